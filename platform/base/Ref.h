@@ -1,0 +1,58 @@
+#pragma once
+// Reference counting for every engine object. A new object starts with one reference owned by
+// its creator; autorelease() hands that reference to the pool, which drops it after the frame.
+// Objects are used on the main thread only.
+//
+//   auto* node = new Node();   // count 1
+//   node->autorelease();       // released when the frame ends unless someone retained it
+
+#include <cstddef>
+#include <vector>
+
+namespace engine {
+
+class Ref {
+public:
+    Ref(const Ref&) = delete;
+    Ref& operator=(const Ref&) = delete;
+
+    void retain();
+    void release();  // deletes the object when the count reaches zero
+    Ref* autorelease();
+    unsigned int getReferenceCount() const { return referenceCount_; }
+
+protected:
+    Ref() = default;
+    virtual ~Ref();
+
+private:
+    unsigned int referenceCount_ = 1;
+};
+
+// Objects handed over by autorelease(), released when the director drains the pool after each
+// frame. Releasing may create or autorelease further objects: the drain repeats until empty.
+class AutoreleasePool {
+public:
+    static AutoreleasePool* getInstance();
+    void addObject(Ref* object);
+    void clear();
+    bool contains(const Ref* object) const;
+    size_t size() const { return objects_.size(); }
+
+private:
+    std::vector<Ref*> objects_;
+};
+
+// Retains in a scope: keeps an object alive while a call on it may remove it from its parent.
+class RefGuard {
+public:
+    explicit RefGuard(Ref* ref) : ref_(ref) { if (ref_) ref_->retain(); }
+    ~RefGuard() { if (ref_) ref_->release(); }
+    RefGuard(const RefGuard&) = delete;
+    RefGuard& operator=(const RefGuard&) = delete;
+
+private:
+    Ref* ref_;
+};
+
+}  // namespace engine

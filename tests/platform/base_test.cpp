@@ -1,0 +1,68 @@
+#include <gtest/gtest.h>
+
+#include <thread>
+
+#include "base/Log.h"
+#include "base/MainThreadQueue.h"
+#include "base/Ref.h"
+
+namespace {
+
+class Counted : public engine::Ref {
+public:
+    explicit Counted(int* deaths) : deaths_(deaths) {}
+    ~Counted() override { ++*deaths_; }
+
+private:
+    int* deaths_;
+};
+
+TEST(Ref, AutoreleasedObjectDiesWhenPoolDrainsUnlessRetained) {
+    int deaths = 0;
+    auto* kept = new Counted(&deaths);
+    auto* dropped = new Counted(&deaths);
+    kept->autorelease();
+    dropped->autorelease();
+    kept->retain();
+    engine::AutoreleasePool::getInstance()->clear();
+    EXPECT_EQ(deaths, 1);
+    EXPECT_EQ(kept->getReferenceCount(), 1u);
+    kept->release();
+    EXPECT_EQ(deaths, 2);
+}
+
+TEST(Log, CaptureSeesFormattedLinesAndLongText) {
+    engine::LogCapture capture;
+    ENGINE_LOGE("file [%s] is not exist!", "a.json");
+    std::string longText(3000, 'x');
+    ENGINE_LOGI("%s", longText.c_str());
+    auto lines = capture.lines();
+    ASSERT_EQ(lines.size(), 2u);
+    EXPECT_EQ(lines[0].text, "file [a.json] is not exist!");
+    EXPECT_EQ(lines[0].level, engine::LogLevel::Error);
+    EXPECT_EQ(lines[1].text.size(), 3000u);
+}
+
+TEST(MainThreadQueue, FunctionPostedFromAnotherThreadRunsOnDrain) {
+    auto* q = engine::MainThreadQueue::getInstance();
+    q->clear();
+    int ran = 0;
+    std::thread t([&] { q->post([&] { ++ran; }); });
+    t.join();
+    EXPECT_EQ(ran, 0);
+    q->drain();
+    EXPECT_EQ(ran, 1);
+}
+
+TEST(MainThreadQueue, FunctionPostedDuringDrainWaitsForNextDrain) {
+    auto* q = engine::MainThreadQueue::getInstance();
+    q->clear();
+    int ran = 0;
+    q->post([&] { q->post([&] { ++ran; }); });
+    q->drain();
+    EXPECT_EQ(ran, 0);
+    q->drain();
+    EXPECT_EQ(ran, 1);
+}
+
+}  // namespace
