@@ -1,19 +1,16 @@
-// INTERIM until the engine's file utilities land: plain paths relative to the working folder.
 #include "DataFiles.h"
 
-#include <fstream>
-#include <sstream>
+#include "platform/FileUtils.h"
 
 namespace dataControl {
 
-bool dataFileExists(const std::string& path) { return std::ifstream(path).good(); }
+bool dataFileExists(const std::string& path) { return engine::FileUtils::getInstance()->isFileExist(path); }
 
 std::string readDataFile(const std::string& path) {
-    std::ifstream in(path, std::ios::binary);
-    if (!in) return std::string();
-    std::ostringstream out;
-    out << in.rdbuf();
-    return out.str();
+    engine::FileUtils* files = engine::FileUtils::getInstance();
+    // Asking first keeps a missing file from logging twice: the readers say it in their own words.
+    if (!files->isFileExist(path)) return std::string();
+    return files->getStringFromFile(path);
 }
 
 }  // namespace dataControl
