@@ -70,3 +70,15 @@ add_library(schema STATIC ${login_srcs} ${world_srcs})
 target_link_libraries(schema PUBLIC protobuf::libprotobuf)
 # SYSTEM: warnings inside generated headers are not ours to fix.
 target_include_directories(schema SYSTEM PUBLIC ${LL_SCHEMA_OUT})
+
+# A file's descriptor is registered by its object's static initialiser, which the linker would
+# leave out of a program that names none of the file's classes. Every program that links the
+# schema asks for each file's descriptor table, so all 29 files are in the generated pool.
+foreach(proto ${LL_LOGIN_PROTOS} ${LL_WORLD_PROTOS})
+  if(NOT proto MATCHES "^[A-Za-z0-9/]+\\.proto$")
+    message(FATAL_ERROR "schema file name ${proto} needs protoc's symbol escaping here")
+  endif()
+  string(REPLACE "/" "_2f" symbol ${proto})
+  string(REPLACE "." "_2e" symbol ${symbol})
+  target_link_options(schema INTERFACE "LINKER:--undefined=descriptor_table_${symbol}")
+endforeach()

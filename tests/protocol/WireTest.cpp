@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <google/protobuf/descriptor.h>
+
 #include <set>
 #include <string>
 #include <vector>
@@ -203,6 +205,27 @@ TEST(Seats, ValuesThatAreNoSeatHaveNoNeighbours) {
         EXPECT_EQ(wire::lowerSeatOf(seat), wire::kNoSeat);
         EXPECT_EQ(wire::nextSeat(seat), wire::kNoSeat);
     }
+}
+
+// --- Registration ----------------------------------------------------------------------------
+
+// This program names no message class, yet linking the wire helpers must bring every schema file
+// into the generated pool, as reflection and the route table's look-ups by code expect.
+TEST(SchemaRegistration, EveryFileIsRegisteredInAProgramThatNamesNoMessage) {
+    const char* files[] = {
+        "LoginCommandCode.proto", "LoginCommand.proto", "player/PlayerCommandCode.proto",
+        "player/PlayerCommand.proto", "achievement/AchievementCommandCode.proto",
+        "achievement/AchievementCommand.proto", "activity/ActivityCommandCode.proto",
+        "activity/ActivityCommand.proto", "gm/GmCommandCode.proto", "gm/GmCommand.proto",
+        "head/HeadCommandCode.proto", "head/HeadCommand.proto", "lottery/LotteryCommandCode.proto",
+        "lottery/LotteryCommand.proto", "message/MessageCode.proto", "message/MessageCommand.proto",
+        "notice/GameNoticeCode.proto", "notice/GameNoticeCommand.proto", "rank/RankCommandCode.proto",
+        "rank/RankCommand.proto", "shop/ShopCommandCode.proto", "shop/ShopCommand.proto",
+        "sign/SignCommandCode.proto", "sign/SignCommand.proto", "task/TaskCommandCode.proto",
+        "task/TaskCommand.proto", "common/CommonEnum.proto", "common/CommonData.proto",
+        "common/CommonBonus.proto"};
+    for (const char* name : files)
+        EXPECT_NE(google::protobuf::DescriptorPool::generated_pool()->FindFileByName(name), nullptr) << name;
 }
 
 }  // namespace
