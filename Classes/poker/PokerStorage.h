@@ -1,0 +1,106 @@
+#pragma once
+// The contiguous card buffer behind every card set.
+//
+// Holds up to `kInlineCapacity` cards inside the object (a landlord's hand is 20 cards), so the
+// sets that the hint searches and the computer player build and copy by the dozen never touch
+// the heap; larger sets (a whole deck) spill to one heap block. It keeps whatever order its
+// owner writes; `PokerSet` keeps it sorted. A value type: copies are deep. Not thread-safe.
+
+#include <cstddef>
+#include <cstdint>
+#include <cstring>
+#include <new>
+
+#include "Poker.h"
+
+class PokerStorage {
+ public:
+  static constexpr uint32_t kInlineCapacity = 20;
+
+  PokerStorage() noexcept = default;
+  PokerStorage(const PokerStorage& other) { assign(other); }
+  PokerStorage(PokerStorage&& other) noexcept { take(other); }
+  PokerStorage& operator=(const PokerStorage& other) {
+    if (this != &other) assign(other);
+    return *this;
+  }
+  PokerStorage& operator=(PokerStorage&& other) noexcept {
+    if (this != &other) {
+      release();
+      take(other);
+    }
+    return *this;
+  }
+  ~PokerStorage() { release(); }
+
+  const poker* data() const { return heap_ ? heap_ : inline_; }
+  poker* data() { return heap_ ? heap_ : inline_; }
+  size_t size() const { return size_; }
+  bool empty() const { return size_ == 0; }
+  const poker* begin() const { return data(); }
+  const poker* end() const { return data() + size_; }
+  const poker& operator[](size_t i) const { return data()[i]; }
+
+  // Inserts `card` before position `pos` (0 <= pos <= size()).
+  void insert(size_t pos, const poker& card) {
+    if (size_ == capacity_) grow(capacity_ * 2);
+    poker* d = data();
+    std::memmove(d + pos + 1, d + pos, (size_ - pos) * sizeof(poker));
+    d[pos] = card;
+    ++size_;
+  }
+
+  // Appends `card`; the caller keeps the order it needs.
+  void push_back(const poker& card) { insert(size_, card); }
+
+  // Removes the positions [first, last).
+  void erase(size_t first, size_t last) {
+    poker* d = data();
+    std::memmove(d + first, d + last, (size_ - last) * sizeof(poker));
+    size_ -= static_cast<uint32_t>(last - first);
+  }
+
+  void clear() { size_ = 0; }
+
+  void reserve(size_t n) {
+    if (n > capacity_) grow(static_cast<uint32_t>(n));
+  }
+
+ private:
+  void grow(uint32_t capacity) {
+    poker* block = new poker[capacity];
+    std::memcpy(block, data(), size_ * sizeof(poker));
+    delete[] heap_;
+    heap_ = block;
+    capacity_ = capacity;
+  }
+  void assign(const PokerStorage& other) {
+    size_ = 0;
+    reserve(other.size_);
+    std::memcpy(data(), other.data(), other.size_ * sizeof(poker));
+    size_ = other.size_;
+  }
+  void take(PokerStorage& other) {
+    if (other.heap_) {
+      heap_ = other.heap_;
+      capacity_ = other.capacity_;
+      other.heap_ = nullptr;
+      other.capacity_ = kInlineCapacity;
+    } else {
+      std::memcpy(inline_, other.inline_, other.size_ * sizeof(poker));
+    }
+    size_ = other.size_;
+    other.size_ = 0;
+  }
+  void release() {
+    delete[] heap_;
+    heap_ = nullptr;
+    capacity_ = kInlineCapacity;
+    size_ = 0;
+  }
+
+  poker* heap_ = nullptr;
+  uint32_t size_ = 0;
+  uint32_t capacity_ = kInlineCapacity;
+  poker inline_[kInlineCapacity];
+};

@@ -1,0 +1,150 @@
+#include <gtest/gtest.h>
+
+#include <sys/wait.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+
+#include "TempDir.h"
+#include "base/Log.h"
+#include "platform/FileUtils.h"
+#include "renderer/Image.h"
+#include "renderer/Texture2D.h"
+#include "renderer/TextureCache.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+
+struct PicgenRun {
+    int exitCode;
+    std::string output;
+};
+
+PicgenRun picgen(const std::string& args, const testutil::TempDir& dir) {
+    std::string log = dir.path() + "picgen.log";
+    std::string command = std::string(LL_PICGEN) + " " + args + " > " + log + " 2>&1";
+    int status = std::system(command.c_str());
+    std::ifstream in(log);
+    std::string output((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    return {WIFEXITED(status) ? WEXITSTATUS(status) : -1, output};
+}
+
+
+TEST(PictureGenerator, WritesEveryListedPictureAtItsSize) {
+    testutil::TempDir dir;
+    dir.write("pictures.manifest",
+              "# comment\n"
+              "\n"
+              "a/one.png 1 1 000000\n"
+              "  b/odd.png   255 17 102030 \n"
+              "chat/chat_msg_{1..3}.png 3 5 FFFFFF80\n");
+    PicgenRun run = picgen("--pictures " + dir.path() + "pictures.manifest --out " + dir.path() + "out", dir);
+    ASSERT_EQ(run.exitCode, 0) << run.output;
+
+    struct Case {
+        const char* path;
+        int width, height;
+        unsigned char alpha;
+    } cases[] = {
+        {"a/one.png", 1, 1, 255},
+        {"b/odd.png", 255, 17, 255},
+        {"chat/chat_msg_1.png", 3, 5, 0x80},
+        {"chat/chat_msg_3.png", 3, 5, 0x80},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.path);
+        engine::Image image;
+        image.initWithImageFile(dir.path() + "out/" + c.path);
+        EXPECT_EQ(image.getWidth(), c.width);
+        EXPECT_EQ(image.getHeight(), c.height);
+        ASSERT_FALSE(image.getData().empty());
+        EXPECT_EQ(image.getData()[3], c.alpha);
+    }
+    EXPECT_FALSE(fs::exists(dir.path() + "out/chat/chat_msg_4.png"));
+}
+
+TEST(PictureGenerator, RefusesBadLinesNamingTheLine) {
+    struct Case {
+        const char* name;
+        const char* line;
+    } cases[] = {
+        {"missing colour", "a.png 10 10"},
+        {"bad colour", "a.png 10 10 GGHHII"},
+        {"short colour", "a.png 10 10 FFF"},
+        {"zero width", "a.png 0 10 FFFFFF"},
+        {"too large", "a.png 9000 10 FFFFFF"},
+        {"not a png", "a.jpg 10 10 FFFFFF"},
+        {"escapes the folder", "../a.png 10 10 FFFFFF"},
+        {"absolute", "/tmp/a.png 10 10 FFFFFF"},
+        {"empty segment", "a//b.png 10 10 FFFFFF"},
+        {"broken range", "a_{1..}.png 10 10 FFFFFF"},
+        {"extra field", "a.png 10 10 FFFFFF more"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        testutil::TempDir dir;
+        dir.write("pictures.manifest", std::string("ok.png 2 2 000000\n") + c.line + "\n");
+        PicgenRun run = picgen("--pictures " + dir.path() + "pictures.manifest --out " + dir.path() + "out", dir);
+        EXPECT_EQ(run.exitCode, 1);
+        EXPECT_NE(run.output.find("pictures.manifest:2:"), std::string::npos) << run.output;
+    }
+    testutil::TempDir dir;
+    dir.write("pictures.manifest", "a.png 2 2 000000\na.png 3 3 000000\n");
+    PicgenRun twice = picgen("--pictures " + dir.path() + "pictures.manifest --out " + dir.path() + "out", dir);
+    EXPECT_EQ(twice.exitCode, 1);
+    EXPECT_NE(twice.output.find("listed twice"), std::string::npos);
+}
+
+TEST(PictureGenerator, WritesSilentSoundsAndLeavesCommittedFilesAlone) {
+    testutil::TempDir dir;
+    dir.write("sounds.manifest", "music/effects/chupai.mp3\nmusic/voice_man/Man_dui{1..2}.mp3\nclick.wav\n");
+    dir.write("pictures.manifest", "kept.png 4 4 FF0000\n");
+    std::string committed = dir.write("src/kept.png", "the committed bytes");
+    PicgenRun run = picgen("--pictures " + dir.path() + "pictures.manifest --sounds " + dir.path() +
+                         "sounds.manifest --source " + dir.path() + "src --out " + dir.path() + "out",
+                     dir);
+    ASSERT_EQ(run.exitCode, 0) << run.output;
+    EXPECT_FALSE(fs::exists(dir.path() + "out/kept.png"));  // the copied tree brings the real one
+
+    std::ifstream mp3(dir.path() + "out/music/effects/chupai.mp3", std::ios::binary);
+    std::string bytes((std::istreambuf_iterator<char>(mp3)), std::istreambuf_iterator<char>());
+    ASSERT_GE(bytes.size(), 4u);
+    EXPECT_EQ(static_cast<unsigned char>(bytes[0]), 0xFF);  // an MPEG audio frame sync
+    EXPECT_EQ(static_cast<unsigned char>(bytes[1]) & 0xE0, 0xE0);
+    EXPECT_TRUE(fs::exists(dir.path() + "out/music/voice_man/Man_dui2.mp3"));
+    std::ifstream wav(dir.path() + "out/click.wav", std::ios::binary);
+    std::string riff(4, '\0');
+    wav.read(&riff[0], 4);
+    EXPECT_EQ(riff, "RIFF");
+}
+
+// The build's own resource folder holds the packaged pictures at their manifest sizes.
+TEST(PackagedResources, PicturesDecodeAtTheirListedSizes) {
+    auto* fu = engine::FileUtils::getInstance();
+    fu->setSearchPaths({});
+    fu->setDefaultResourceRootPath(LL_RESOURCES_DIR);
+    engine::TextureCache::getInstance()->removeAllTextures();
+    struct Case {
+        const char* path;
+        float width, height;
+    } cases[] = {
+        {"login/Zarnoth_Logo.png", 480, 200},
+        {"other/notice_logo.png", 640, 96},
+        {"other/inlable.png", 60, 40},
+        {"other/+-number.png", 34 * 12, 41},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.path);
+        engine::Texture2D* texture = engine::TextureCache::getInstance()->addImage(c.path);
+        ASSERT_NE(texture, nullptr);
+        EXPECT_EQ(texture->getContentSize(), engine::Size(c.width, c.height));
+    }
+    EXPECT_TRUE(fu->isFileExist("music/effects/xuanzhong.mp3"));
+    EXPECT_TRUE(fu->isFileExist("music/voice_woman/Woman_15.mp3"));
+    engine::TextureCache::getInstance()->removeAllTextures();
+}
+
+}  // namespace
