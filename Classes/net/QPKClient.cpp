@@ -176,12 +176,6 @@ void QPKClient::sendPayload(int cmd, const char* payload, unsigned size, const s
     }
 }
 
-void QPKClient::sendHeartbeat(const std::shared_ptr<ServerConnection>& conn) {
-    // CTSHeartBeat with time = 1.0: field 2, a little-endian double.
-    static const char payload[] = {0x11, 0, 0, 0, 0, 0, 0, static_cast<char>(0xF0), 0x3F};
-    sendPayload(34956, payload, sizeof payload, &conn);
-}
-
 bool QPKClient::loseConnection(const std::shared_ptr<ServerConnection>& conn) {
     bool wasUp;
     {
