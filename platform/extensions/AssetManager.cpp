@@ -118,8 +118,11 @@ std::string fileNameOf(const std::string& url) {
 }  // namespace
 
 AssetManager::AssetManager(const std::string& packageUrl, const std::string& versionFileUrl,
-                           const std::string& storagePath)
-    : packageUrl_(packageUrl), versionFileUrl_(versionFileUrl), shared_(std::make_shared<Shared>()) {
+                           const std::string& storagePath, unsigned int connectionTimeout)
+    : packageUrl_(packageUrl),
+      versionFileUrl_(versionFileUrl),
+      connectionTimeout_(connectionTimeout),
+      shared_(std::make_shared<Shared>()) {
     std::string storage = storagePath;
     if (!FileUtils::isAbsolutePath(storage)) storage = FileUtils::getInstance()->getWritablePath() + storage;
     if (!storage.empty() && storage.back() != '/') storage.push_back('/');

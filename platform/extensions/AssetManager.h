@@ -35,7 +35,9 @@ public:
     };
 
     // storagePath: where the package is unpacked; a relative path lies under the writable path.
-    AssetManager(const std::string& packageUrl, const std::string& versionFileUrl, const std::string& storagePath);
+    // connectionTimeout: seconds, as setConnectionTimeout.
+    AssetManager(const std::string& packageUrl, const std::string& versionFileUrl, const std::string& storagePath,
+                 unsigned int connectionTimeout = 0);
     ~AssetManager();
     AssetManager(const AssetManager&) = delete;
     AssetManager& operator=(const AssetManager&) = delete;

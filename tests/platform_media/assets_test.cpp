@@ -185,9 +185,8 @@ protected:
 
     std::unique_ptr<AssetManager> makeManager(const std::string& packageName = "qpk.zip") {
         auto manager = std::make_unique<AssetManager>(base + packageName, base + "version.html",
-                                                      files.writable());
+                                                      files.writable(), 5);
         manager->setDelegate(&recorder);
-        manager->setConnectionTimeout(5);
         engine::UserDefault::getInstance()->setStringForKey(manager->getVersionKey().c_str(), "1.1.45626");
         return manager;
     }
@@ -221,6 +220,8 @@ TEST_F(AssetServer, DownloadsUnpacksAndReportsProgressThenSuccess) {
     package = makeZip({{"qpk-debug.apk", apk}, {"res/ui/", ""}, {"res/ui/new.png", "picture"}}, false);
     auto manager = makeManager();
     EXPECT_EQ(manager->getVersionKey().rfind("current-version-code", 0), 0u);
+    EXPECT_EQ(manager->getConnectionTimeout(), 5u);
+    EXPECT_EQ(manager->getStoragePath(), files.writable());
     ASSERT_TRUE(manager->update());
     EXPECT_FALSE(manager->update());  // one operation at a time
     ASSERT_TRUE(waitForEnd());
