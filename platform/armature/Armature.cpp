@@ -28,8 +28,19 @@ bool Armature::init(const std::string& name) {
     setName(name);
     setContentSize(data_->size);
     setAnchorPoint(data_->anchor);
-    scheduleUpdate();
     return true;
+}
+
+// The update is tied to being on the screen, so a removal with cleanup (which drops the node's
+// timers) does not leave a re-added armature without its clock.
+void Armature::onEnter() {
+    Node::onEnter();
+    scheduleUpdate();
+}
+
+void Armature::onExit() {
+    unscheduleUpdate();
+    Node::onExit();
 }
 
 void Armature::update(float dt) {

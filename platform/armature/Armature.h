@@ -1,7 +1,8 @@
 #pragma once
 // A skeletal animation on the screen: a node made from an armature registered with the
 // ArmatureDataManager, playing its movements through getAnimation() on the frame clock (the
-// node's update, so only while it is in the running scene and not paused). The armature keeps
+// node's update, so only while it is in the running scene and not paused; taking it out and
+// putting it back, with or without cleanup, picks the clock up again). The armature keeps
 // its own share of the data: its file may be unregistered right after it is made. Its node name
 // starts as the armature's name, its size and anchor are the file's. Bones are data for a
 // renderer to come; the node draws nothing of its own yet. Owned by its parent like any node;
@@ -28,6 +29,8 @@ public:
     const ArmatureData& getArmatureData() const { return *data_; }
     const std::string& getArmatureName() const { return data_->name; }
 
+    void onEnter() override;
+    void onExit() override;
     void update(float dt) override;
     std::string describe() const override;
 
