@@ -20,4 +20,8 @@ target_include_directories(ll_rapidjson SYSTEM INTERFACE ${RAPIDJSON_INCLUDE_DIR
 find_path(HTTPLIB_INCLUDE_DIR httplib.h REQUIRED)
 add_library(ll_httplib INTERFACE)
 target_include_directories(ll_httplib SYSTEM INTERFACE ${HTTPLIB_INCLUDE_DIR})
-target_link_libraries(ll_httplib INTERFACE Threads::Threads)
+# Debian builds the library split (declarations in the header, code in libcpp-httplib) with its
+# TLS and compression switches on; the pkg-config module carries both the library and the switches
+# the header must see to match it.
+pkg_check_modules(HTTPLIB REQUIRED IMPORTED_TARGET cpp-httplib)
+target_link_libraries(ll_httplib INTERFACE PkgConfig::HTTPLIB Threads::Threads)

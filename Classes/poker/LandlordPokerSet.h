@@ -60,6 +60,47 @@ class LandlordPokerSet : public CountPokerSet {
     CountPokerSet::clear();
   }
 
+  // The hand type, classified and cached. `hint` selects one aircraft reading (AIRCRAFT,
+  // AIRCRAFT_ONE or AIRCRAFT_TWO) so that an ambiguous set reads the way the table set was read;
+  // any other value counts as no hint. A set that fits no type is ERROR_TYPE, one that does not
+  // fit the requested aircraft reading MISMATCH_TYPE. A cached ERROR_TYPE is answered whatever
+  // the hint; a cached valid type is answered when no hint is given. The second argument is
+  // not read.
+  TYPE getType(TYPE hint = UNKNOWN_TYPE, long reserved = 0) const;
+  TYPE getType(int hint, long reserved = 0) const { return getType(static_cast<TYPE>(hint), reserved); }
+
+  // The three aircraft tests on a count sequence (see getAllPokerCount): 1 when it holds, else 0.
+  static int isAircraft(const PokerCountSequence& counts);
+  static int isAircraftOne(const PokerCountSequence& counts);
+  static int isAircraftTwo(const PokerCountSequence& counts);
+
+  // Key counts: the count by which two sets of one type are compared. Each answers NO_COUNT for
+  // a set whose number of cards does not fit its type; otherwise it reads the set as that type.
+  poker::COUNT getSingleCount() const;
+  poker::COUNT getPairCount() const;
+  poker::COUNT getContinuousSingleCount() const;
+  poker::COUNT getContinuousPairCount() const;
+  poker::COUNT getThreeCount() const;
+  poker::COUNT getThreeOneCount() const;
+  poker::COUNT getThreeTwoCount() const;
+  poker::COUNT getAircraftCount() const;
+  // The lowest count of the highest run of n/4 (n/5) consecutive triples; NO_COUNT without one.
+  poker::COUNT getAircraftOneCount() const;
+  poker::COUNT getAircraftTwoCount() const;
+  poker::COUNT getFourOneCount() const;
+  poker::COUNT getFourTwoCount() const;
+  // The rocket's key is the small joker.
+  poker::COUNT getBombCount() const;
+  // The key count of this set read as `type`; NO_COUNT for a type without one.
+  poker::COUNT getKeyCount(TYPE type) const;
+
+  // Called on the candidate: does it beat `table`, played under `hint` (or UNKNOWN_TYPE)?
+  // GREATER, NOT_GREATER, NOT_COMPARABLE or INVALID_SET (also for a null table).
+  int isGreaterThan(const LandlordPokerSet* table, TYPE hint) const;
+  int isGreaterThan(const LandlordPokerSet* table, int hint) const {
+    return isGreaterThan(table, static_cast<TYPE>(hint));
+  }
+
   // Equal when both hold the same counts position by position; colours are ignored.
   bool operator==(const LandlordPokerSet& other) const;
   bool operator!=(const LandlordPokerSet& other) const { return !(*this == other); }

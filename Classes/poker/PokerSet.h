@@ -28,7 +28,7 @@ class PokerSet {
 
   // A set holding exactly the given cards (the game builds sets of one to eight cards so).
   template <class... More>
-  PokerSet(const poker& first, const More&... more) {
+  explicit PokerSet(const poker& first, const More&... more) {
     static_assert((std::is_convertible<More, poker>::value && ...), "cards only");
     addPokers(first, more...);
   }

@@ -1,0 +1,202 @@
+#include "GameTest.h"
+
+#include <cmath>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <vector>
+
+#include "base/MainThreadQueue.h"
+#include "input/EventDispatcher.h"
+#include "scene/Director.h"
+#include "scene/GLView.h"
+#include "scene/Label.h"
+#include "scene/Scene.h"
+#include "scene/TransitionScene.h"
+
+namespace engine {
+namespace testing {
+namespace {
+
+NativeKeyEntry nativeKeyEntry = nullptr;
+
+std::vector<TextReader>& textReaders() {
+    static std::vector<TextReader> readers{[](const Node* node, std::string* text) {
+        auto* label = dynamic_cast<const Label*>(node);
+        if (!label) return false;
+        *text = label->getString();
+        return true;
+    }};
+    return readers;
+}
+
+// The remote's keys as the host reports them.
+struct AndroidKey {
+    KeyCode code;
+    int android;
+};
+constexpr AndroidKey kAndroidKeys[] = {
+    {KeyCode::KEY_BACK, 4},         {KeyCode::KEY_UP_ARROW, 19},   {KeyCode::KEY_DOWN_ARROW, 20},
+    {KeyCode::KEY_LEFT_ARROW, 21},  {KeyCode::KEY_RIGHT_ARROW, 22}, {KeyCode::KEY_ENTER, 66},
+};
+
+Node* searchScene(Scene* scene, const std::function<Node*(Node*)>& find) {
+    if (!scene) return nullptr;
+    if (auto* transition = dynamic_cast<TransitionScene*>(scene)) {
+        for (Node* root : {static_cast<Node*>(transition->getInScene()), static_cast<Node*>(transition->getOutScene())})
+            if (Node* found = root ? find(root) : nullptr) return found;
+    }
+    return find(scene);
+}
+
+}  // namespace
+
+void setNativeKeyEntry(NativeKeyEntry entry) { nativeKeyEntry = entry; }
+
+NativeKeyEntry getNativeKeyEntry() { return nativeKeyEntry; }
+
+int androidKeyCodeFor(KeyCode code) {
+    int value = toInt(code);
+    if (value >= toInt(KeyCode::KEY_0) && value <= toInt(KeyCode::KEY_9)) return value - toInt(KeyCode::KEY_0) + 7;
+    for (const AndroidKey& key : kAndroidKeys)
+        if (key.code == code) return key.android;
+    return -1;
+}
+
+void addTextReader(TextReader reader) { textReaders().push_back(std::move(reader)); }
+
+void GameTest::SetUp() {
+    log_ = std::make_unique<LogCapture>(true);
+    Director* d = Director::getInstance();
+    d->reset();
+    GLView* view = GLView::create("test");
+    view->setFrameSize(1280, 720);
+    view->setDesignResolutionSize(1280, 720, ResolutionPolicy::SHOW_ALL);
+    d->setOpenGLView(view);
+
+    std::string pattern = (std::filesystem::temp_directory_path() / "landlords-test-XXXXXX").string();
+    std::vector<char> buffer(pattern.begin(), pattern.end());
+    buffer.push_back('\0');
+    ASSERT_NE(mkdtemp(buffer.data()), nullptr) << "cannot make a temporary folder";
+    tempRoot_ = buffer.data();
+    resourceRoot_ = tempRoot_ + "/resources/";
+    writablePath_ = tempRoot_ + "/writable/";
+    std::filesystem::create_directories(resourceRoot_);
+    std::filesystem::create_directories(writablePath_);
+}
+
+void GameTest::TearDown() {
+    Director::getInstance()->reset();
+    if (!tempRoot_.empty()) {
+        std::error_code ignored;
+        std::filesystem::remove_all(tempRoot_, ignored);
+    }
+    if (HasFailure() && log_) {
+        for (const LogLine& line : log_->lines()) std::fprintf(stderr, "  log: %s\n", line.text.c_str());
+    }
+    log_.reset();
+}
+
+Director* GameTest::director() const { return Director::getInstance(); }
+
+Scene* GameTest::runningScene() const { return director()->getRunningScene(); }
+
+void GameTest::step(float dt) { director()->step(dt); }
+
+void GameTest::advance(float seconds) {
+    if (!(seconds > 0)) return;
+    auto frames = static_cast<long>(std::ceil(seconds * 60 - 1e-4));
+    for (long i = 0; i < std::max(1L, frames); ++i) step(kFrame);
+}
+
+bool GameTest::advanceUntil(const std::function<bool()>& condition, float limitSeconds) {
+    auto frames = static_cast<long>(std::ceil(limitSeconds * 60 - 1e-4));
+    for (long i = 0; i <= frames; ++i) {
+        if (condition()) return true;
+        if (i < frames) step(kFrame);
+    }
+    return false;
+}
+
+void GameTest::postKey(KeyCode code, bool pressed) {
+    int android = androidKeyCodeFor(code);
+    if (nativeKeyEntry && android >= 0) {
+        nativeKeyEntry(android, pressed ? 1 : 0);
+        return;
+    }
+    MainThreadQueue::getInstance()->post(
+        [code, pressed] { Director::getInstance()->getEventDispatcher()->dispatchKeyboardEvent(code, pressed); });
+}
+
+void GameTest::pressKey(KeyCode code) {
+    postKey(code, true);
+    step();
+}
+
+void GameTest::releaseKey(KeyCode code) {
+    postKey(code, false);
+    step();
+}
+
+void GameTest::tapKey(KeyCode code) {
+    pressKey(code);
+    releaseKey(code);
+}
+
+void GameTest::sendKeyNow(KeyCode code, bool pressed) {
+    director()->getEventDispatcher()->dispatchKeyboardEvent(code, pressed);
+}
+
+bool GameTest::touchAt(const Vec2& point) { return director()->getEventDispatcher()->dispatchTouchAt(point); }
+
+bool GameTest::touchBegin(const Vec2& point, int id) {
+    return director()->getEventDispatcher()->dispatchTouch(EventTouch::EventCode::BEGAN, id, point);
+}
+
+bool GameTest::touchMove(const Vec2& point, int id) {
+    return director()->getEventDispatcher()->dispatchTouch(EventTouch::EventCode::MOVED, id, point);
+}
+
+bool GameTest::touchEnd(const Vec2& point, int id) {
+    return director()->getEventDispatcher()->dispatchTouch(EventTouch::EventCode::ENDED, id, point);
+}
+
+Node* GameTest::findByName(const std::string& name) const {
+    return searchScene(runningScene(), [&](Node* root) -> Node* {
+        return root->getName() == name ? root : root->findDescendantByName(name);
+    });
+}
+
+Node* GameTest::findByTag(int tag) const {
+    return searchScene(runningScene(), [&](Node* root) -> Node* {
+        return root->getTag() == tag ? root : root->findDescendantByTag(tag);
+    });
+}
+
+bool GameTest::isShown(const Node* node) const { return node && node->isShownOnScreen(); }
+
+bool GameTest::isShown(const std::string& name) const { return isShown(findByName(name)); }
+
+std::string GameTest::labelText(const std::string& name) const {
+    Node* node = findByName(name);
+    if (!node) return "";
+    std::string text;
+    for (const TextReader& reader : textReaders())
+        if (reader(node, &text)) return text;
+    return "";
+}
+
+std::string GameTest::sceneTree() const {
+    Scene* scene = runningScene();
+    return scene ? scene->describeTree() : std::string("(no scene)\n");
+}
+
+void GameTest::writeResource(const std::string& relativePath, const std::string& content) const {
+    std::filesystem::path path = std::filesystem::path(resourceRoot_) / relativePath;
+    std::filesystem::create_directories(path.parent_path());
+    std::ofstream out(path, std::ios::binary);
+    out << content;
+}
+
+}  // namespace testing
+}  // namespace engine
