@@ -140,6 +140,13 @@ TEST_F(LayoutFileTest, AppliesTheFilesPropertiesAndTheDefaultsOfEachType) {
     EXPECT_EQ(root->getChildren().at(0), panel) << "children in Z order: the panel comes first";
 }
 
+TEST_F(LayoutFileTest, TheFixtureReadsTheTextOfEveryTextWidget) {
+    EXPECT_EQ(labelText("Label_name"), "张三");
+    EXPECT_EQ(labelText("Atl_money"), "1:000");
+    EXPECT_EQ(labelText("Btn_sure"), "OK");
+    EXPECT_EQ(labelText("Image_bg"), "");
+}
+
 TEST_F(LayoutFileTest, ButtonsOfTheFileTakeTouchesWhereTheyAre) {
     int sure = 0, area = 0;
     named("Btn_sure")->addClickEventListener([&](engine::Ref*) { ++sure; });
