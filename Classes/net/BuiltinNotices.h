@@ -1,0 +1,27 @@
+#pragma once
+// The 24 player-wide notices the received-message pool handles itself instead of routing them:
+// each row names the server message, its parser, the function that runs the parser (it decodes
+// the payload into the data stores and answers whether it decoded), and the notifications posted
+// afterwards, in order, so observers always read stores that are already written. A row whose
+// parse function is still null consumes its message without touching any store, exactly like a
+// payload that failed to decode; its notifications are posted all the same. Immutable; any thread
+// may read it.
+
+#include <cstddef>
+
+class Message;
+
+struct BuiltinNotice {
+    int cmd;
+    const char* message;  // the schema message
+    const char* parser;   // the Pz class that decodes it
+    bool (*parse)(Message* message);
+    const char* notifications[2];  // posted in this order; null entries are skipped
+    // Code 25: a successful decode marks the role panel for refreshing.
+    bool marksRoleInfoChanged;
+};
+
+constexpr size_t kBuiltinNoticeCount = 24;
+
+const BuiltinNotice* builtinNotices();  // kBuiltinNoticeCount rows, by code
+const BuiltinNotice* findBuiltinNotice(int cmd);  // null for a routed code

@@ -1,0 +1,60 @@
+#pragma once
+// CommandRoute: the route table from command codes to screen handlers. A screen registers a
+// member handler per command code in its constructor; every received message whose code is not
+// one of the pool's built-in notices is handed to every screen registered for it. At most one
+// route per (code, screen): a repeated registration keeps the first handler. A screen's routes
+// go when it is destroyed (RoutedScreen's destructor).
+//
+// Main thread only; there is no lock. Routes are shared with the dispatch walk, so a route
+// removed while a message is being dispatched (its screen destroyed by an earlier handler) is
+// skipped even if a new screen has since been made at the same address.
+//
+//   CommandRoute::sharedCommandRoute()->RegistCallback(LOCAL_OFFLINE_NOTIFY, this, &HallScene::offline_Fc);
+
+#include <functional>
+#include <map>
+#include <memory>
+#include <type_traits>
+#include <vector>
+
+#include "net/RoutedScreen.h"
+
+class Message;
+
+class CommandRoute {
+public:
+    static CommandRoute* sharedCommandRoute();
+
+    CommandRoute() = default;
+    CommandRoute(const CommandRoute&) = delete;
+    CommandRoute& operator=(const CommandRoute&) = delete;
+
+    // The handler is called on its screen with the message and, as the void*, the screen itself.
+    template <class Screen>
+    void RegistCallback(int cmd, Screen* layer, void (Screen::*handler)(Message*, void*)) {
+        static_assert(std::is_base_of<RoutedScreen, Screen>::value, "routes are kept for RoutedScreen screens");
+        if (!layer || !handler) return;
+        addRoute(cmd, layer, [layer, handler](Message* message) { (layer->*handler)(message, layer); });
+    }
+
+    void removeRegistLayer(RoutedScreen* layer);
+    void unRegistCallback(int cmd, RoutedScreen* layer);
+    // Calls every route of the message's code, in table order (by screen identity). Routes added
+    // during the walk wait for the next message; routes removed during it are not called.
+    void RoutingCallback(Message* message);
+
+    bool hasRoute(int cmd, const RoutedScreen* layer) const;
+    size_t routeCount() const;
+
+private:
+    struct Route {
+        RoutedScreen* layer;
+        std::function<void(Message*)> call;
+        bool removed = false;
+    };
+    using RouteList = std::vector<std::shared_ptr<Route>>;
+
+    void addRoute(int cmd, RoutedScreen* layer, std::function<void(Message*)> call);
+
+    std::map<int, RouteList> routes_;  // per code, ordered by screen identity
+};

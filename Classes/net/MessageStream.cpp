@@ -1,0 +1,70 @@
+#include "net/MessageStream.h"
+
+#include <cstdint>
+#include <cstring>
+
+#include "net/ByteManager.h"
+#include "net/ODSocket.h"
+
+int MessageStream::Write(ODSocket& socket) {
+    return Write([&socket](char* p, int n) { return socket.Recv(p, n, 0); });
+}
+
+int MessageStream::Write(const ReadFunction& read) {
+    int total = 0;
+    for (;;) {
+        compact();
+        size_t start = bytes_.size();
+        bytes_.resize(start + kReadSize);
+        long got = read(bytes_.data() + start, kReadSize);
+        bytes_.resize(start + (got > 0 ? static_cast<size_t>(got) : 0));
+        if (got <= 0) {
+            ok_ = false;
+            return total;
+        }
+        ok_ = true;
+        total += static_cast<int>(got);
+        if (got < kReadSize) return total;
+    }
+}
+
+std::unique_ptr<Message> MessageStream::Read() {
+    if (malformed_ || pendingSize() < 4) return nullptr;
+    const char* front = bytes_.data() + head_;
+    int length = ByteManager::ReadInt(front, 0);
+    if (length < Message::kLengthBase || length > kMaxFrameLength) {
+        malformed_ = true;
+        return nullptr;
+    }
+    size_t frameSize = static_cast<size_t>(length) + 4;
+    if (pendingSize() < frameSize) return nullptr;
+    auto message = std::make_unique<Message>();
+    message->Unpack(front, static_cast<int>(frameSize));
+    head_ += frameSize;
+    return message;
+}
+
+void MessageStream::append(const char* p, size_t n) {
+    compact();
+    bytes_.insert(bytes_.end(), p, p + n);
+}
+
+void MessageStream::clear() {
+    bytes_.clear();
+    head_ = 0;
+    ok_ = true;
+    malformed_ = false;
+}
+
+// Consumed bytes are dropped once they make up half the array, so cutting many small frames from
+// one long burst costs linear time.
+void MessageStream::compact() {
+    if (head_ == 0) return;
+    if (head_ == bytes_.size()) {
+        bytes_.clear();
+        head_ = 0;
+    } else if (head_ * 2 >= bytes_.size()) {
+        bytes_.erase(bytes_.begin(), bytes_.begin() + static_cast<std::ptrdiff_t>(head_));
+        head_ = 0;
+    }
+}

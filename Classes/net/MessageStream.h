@@ -1,0 +1,55 @@
+#pragma once
+// MessageStream: the bytes read from one connection's socket and not yet cut into frames, and
+// the cutting. One per connection (so a frame cut short by a lost connection never prefixes the
+// next connection's data), used only by that connection's receive thread under its receive lock.
+//
+// A frame is complete when 4 + length bytes are pending. A length field below 12 (its header would
+// reach past the frame) or above 1 MiB (more than any server message, and a cap on what a peer can
+// make the client buffer) is malformed: Read() then delivers nothing more and ok() turns false,
+// and the caller treats it like a failed read.
+
+#include <cstddef>
+#include <functional>
+#include <memory>
+#include <vector>
+
+#include "net/Message.h"
+
+class ODSocket;
+
+class MessageStream {
+public:
+    static constexpr int kReadSize = 10240;
+    static constexpr int kMaxFrameLength = 1 << 20;
+
+    // One read of at most n bytes into p: the count, 0 at the end of the stream, -1 on an error.
+    using ReadFunction = std::function<long(char* p, int n)>;
+
+    MessageStream() = default;
+    MessageStream(const MessageStream&) = delete;
+    MessageStream& operator=(const MessageStream&) = delete;
+
+    // One receive step: reads up to 10240 bytes and, while a read fills all 10240, reads again at
+    // once before any cutting. Returns the bytes appended; ok() tells whether the last read
+    // succeeded (an error or the end of the stream makes it false).
+    int Write(ODSocket& socket);
+    int Write(const ReadFunction& read);
+
+    // Cuts the next complete frame off the front, or returns null when none is complete or the
+    // front frame is malformed.
+    std::unique_ptr<Message> Read();
+
+    void append(const char* p, size_t n);
+    bool ok() const { return ok_ && !malformed_; }
+    bool malformed() const { return malformed_; }
+    size_t pendingSize() const { return bytes_.size() - head_; }
+    void clear();
+
+private:
+    void compact();
+
+    bool ok_ = true;
+    bool malformed_ = false;
+    std::vector<char> bytes_;  // pending bytes are [head_, size)
+    size_t head_ = 0;
+};

@@ -1,0 +1,65 @@
+#include "net/ReceiveMessagePool.h"
+
+#include "net/BuiltinNotices.h"
+#include "net/CommandRoute.h"
+
+ReceiveMessagePool* ReceiveMessagePool::GetInstance() {
+    static ReceiveMessagePool* pool = new ReceiveMessagePool();  // never destroyed: network threads queue until exit
+    return pool;
+}
+
+ReceiveMessagePool::ReceiveMessagePool(CommandRoute* routes)
+    : routes_(routes ? routes : CommandRoute::sharedCommandRoute()) {}
+
+void ReceiveMessagePool::AddRecevieMessage(Message* message) { AddRecevieMessage(std::unique_ptr<Message>(message)); }
+
+void ReceiveMessagePool::AddRecevieMessage(std::unique_ptr<Message> message) {
+    if (!message || message->cmd < 0) return;
+    std::lock_guard<std::mutex> lock(mutex_);
+    queue_.push_back(std::move(message));
+}
+
+void ReceiveMessagePool::addMessages(std::vector<std::unique_ptr<Message>>& messages) {
+    {
+        std::lock_guard<std::mutex> lock(mutex_);
+        for (auto& message : messages) {
+            if (message && message->cmd >= 0) queue_.push_back(std::move(message));
+        }
+    }
+    messages.clear();
+}
+
+std::vector<std::unique_ptr<Message>> ReceiveMessagePool::takeAll() {
+    std::vector<std::unique_ptr<Message>> batch;
+    std::lock_guard<std::mutex> lock(mutex_);
+    batch.swap(queue_);
+    return batch;
+}
+
+size_t ReceiveMessagePool::pendingCount() const {
+    std::lock_guard<std::mutex> lock(mutex_);
+    return queue_.size();
+}
+
+void ReceiveMessagePool::setNotificationPoster(NotificationPoster poster) { poster_ = std::move(poster); }
+
+void ReceiveMessagePool::update(float) {
+    std::vector<std::unique_ptr<Message>> batch = takeAll();
+    for (auto& message : batch) {
+        dispatch(message.get());
+        message.reset();
+    }
+}
+
+void ReceiveMessagePool::dispatch(Message* message) {
+    const BuiltinNotice* notice = findBuiltinNotice(message->cmd);
+    if (!notice) {
+        routes_->RoutingCallback(message);
+        return;
+    }
+    bool decoded = notice->parse && notice->parse(message);
+    (void)decoded;
+    for (const char* name : notice->notifications) {
+        if (name && poster_) poster_(name);
+    }
+}

@@ -1,0 +1,59 @@
+#pragma once
+// ReceiveMessagePool: the hand-over of received messages from the network threads to the main
+// thread. Any thread queues a Message; once per frame the main thread's drain (scheduled under
+// "recv_data_dispose") takes the whole batch out under the pool lock, releases the lock and only
+// then dispatches, in arrival order: the 24 built-in notices run their parsers and post their
+// notifications, every other code goes to the route table. Each message is deleted right after
+// its dispatch. A message queued while a batch is dispatched (a handler's connection-lost notice)
+// waits for the next frame.
+//
+// Locking: the pool lock guards the queue only; it is a leaf (nothing else is locked under it) and
+// is never held while a handler runs, so handlers may send requests and queue messages.
+// Ownership: the pool owns every queued message. The process-wide pool lives until exit.
+
+#include <functional>
+#include <memory>
+#include <mutex>
+#include <string>
+#include <vector>
+
+#include "net/Message.h"
+
+class CommandRoute;
+
+class ReceiveMessagePool {
+public:
+    static ReceiveMessagePool* GetInstance();
+
+    // A pool dispatching to the given route table (the shared one by default). Only GetInstance
+    // schedules the per-frame drain; other pools are drained by calling update.
+    explicit ReceiveMessagePool(CommandRoute* routes = nullptr);
+    ReceiveMessagePool(const ReceiveMessagePool&) = delete;
+    ReceiveMessagePool& operator=(const ReceiveMessagePool&) = delete;
+
+    // Any thread. Takes the message; one with a negative command code is refused and deleted.
+    void AddRecevieMessage(Message* message);
+    void AddRecevieMessage(std::unique_ptr<Message> message);
+    // Any thread. Queues a batch in order under one lock and leaves the vector empty.
+    void addMessages(std::vector<std::unique_ptr<Message>>& messages);
+
+    // The drain. Main thread.
+    void update(float dt);
+
+    // Takes every queued message out without dispatching it.
+    std::vector<std::unique_ptr<Message>> takeAll();
+    size_t pendingCount() const;
+
+    // How built-in notices announce themselves. The default posts through the engine's
+    // notification centre; observers run inside the call.
+    using NotificationPoster = std::function<void(const std::string& name)>;
+    void setNotificationPoster(NotificationPoster poster);
+
+private:
+    void dispatch(Message* message);
+
+    CommandRoute* routes_;
+    NotificationPoster poster_;
+    mutable std::mutex mutex_;
+    std::vector<std::unique_ptr<Message>> queue_;
+};

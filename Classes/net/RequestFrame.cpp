@@ -1,0 +1,10 @@
+#include "net/RequestFrame.h"
+
+#include "net/Message.h"
+
+void writeRequestFrame(GxBuffer& buffer, int cmd, double seconds, const char* payload, unsigned size) {
+    buffer.writeInt(static_cast<int>(size) + Message::kLengthBase);
+    buffer.writeDouble(seconds);
+    buffer.writeInt(cmd);
+    buffer.writeData(payload, size);
+}

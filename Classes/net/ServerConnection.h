@@ -1,0 +1,73 @@
+#pragma once
+// ServerConnection: one successful connect to a game server, with everything that belongs to it
+// alone: the socket, the send queue, the received bytes not yet cut into frames, the last-activity
+// time and the wake-up of its heartbeat wait. The client and the connection's own receive and
+// heartbeat threads share it through shared_ptr; the last of them to let go closes the socket, so
+// the descriptor is closed exactly once and never while a thread still uses it. A thread that
+// outlives its connection's turn only ever touches this object, never a newer connection.
+//
+// Locks (both leaves: nothing else is locked while either is held):
+// - the send lock guards the send queue and every write on the socket;
+// - the receive lock guards the stream for a whole receive step.
+// Other threads stop the connection with stop(), which shuts the socket down (waking a blocked
+// read or write) and cancels the heartbeat wait.
+
+#include <atomic>
+#include <deque>
+#include <memory>
+#include <mutex>
+#include <vector>
+
+#include "net/Message.h"
+#include "net/MessageStream.h"
+#include "net/NetClock.h"
+#include "net/ODSocket.h"
+
+class ServerConnection {
+public:
+    explicit ServerConnection(int port) : port_(port) {}
+    ServerConnection(const ServerConnection&) = delete;
+    ServerConnection& operator=(const ServerConnection&) = delete;
+
+    ODSocket& socket() { return socket_; }
+    int port() const { return port_; }
+
+    // Copies one frame to the back of the send queue and writes the whole queue, front first,
+    // until it is empty. False on a write error; the unwritten frames stay queued.
+    bool send(const char* frame, int n);
+    void clearSendQueue();
+    size_t queuedFrames() const;
+
+    // One receive step: reads (see MessageStream::Write) and cuts every complete frame into out.
+    // False when the read failed, the stream ended or a frame was malformed; frames completed
+    // before that are still cut.
+    bool receiveStep(std::vector<std::unique_ptr<Message>>& out);
+
+    void noteActivity(double seconds) { lastActiveTime_.store(seconds); }
+    double lastActiveTime() const { return lastActiveTime_.load(); }
+
+    // Set by each heartbeat check that finds the connection up; lets the heartbeat thread queue
+    // one connection-lost notice when a later check finds it down.
+    std::atomic<bool> needOfflineNotice{true};
+
+    WaitCancel& heartbeatWake() { return heartbeatWake_; }
+    void shutdown() { socket_.Shutdown(); }
+    void stop();  // shutdown() and end the heartbeat wait
+
+private:
+    // One queued frame: an owned copy and how much of it the socket has taken.
+    struct SendBuffer {
+        std::unique_ptr<char[]> data;
+        int sent;
+        int length;
+    };
+
+    const int port_;
+    ODSocket socket_;
+    mutable std::mutex sendMutex_;
+    std::deque<SendBuffer> sendQueue_;
+    std::mutex receiveMutex_;
+    MessageStream stream_;
+    std::atomic<double> lastActiveTime_{0};
+    WaitCancel heartbeatWake_;
+};
