@@ -108,14 +108,15 @@ class PokerSet {
     return lo;
   }
 
-  void insertCard(const poker& card) {
+  // Cards are taken by value: the caller may pass a card of this very set.
+  void insertCard(const poker card) {
     // After any equivalent cards, so equal cards keep their order of arrival.
     size_t pos = lowerBound(card);
     while (pos < pokers.size() && !Order()(card, pokers[pos])) ++pos;
     pokers.insert(pos, card);
   }
 
-  void eraseCard(const poker& card) {
+  void eraseCard(const poker card) {
     const size_t first = lowerBound(card);
     size_t last = first;
     while (last < pokers.size() && !Order()(card, pokers[last])) ++last;

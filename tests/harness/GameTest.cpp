@@ -1,16 +1,27 @@
 #include "GameTest.h"
 
+#include <png.h>
+
 #include <cmath>
+#include <cstring>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <vector>
 
+#include "armature/ArmatureDataManager.h"
+#include "audio/SimpleAudioEngine.h"
 #include "base/MainThreadQueue.h"
+#include "host/HostBridge.h"
+#include "platform/FileUtils.h"
+#include "platform/UserDefault.h"
+#include "renderer/SpriteFrameCache.h"
+#include "renderer/TextureCache.h"
 #include "input/EventDispatcher.h"
 #include "scene/Director.h"
 #include "scene/GLView.h"
 #include "scene/Label.h"
+#include "scene/LabelAtlas.h"
 #include "scene/Scene.h"
 #include "scene/TransitionScene.h"
 
@@ -21,12 +32,19 @@ namespace {
 NativeKeyEntry nativeKeyEntry = nullptr;
 
 std::vector<TextReader>& textReaders() {
-    static std::vector<TextReader> readers{[](const Node* node, std::string* text) {
-        auto* label = dynamic_cast<const Label*>(node);
-        if (!label) return false;
-        *text = label->getString();
-        return true;
-    }};
+    static std::vector<TextReader> readers{
+        [](const Node* node, std::string* text) {
+            auto* label = dynamic_cast<const Label*>(node);
+            if (!label) return false;
+            *text = label->getString();
+            return true;
+        },
+        [](const Node* node, std::string* text) {
+            auto* atlas = dynamic_cast<const LabelAtlas*>(node);
+            if (!atlas) return false;
+            *text = atlas->getString();
+            return true;
+        }};
     return readers;
 }
 
@@ -47,6 +65,17 @@ Node* searchScene(Scene* scene, const std::function<Node*(Node*)>& find) {
             if (Node* found = root ? find(root) : nullptr) return found;
     }
     return find(scene);
+}
+
+// Everything process-wide that a test may have filled: pictures, sheets, animations, sounds,
+// host methods and settings go back to empty.
+void resetProcessStores() {
+    ArmatureDataManager::getInstance()->removeAllArmatureFileInfo();
+    SpriteFrameCache::getInstance()->removeSpriteFrames();
+    TextureCache::getInstance()->removeAllTextures();
+    SimpleAudioEngine::getInstance()->resetForTests();
+    HostBridge::reset();
+    UserDefault::resetForTests();
 }
 
 }  // namespace
@@ -83,10 +112,18 @@ void GameTest::SetUp() {
     writablePath_ = tempRoot_ + "/writable/";
     std::filesystem::create_directories(resourceRoot_);
     std::filesystem::create_directories(writablePath_);
+
+    FileUtils* files = FileUtils::getInstance();
+    files->setSearchPaths({});
+    files->setDefaultResourceRootPath(resourceRoot_);
+    files->setWritablePath(writablePath_);
+    files->purgeCachedEntries();
+    resetProcessStores();
 }
 
 void GameTest::TearDown() {
     Director::getInstance()->reset();
+    resetProcessStores();
     if (!tempRoot_.empty()) {
         std::error_code ignored;
         std::filesystem::remove_all(tempRoot_, ignored);
@@ -196,6 +233,27 @@ void GameTest::writeResource(const std::string& relativePath, const std::string&
     std::filesystem::create_directories(path.parent_path());
     std::ofstream out(path, std::ios::binary);
     out << content;
+    out.close();
+    FileUtils::getInstance()->purgeCachedEntries();
+}
+
+void GameTest::writePicture(const std::string& relativePath, int width, int height) const {
+    std::vector<unsigned char> pixels(static_cast<size_t>(width) * height * 4, 0x80);
+    png_image image;
+    std::memset(&image, 0, sizeof image);
+    image.version = PNG_IMAGE_VERSION;
+    image.width = static_cast<png_uint_32>(width);
+    image.height = static_cast<png_uint_32>(height);
+    image.format = PNG_FORMAT_RGBA;
+    png_alloc_size_t size = 0;
+    ASSERT_TRUE(png_image_write_to_memory(&image, nullptr, &size, 0, pixels.data(), 0, nullptr));
+    std::string data(size, '\0');
+    ASSERT_TRUE(png_image_write_to_memory(&image, &data[0], &size, 0, pixels.data(), 0, nullptr));
+    writeResource(relativePath, data);
+}
+
+std::vector<std::string> GameTest::playedEffects() const {
+    return SimpleAudioEngine::getInstance()->playedEffects();
 }
 
 }  // namespace testing

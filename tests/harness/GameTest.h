@@ -1,8 +1,10 @@
 #pragma once
 // The fixture for tests that run the engine: every test starts with a fresh director (no scene,
 // timers, actions, listeners, observers or queued functions; a 1280 x 720 view with the 1280 x 720
-// show-all design resolution), its own empty resource root and writable folder (removed after the
-// test), and the log captured. Frames are stepped by the test, never by a clock.
+// show-all design resolution), its own empty resource root and writable folder (FileUtils points
+// at them; both are removed after the test), empty texture, sprite-frame and animation caches, a
+// silent audio recorder, an empty host and unloaded settings, and the log captured (printed when
+// the test fails). Frames are stepped by the test, never by a clock.
 //
 //   TEST_F(HallTest, BackKeyOpensExitHint) {
 //     director()->runWithScene(HallScene::createScene());
@@ -19,6 +21,7 @@
 #include <functional>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "base/Log.h"
 #include "base/Types.h"
@@ -97,12 +100,17 @@ protected:
     std::string labelText(const std::string& name) const;
     std::string sceneTree() const;
 
-    // --- files and log -----------------------------------------------------------------------
+    // --- files, sounds, settings and log ---------------------------------------------------
+    // Both end with '/'.
     const std::string& resourceRoot() const { return resourceRoot_; }
     const std::string& writablePath() const { return writablePath_; }
     // Writes a file under the resource root, making folders as needed.
     void writeResource(const std::string& relativePath, const std::string& content) const;
+    // Writes a plain opaque PNG picture of that size under the resource root.
+    void writePicture(const std::string& relativePath, int width, int height) const;
     LogCapture& log() { return *log_; }
+    // The effects played so far, in order (see SimpleAudioEngine for every recorded call).
+    std::vector<std::string> playedEffects() const;
 
 private:
     std::string tempRoot_;

@@ -1,0 +1,493 @@
+#include "LandlordsAI.h"
+
+#include "HandSplit.h"
+
+namespace {
+
+using TYPE = LandlordPokerSet::TYPE;
+using PokerList = LandlordsAI::PokerList;
+
+// Lead keys of 3 .. 10 are low: the landlord gets rid of those first.
+constexpr int kHighestLowRank = 10;
+
+inline int rankOf(const poker& card) { return countRank(card.count); }
+
+// The first element whose lowest card is low, or -1.
+int firstLow(const PokerList& group) {
+  for (size_t i = 0; i < group.size(); ++i) {
+    if (rankOf(group[i][0]) <= kHighestLowRank) return static_cast<int>(i);
+  }
+  return -1;
+}
+
+LandlordPokerSet asOneSet(const HandPoker* cards) {
+  LandlordPokerSet s;
+  if (cards != nullptr) s.addPokerSet(cards);
+  return s;
+}
+
+}  // namespace
+
+void LandlordsAI::initHand(const HandPoker& mine, const HandPoker* up, const HandPoker* down) {
+  if (&mine != &hand) hand = mine;
+  upHand = up;
+  downHand = down;
+  for (PokerList* group : {&singles, &pairs, &threes, &continuousSingles, &continuousPairs, &aircrafts, &bombs, &rockets}) {
+    group->clear();
+  }
+}
+
+int LandlordsAI::isRobLandlords() const {
+  const int smallJoker = getCountNumber(poker::SMALL_JOKER);
+  const int bigJoker = getCountNumber(poker::BIG_JOKER);
+  const int twos = getCountNumber(poker::COUNT_2);
+  if (smallJoker > 0 && bigJoker > 0) return 1;
+  if (twos >= 4) return 1;
+  if (smallJoker + bigJoker > 0 && twos >= 2) return 1;
+  int fours = 0;
+  for (poker::COUNT c = poker::COUNT_3; c != poker::SMALL_JOKER; c = LandlordPokerSet::getPokerNext(c)) {
+    if (getCountNumber(c) >= 4) ++fours;
+  }
+  return fours >= 2 ? 1 : 0;
+}
+
+void LandlordsAI::setLandlordsPos(int role, const HandPoker& bottom) {
+  pos = role;
+  if (pos == LANDLORD) hand.addPokerSet(&bottom);
+  analyzePoker();
+}
+
+void LandlordsAI::analyzePoker() {
+  again();
+  PokerGroups groups;
+  splitPokerGroups(hand, groups);
+  singles = std::move(groups.singles);
+  pairs = std::move(groups.pairs);
+  threes = std::move(groups.threes);
+  continuousSingles = std::move(groups.continuousSingles);
+  continuousPairs = std::move(groups.continuousPairs);
+  aircrafts = std::move(groups.aircrafts);
+  bombs = std::move(groups.bombs);
+  rockets = std::move(groups.rockets);
+  // The split takes every card of the deck; only a card of no count (a malformed card) stays.
+  HandPoker rest;
+  for (const poker& card : hand) {
+    if (card.count < poker::COUNT_A || card.count > poker::BIG_JOKER) rest.addPoker(card);
+  }
+  hand = rest;
+}
+
+void LandlordsAI::again() {
+  for (PokerList* group : {&singles, &pairs, &threes, &continuousSingles, &continuousPairs, &aircrafts, &bombs, &rockets}) {
+    for (const LandlordPokerSet& s : *group) hand.addPokerSet(&s);
+    group->clear();
+  }
+}
+
+int LandlordsAI::getCountNumber(poker::COUNT count) const { return hand.getCountQuantity(count); }
+
+void LandlordsAI::find(poker::COUNT count, int n, std::vector<poker>& out) const {
+  out.clear();
+  for (const poker& card : hand) {
+    if (static_cast<int>(out.size()) >= n) break;
+    if (card.count == count) out.push_back(card);
+  }
+}
+
+int LandlordsAI::transform(poker::COUNT count) {
+  if (count >= poker::COUNT_3 && count <= poker::COUNT_K) return count - 2;
+  switch (count) {
+    case poker::COUNT_A: return 12;
+    case poker::COUNT_2: return 13;
+    case poker::SMALL_JOKER: return 14;
+    case poker::BIG_JOKER: return 15;
+    default: return 0;
+  }
+}
+
+int LandlordsAI::findSingle(int n, PokerList& out) const {
+  if (n < 1 || singles.size() < static_cast<size_t>(n)) return 0;
+  int cost = 0;
+  for (int i = 0; i < n; ++i) {
+    out.push_back(singles[i]);
+    cost += transform(singles[i][0].count);
+  }
+  return cost;
+}
+
+int LandlordsAI::findPair(int n, PokerList& out) const {
+  if (n < 1 || pairs.size() < static_cast<size_t>(n)) return 0;
+  int cost = 0;
+  for (int i = 0; i < n; ++i) {
+    out.push_back(pairs[i]);
+    cost += transform(pairs[i][0].count);
+  }
+  return cost;
+}
+
+int LandlordsAI::findSingleOrPair(int n, PokerList& out) const {
+  PokerList singleWings;
+  PokerList pairWings;
+  const int singleCost = findSingle(n, singleWings);
+  const int pairCost = findPair(n, pairWings);
+  if (singleCost == 0 && pairCost == 0) return 0;
+  // Pairs win a tie: they spend fewer loose sets per card.
+  if (singleCost != 0 && (pairCost == 0 || singleCost < pairCost)) {
+    out = std::move(singleWings);
+  } else {
+    out = std::move(pairWings);
+  }
+  return 1;
+}
+
+void LandlordsAI::removeLandlordPokerSet(PokerList* group, const LandlordPokerSet& set) {
+  if (group == nullptr) return;
+  for (auto it = group->begin(); it != group->end(); ++it) {
+    if (it->size() == set.size() && (set.empty() || (*it)[0] == set[0])) {
+      group->erase(it);
+      return;
+    }
+  }
+}
+
+void LandlordsAI::takeFromGroup(PokerList& group, size_t index, LandlordPokerSet* out) {
+  *out = group[index];
+  group.erase(group.begin() + static_cast<std::ptrdiff_t>(index));
+}
+
+void LandlordsAI::useWings(const PokerList& wings, LandlordPokerSet* out) {
+  for (const LandlordPokerSet& wing : wings) {
+    out->addPokerSet(&wing);
+    removeLandlordPokerSet(wing.getType() == LandlordPokerSet::SINGLE ? &singles : &pairs, wing);
+  }
+}
+
+void LandlordsAI::leadWithWings(PokerList& group, size_t index, LandlordPokerSet* out) {
+  // An aircraft takes a wing per triple, a triple one wing.
+  const int wingCount = static_cast<int>(group[index].size() / 3);
+  takeFromGroup(group, index, out);
+  PokerList wings;
+  if (findSingleOrPair(wingCount, wings)) useWings(wings, out);
+}
+
+void LandlordsAI::oneOutPoker(LandlordPokerSet* out) {
+  if (out == nullptr) return;
+  out->clear();
+  switch (pos) {
+    case LANDLORD: oneLandlordsOutPoker(out); break;
+    case DOWN_PEASANT: oneDownPeasantOutPoker(out); break;
+    default: oneUpPeasantOutPoker(out); break;
+  }
+}
+
+void LandlordsAI::oneLandlordsOutPoker(LandlordPokerSet* out) {
+  if (out == nullptr) return;
+  int i;
+  // Pass 1: low keys only, cheapest to lose first.
+  if ((i = firstLow(continuousPairs)) >= 0) return takeFromGroup(continuousPairs, i, out);
+  if ((i = firstLow(aircrafts)) >= 0) return leadWithWings(aircrafts, i, out);
+  const bool fewLooseSets = singles.size() + pairs.size() <= threes.size() + 2;
+  if (fewLooseSets && (i = firstLow(threes)) >= 0) return leadWithWings(threes, i, out);
+  if ((i = firstLow(singles)) >= 0) return takeFromGroup(singles, i, out);
+  if ((i = firstLow(pairs)) >= 0) return takeFromGroup(pairs, i, out);
+  if ((i = firstLow(threes)) >= 0) return leadWithWings(threes, i, out);
+  // Pass 2: the first set of the first group that holds one.
+  if (!continuousSingles.empty()) return takeFromGroup(continuousSingles, 0, out);
+  if (!continuousPairs.empty()) return takeFromGroup(continuousPairs, 0, out);
+  if (!aircrafts.empty()) return leadWithWings(aircrafts, 0, out);
+  if (!singles.empty()) return takeFromGroup(singles, 0, out);
+  if (!pairs.empty()) return takeFromGroup(pairs, 0, out);
+  if (!threes.empty()) return leadWithWings(threes, 0, out);
+  if (!bombs.empty()) return takeFromGroup(bombs, 0, out);
+  if (!rockets.empty()) return takeFromGroup(rockets, 0, out);
+}
+
+void LandlordsAI::oneUpPeasantOutPoker(LandlordPokerSet* out) {
+  if (out == nullptr) return;
+  // The landlord plays next: keep it from going out with its last pair or last card.
+  const LandlordPokerSet landlord = asOneSet(downHand);
+  if (landlord.size() == 2 && landlord.getType() == LandlordPokerSet::PAIR) {
+    if (!aircrafts.empty()) return leadWithWings(aircrafts, 0, out);
+    if (!threes.empty()) return leadWithWings(threes, 0, out);
+    if (!continuousPairs.empty()) return takeFromGroup(continuousPairs, 0, out);
+    if (!continuousSingles.empty()) return takeFromGroup(continuousSingles, 0, out);
+    if (!singles.empty()) return takeFromGroup(singles, 0, out);
+    if (!bombs.empty()) return takeFromGroup(bombs, 0, out);
+    if (!rockets.empty()) return takeFromGroup(rockets, 0, out);
+    if (!pairs.empty()) return takeFromGroup(pairs, pairs.size() - 1, out);
+    return oneLandlordsOutPoker(out);
+  }
+  if (landlord.size() == 1) {
+    if (!aircrafts.empty()) return leadWithWings(aircrafts, 0, out);
+    if (!threes.empty()) return leadWithWings(threes, 0, out);
+    if (!continuousPairs.empty()) return takeFromGroup(continuousPairs, 0, out);
+    if (!continuousSingles.empty()) return takeFromGroup(continuousSingles, 0, out);
+    if (!pairs.empty()) return takeFromGroup(pairs, pairs.size() - 1, out);
+    if (!bombs.empty()) return takeFromGroup(bombs, 0, out);
+    if (!rockets.empty()) return takeFromGroup(rockets, 0, out);
+    if (!singles.empty()) return takeFromGroup(singles, 0, out);
+    return;
+  }
+  oneLandlordsOutPoker(out);
+}
+
+void LandlordsAI::oneDownPeasantOutPoker(LandlordPokerSet* out) {
+  if (out == nullptr) return;
+  // The partner plays next: hand it a lead it can go out on, whatever group that breaks.
+  const LandlordPokerSet partner = asOneSet(downHand);
+  if (partner.size() == 2 && partner.getType() == LandlordPokerSet::PAIR) {
+    again();
+    for (size_t i = 0; i + 1 < hand.size(); ++i) {
+      if (hand[i].count != hand[i + 1].count) continue;
+      if (rankOf(hand[i]) < rankOf(partner[0])) {
+        playFromHand(LandlordPokerSet(hand[i], hand[i + 1]), out);
+        return;
+      }
+      break;  // the lowest pair does not rank lower
+    }
+    analyzePoker();
+    return oneLandlordsOutPoker(out);
+  }
+  if (partner.size() == 1) {
+    again();
+    if (!hand.empty() && rankOf(hand[0]) < rankOf(partner[0])) {
+      playFromHand(LandlordPokerSet(hand[0]), out);
+      return;
+    }
+    analyzePoker();
+    return oneLandlordsOutPoker(out);
+  }
+  oneLandlordsOutPoker(out);
+}
+
+void LandlordsAI::playFromHand(const LandlordPokerSet& cards, LandlordPokerSet* out) {
+  out->addPokerSet(&cards);
+  hand.removePokerSet(&cards);
+  analyzePoker();
+}
+
+int LandlordsAI::joinPoker(LandlordPokerSet& last, TYPE type, int playedBy, LandlordPokerSet* out) {
+  if (out == nullptr) return 0;
+  out->clear();
+  switch (pos) {
+    case LANDLORD: return joinLandlordsOutPoker(last, type, out);
+    case DOWN_PEASANT: return joinDownPeasantOutPoker(last, type, playedBy, out);
+    default: return joinUpPeasantOutPoker(last, type, playedBy, out);
+  }
+}
+
+int LandlordsAI::playWholeHand(LandlordPokerSet& last, TYPE type, LandlordPokerSet* out) {
+  again();
+  LandlordPokerSet all;
+  all.addPokerSet(&hand);
+  if (all.isGreaterThan(&last, type) == LandlordPokerSet::GREATER) {
+    *out = all;
+    hand.clear();
+    return 1;
+  }
+  analyzePoker();
+  return 0;
+}
+
+int LandlordsAI::joinDownPeasantOutPoker(LandlordPokerSet& last, TYPE type, int playedBy, LandlordPokerSet* out) {
+  if (out == nullptr) return 0;
+  out->clear();
+  if (playWholeHand(last, type, out)) return 1;
+  const LandlordPokerSet partner = asOneSet(downHand);
+  if (playedBy == 2) {
+    // The partner's trick: leave it, unless a low single or pair can be topped cheaply.
+    if (partner.getType() != LandlordPokerSet::ERROR_TYPE) return 0;
+    if (type == LandlordPokerSet::PAIR && countRank(last.getPairCount()) <= kHighestLowRank) {
+      return joinLandlordsOutPoker(last, LandlordPokerSet::PAIR, out);
+    }
+    if (type == LandlordPokerSet::SINGLE && countRank(last.getSingleCount()) <= kHighestLowRank) {
+      return joinLandlordsOutPoker(last, LandlordPokerSet::SINGLE, out);
+    }
+    return 0;
+  }
+  // The landlord's set: let the partner go out on it if its whole hand beats it.
+  if (partner.isGreaterThan(&last, type) == LandlordPokerSet::GREATER) return 0;
+  return joinLandlordsOutPoker(last, type, out);
+}
+
+int LandlordsAI::joinUpPeasantOutPoker(LandlordPokerSet& last, TYPE type, int playedBy, LandlordPokerSet* out) {
+  if (out == nullptr) return 0;
+  out->clear();
+  if (playWholeHand(last, type, out)) return 1;
+  if (playedBy == 0) {
+    if (type == LandlordPokerSet::PAIR && countRank(last.getPairCount()) <= kHighestLowRank) {
+      return joinLandlordsOutPoker(last, LandlordPokerSet::PAIR, out);
+    }
+    if (type == LandlordPokerSet::SINGLE && countRank(last.getSingleCount()) <= kHighestLowRank) {
+      return joinLandlordsOutPoker(last, LandlordPokerSet::SINGLE, out);
+    }
+    return 0;
+  }
+  return joinLandlordsOutPoker(last, type, out);
+}
+
+int LandlordsAI::joinLandlordsOutPoker(LandlordPokerSet& last, TYPE type, LandlordPokerSet* out) {
+  if (out == nullptr) return 0;
+  out->clear();
+  auto beats = [&](const LandlordPokerSet& s) { return s.isGreaterThan(&last, type) == LandlordPokerSet::GREATER; };
+  auto playFirstBeating = [&](PokerList& group) {
+    for (size_t i = 0; i < group.size(); ++i) {
+      if (beats(group[i])) {
+        takeFromGroup(group, i, out);
+        return true;
+      }
+    }
+    return false;
+  };
+
+  // 1. The group of the table set's type, wings chosen once for every triple or aircraft.
+  switch (type) {
+    case LandlordPokerSet::SINGLE: if (playFirstBeating(singles)) return 1; break;
+    case LandlordPokerSet::PAIR: if (playFirstBeating(pairs)) return 1; break;
+    case LandlordPokerSet::CONTINUOUS_SINGLE: if (playFirstBeating(continuousSingles)) return 1; break;
+    case LandlordPokerSet::CONTINUOUS_PAIR: if (playFirstBeating(continuousPairs)) return 1; break;
+    case LandlordPokerSet::THREE: if (playFirstBeating(threes)) return 1; break;
+    case LandlordPokerSet::AIRCRAFT: if (playFirstBeating(aircrafts)) return 1; break;
+    case LandlordPokerSet::THREE_ONE:
+    case LandlordPokerSet::THREE_TWO:
+    case LandlordPokerSet::AIRCRAFT_ONE:
+    case LandlordPokerSet::AIRCRAFT_TWO: {
+      const bool triple = type == LandlordPokerSet::THREE_ONE || type == LandlordPokerSet::THREE_TWO;
+      const bool singleWings = type == LandlordPokerSet::THREE_ONE || type == LandlordPokerSet::AIRCRAFT_ONE;
+      const int wingCount = triple ? 1 : static_cast<int>(last.size() / (singleWings ? 4 : 5));
+      PokerList wings;
+      const int cost = singleWings ? findSingle(wingCount, wings) : findPair(wingCount, wings);
+      if (cost == 0) break;
+      PokerList& group = triple ? threes : aircrafts;
+      for (size_t i = 0; i < group.size(); ++i) {
+        LandlordPokerSet candidate = group[i];
+        for (const LandlordPokerSet& wing : wings) candidate.addPokerSet(&wing);
+        if (!beats(candidate)) continue;
+        *out = candidate;
+        for (const LandlordPokerSet& wing : wings) removeLandlordPokerSet(singleWings ? &singles : &pairs, wing);
+        group.erase(group.begin() + static_cast<std::ptrdiff_t>(i));
+        return 1;
+      }
+      break;
+    }
+    default:
+      break;
+  }
+  // 2. A four, then 3. the rocket, before any group is broken.
+  if (playFirstBeating(bombs)) return 1;
+  // The rocket beats every valid set; the test only keeps it back from an invalid table set.
+  if (playFirstBeating(rockets)) return 1;
+  // 4. Cards out of larger groups.
+  if (type >= LandlordPokerSet::SINGLE && type <= LandlordPokerSet::THREE_TWO && breakGroupsOutPoker(last, type, out)) {
+    return 1;
+  }
+  // 5. Anything the whole hand can beat it with.
+  again();
+  PokerList results;
+  hand.findGreaterThanPoker(&last, results, type);
+  if (!results.empty()) {
+    playFromHand(results[0], out);
+    return 1;
+  }
+  analyzePoker();
+  return 0;
+}
+
+void LandlordsAI::playBroken(LandlordPokerSet& element, const LandlordPokerSet& cards, const PokerList& wings,
+                             LandlordPokerSet* out) {
+  for (const poker& card : cards) out->addPoker(card);
+  element.removePokerSet(&cards);
+  useWings(wings, out);
+  again();
+  analyzePoker();
+}
+
+int LandlordsAI::breakGroupsOutPoker(LandlordPokerSet& last, TYPE type, LandlordPokerSet* out) {
+  if (last.empty()) return 0;
+
+  if (type == LandlordPokerSet::CONTINUOUS_SINGLE || type == LandlordPokerSet::CONTINUOUS_PAIR) {
+    // The run is searched inside each larger run, taken as a hand of its own.
+    std::vector<PokerList*> sources;
+    if (type == LandlordPokerSet::CONTINUOUS_SINGLE) sources.push_back(&continuousSingles);
+    sources.push_back(&continuousPairs);
+    sources.push_back(&aircrafts);
+    PokerList results;
+    for (PokerList* group : sources) {
+      for (LandlordPokerSet& element : *group) {
+        HandPoker cards;
+        cards.addPokerSet(&element);
+        cards.findGreaterThanPoker(&last, results, type);
+        if (!results.empty()) {
+          playBroken(element, results[0], {}, out);
+          return 1;
+        }
+      }
+    }
+    return 0;
+  }
+
+  int keyRank;
+  switch (type) {
+    case LandlordPokerSet::SINGLE:
+    case LandlordPokerSet::PAIR:
+    case LandlordPokerSet::THREE: keyRank = rankOf(last[0]); break;
+    case LandlordPokerSet::THREE_ONE: keyRank = countRank(last.getThreeOneCount()); break;
+    case LandlordPokerSet::THREE_TWO: keyRank = countRank(last.getThreeTwoCount()); break;
+    default: return 0;
+  }
+  auto above = [&](const poker& card) { return rankOf(card) > keyRank; };
+  // `n` cards from position `first` of `element`.
+  auto slice = [](const LandlordPokerSet& element, size_t first, size_t n) {
+    LandlordPokerSet s;
+    for (size_t i = first; i < first + n && i < element.size(); ++i) s.addPoker(element[i]);
+    return s;
+  };
+  // Plays `n` cards of one count out of the first element that offers them: at an end of a run
+  // at least `longRun` cards long (the lowest if it beats, else the highest), or anywhere.
+  auto breakRuns = [&](PokerList& group, size_t longRun, size_t n, const PokerList& wings) {
+    for (LandlordPokerSet& element : group) {
+      if (element.size() < longRun) continue;
+      if (above(element[0])) return playBroken(element, slice(element, 0, n), wings, out), true;
+      if (above(element[element.size() - 1])) {
+        return playBroken(element, slice(element, element.size() - n, n), wings, out), true;
+      }
+    }
+    for (LandlordPokerSet& element : group) {
+      for (size_t i = 0; i < element.size(); ++i) {
+        if (above(element[i])) return playBroken(element, slice(element, i, n), wings, out), true;
+      }
+    }
+    return false;
+  };
+  auto breakLowest = [&](PokerList& group, size_t n) {
+    for (LandlordPokerSet& element : group) {
+      if (above(element[0])) return playBroken(element, slice(element, 0, n), {}, out), true;
+    }
+    return false;
+  };
+
+  switch (type) {
+    case LandlordPokerSet::SINGLE:
+      if (breakLowest(pairs, 1) || breakLowest(threes, 1)) return 1;
+      if (breakRuns(continuousSingles, 6, 1, {}) || breakRuns(continuousPairs, 8, 1, {}) ||
+          breakRuns(aircrafts, 9, 1, {})) {
+        return 1;
+      }
+      return 0;
+    case LandlordPokerSet::PAIR:
+      if (breakLowest(threes, 2)) return 1;
+      if (breakRuns(continuousPairs, 8, 2, {}) || breakRuns(aircrafts, 9, 2, {})) return 1;
+      return 0;
+    case LandlordPokerSet::THREE:
+      return breakRuns(aircrafts, 9, 3, {}) ? 1 : 0;
+    case LandlordPokerSet::THREE_ONE:
+    case LandlordPokerSet::THREE_TWO: {
+      PokerList wing;
+      const int cost = type == LandlordPokerSet::THREE_ONE ? findSingle(1, wing) : findPair(1, wing);
+      if (cost == 0) return 0;
+      return breakRuns(aircrafts, 9, 3, wing) ? 1 : 0;
+    }
+    default:
+      return 0;
+  }
+}

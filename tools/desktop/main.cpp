@@ -1,0 +1,17 @@
+// The desktop host: runs the game in a terminal, keys mapped to the remote control's.
+#include <cstdio>
+#include <string>
+
+#include "DesktopApplication.h"
+#include "HostLoop.h"
+
+int main(int argc, char** argv) {
+    engine::desktop::HostOptions options;
+    std::string error;
+    if (!engine::desktop::parseOptions(argc, argv, &options, &error)) {
+        if (!error.empty()) std::fprintf(stderr, "%s\n", error.c_str());
+        std::fprintf(error.empty() ? stdout : stderr, "%s", engine::desktop::usage().c_str());
+        return error.empty() ? 0 : 2;
+    }
+    return engine::desktop::runHost(options, engine::desktop::desktopApplication());
+}
