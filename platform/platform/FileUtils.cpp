@@ -75,9 +75,19 @@ FileUtils::FileUtils() {
     writablePath_ = resourceRoot_;
 }
 
+// A relative root or writable folder is made absolute at once: full paths handed out must stay
+// full paths, or a second lookup of one would be tried under the root again.
+static std::string absoluteFolder(const std::string& dir) {
+    if (dir.empty() || FileUtils::isAbsolutePath(dir)) return dir;
+    std::error_code ec;
+    std::filesystem::path full = std::filesystem::absolute(dir, ec);
+    return ec ? dir : full.lexically_normal().string();
+}
+
 void FileUtils::setDefaultResourceRootPath(const std::string& dir) {
+    std::string root = withTrailingSlash(absoluteFolder(dir));
     std::lock_guard<std::mutex> lock(mutex_);
-    resourceRoot_ = withTrailingSlash(dir);
+    resourceRoot_ = root;
     fullPathCache_.clear();
 }
 
@@ -236,7 +246,7 @@ bool FileUtils::removeDirectory(const std::string& fullPath) {
 }
 
 void FileUtils::setWritablePath(const std::string& dir) {
-    std::string path = withTrailingSlash(dir.empty() ? std::string("./") : dir);
+    std::string path = withTrailingSlash(absoluteFolder(dir.empty() ? std::string("./") : dir));
     createDirectory(path);
     std::lock_guard<std::mutex> lock(mutex_);
     writablePath_ = path;

@@ -255,6 +255,19 @@ TEST_F(SearchPaths, RelativeNamesAreTriedUnderEachSearchPathThenTheRoot) {
     }
 }
 
+TEST_F(SearchPaths, ARelativeRootStillHandsOutFullPathsThatResolveAgain) {
+    files.resource("login/logo.png", "logo");
+    std::string cwd = std::filesystem::current_path().string();
+    std::filesystem::current_path(files.dir.path());
+    fu->setDefaultResourceRootPath("res");
+    std::filesystem::current_path(cwd);
+
+    std::string full = fu->fullPathForFilename("login/logo.png");
+    EXPECT_TRUE(FileUtils::isAbsolutePath(full)) << full;
+    EXPECT_EQ(fu->fullPathForFilename(full), full);
+    EXPECT_EQ(fu->getStringFromFile(full), "logo");
+}
+
 TEST_F(SearchPaths, AddingAPathReplacesACachedLookup) {
     files.resource("pic.png", "root");
     files.resource("update/pic.png", "update");
