@@ -147,21 +147,6 @@ public:
     int canUseAchievement = 0;
     std::string password;  // never logged
 
-    // The names the connection, table and lobby code use for some of the fields above. Each is
-    // the same storage under a second name.
-    int& buySpCostTiket = activitySpTiketPrice;
-    int& buySpCostGold = activitySpGoldPrice;
-    std::vector<NoticeData>& activityRankTexts = activityBonusRankDes;
-    std::vector<NoticeData>& activityRuleTexts = activityRuleDes;
-    int& activityScoreInfoCount = activityScoreInfoNum;
-    std::vector<ActiveRankData>& activityRanks = activityRankRows;
-    double& activityTimeLeft = activityEndTime;
-    std::vector<ActivityResultData>& activityResultTitles = activityBonusTitles;
-    std::vector<ActivityResultData>& activityResultRankTexts = activityBonusRankTexts;
-    std::vector<ActivityResultData>& activityResultBonusTexts = activityBonusTexts;
-    std::vector<int>& activityResultRanks = activityBonusRanks;
-    std::vector<std::string>& activityResultDates = activityBonusDates;
-
 protected:
     RoleControlData() = default;  // the process has one instance; tests derive to get a fresh one
 };

@@ -89,11 +89,6 @@ public:
     int hintLayerType = 0;  // the hint pop-up on the screen; 0 none
     bool activityGameOver = false;
 
-    // The names the connection, table and lobby code use for two of the fields above; the same
-    // storage under a second name.
-    std::vector<int>& outCards = playedCards;
-    int& tichuOutCardNum = restoredOutCardNum;
-
 protected:
     SystemControlData() = default;  // the process has one instance; tests derive to get a fresh one
 

@@ -130,15 +130,4 @@ TEST(RoleControlDataTest, PasswordIsKeptForLoggingInAgain) {
     EXPECT_EQ(role.password, "ABCD");
 }
 
-TEST(RoleControlDataTest, SecondNamesShareTheStorageOfTheirFields) {
-    FreshRole role;
-    role.buySpCostTiket = 3;
-    role.activityResultTitles.push_back(ActivityResultData{"title", 20, 1, 2, 3});
-    role.activityTimeLeft = 90;
-    EXPECT_EQ(role.activitySpTiketPrice, 3);
-    ASSERT_EQ(role.activityBonusTitles.size(), 1u);
-    EXPECT_EQ(role.activityBonusTitles[0].text, "title");
-    EXPECT_EQ(role.activityEndTime, 90);
-}
-
 }  // namespace

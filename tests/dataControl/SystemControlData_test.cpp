@@ -190,12 +190,4 @@ TEST(RollNoticeQueueTest, BannerTakingWhileParserAddsSeesEveryNoticeOnce) {
     EXPECT_EQ(table.rollNoticeCount(), 0u);
 }
 
-TEST(SystemControlDataTest, SecondNamesShareTheStorageOfTheirFields) {
-    FreshTable table;
-    table.outCards.push_back(312);
-    table.tichuOutCardNum = 5;
-    EXPECT_EQ(table.playedCards, (std::vector<int>{312}));
-    EXPECT_EQ(table.restoredOutCardNum, 5);
-}
-
 }  // namespace
