@@ -21,6 +21,11 @@ bool ODSocket::Create(int af, int type, int protocol) {
     return true;
 }
 
+void ODSocket::adopt(int fd) {
+    Close();
+    fd_.store(fd);
+}
+
 bool ODSocket::Connect(const char* ip, unsigned short port, int timeoutMs) {
     int fd = fd_.load();
     if (fd < 0 || !ip || port == 0) return false;

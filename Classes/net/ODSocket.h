@@ -19,6 +19,9 @@ public:
     // socket(af, type, protocol); the client passes (2, 1, 0), an IPv4 stream socket. A descriptor
     // still open is closed first. Returns true on success.
     bool Create(int af, int type, int protocol);
+    // Takes over a connected descriptor (one end of a socket pair in tests); a descriptor still
+    // open is closed first.
+    void adopt(int fd);
     // Connects to a dotted IPv4 address (no name lookup) within timeoutMs; the socket is blocking
     // again afterwards. Returns true when connected.
     bool Connect(const char* ip, unsigned short port, int timeoutMs);

@@ -8,8 +8,10 @@
 //   delete parser;                   // no parser outlives the handler that made it
 //
 // Parsers are never used through a Pz pointer, so Pz has no virtual destructor and no data. What
-// they share lives here as static helpers: the decoding step and the win-rate rule.
+// they share lives here as static helpers: the decoding step, the win-rate rule and the
+// conversion of the schema's coloured text runs into the records the stores keep.
 
+#include "ParsedRecords.h"
 #include "net/Message.h"
 
 namespace google {
@@ -17,6 +19,12 @@ namespace protobuf {
 class MessageLite;
 }  // namespace protobuf
 }  // namespace google
+
+namespace msg {
+namespace data {
+class TextInfo;
+}  // namespace data
+}  // namespace msg
 
 struct Pz {
     // Decodes the message's payload into into. False (into then cleared, so nothing of it may be
@@ -28,4 +36,11 @@ struct Pz {
     // gives 52). noGames is the answer for zero games (0 at login and role creation, 100 after a
     // role sync). Negative counts give noGames as well.
     static int winRate(int victories, int games, int noGames);
+
+    // A coloured run as the stores keep it; colours are passed on as received, the text is UTF-8.
+    // NoticeData drops the received size (0) except where a parser keeps it (the score rules of
+    // the open-activity answer).
+    static NoticeData noticeDataOf(const msg::data::TextInfo& run, bool keepSize = false);
+    static RollNoticeData rollNoticeDataOf(const msg::data::TextInfo& run);
+    static ActivityResultData activityResultDataOf(const msg::data::TextInfo& run);
 };

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "base/Log.h"
+#include "parseJsonData.h"
 #include "net/AssembleFunction.h"
 #include "net/ByteManager.h"
 #include "net/GxBuffer.h"
@@ -52,7 +53,7 @@ size_t QPKClient::queuedFrames() const {
     return conn ? conn->queuedFrames() : 0;
 }
 
-int QPKClient::loginServerPort() const { return loginServerPort_; }
+int QPKClient::loginServerPort() const { return parseJsonData::GetInstance()->serverPort; }
 
 int QPKClient::setHost(const std::string& address, bool) {
     if (auto old = retireConnection(Idle)) old->stop();

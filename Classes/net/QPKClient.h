@@ -82,7 +82,6 @@ public:
     // connection.
     void setConnectTimeoutMs(int ms) { connectTimeoutMs_ = ms; }
     void setSendTimeoutMs(int ms) { sendTimeoutMs_ = ms; }
-    void setLoginServerPort(int port) { loginServerPort_ = port; }
 
     // Requests. Each fills one message of the schema (never its cmdCode field), frames it under
     // the message's own command code and sends it as sendBuffer does; none returns anything, and
@@ -151,6 +150,7 @@ private:
     // The request functions' shared step: encode into exactly the encoded size, frame, send.
     void sendRequest(const google::protobuf::Message& message, const std::shared_ptr<ServerConnection>* conn = nullptr);
     void queueOfflineNotice();
+    // The login server's port (parseJsonData::serverPort): connections to it get no heartbeat.
     int loginServerPort() const;
 
     void receivethread_function(std::shared_ptr<ServerConnection> conn);
@@ -164,7 +164,6 @@ private:
     int port_ = 0;
     int connectTimeoutMs_ = kDefaultConnectTimeoutMs;
     int sendTimeoutMs_ = kDefaultSendTimeoutMs;
-    int loginServerPort_ = 978;
 
     std::atomic<int> connectState_{Idle};
     std::atomic<bool> heartThreadRunning_{false};

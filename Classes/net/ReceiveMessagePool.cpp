@@ -1,15 +1,38 @@
 #include "net/ReceiveMessagePool.h"
 
+#include "RoleControlData.h"
+#include "base/NotificationCenter.h"
 #include "net/BuiltinNotices.h"
 #include "net/CommandRoute.h"
+#include "scene/Director.h"
+#include "scene/Scheduler.h"
+
+namespace {
+
+const char* const kDrainKey = "recv_data_dispose";
+
+}  // namespace
 
 ReceiveMessagePool* ReceiveMessagePool::GetInstance() {
     static ReceiveMessagePool* pool = new ReceiveMessagePool();  // never destroyed: network threads queue until exit
+    pool->scheduleDrain();
     return pool;
 }
 
 ReceiveMessagePool::ReceiveMessagePool(CommandRoute* routes)
-    : routes_(routes ? routes : CommandRoute::sharedCommandRoute()) {}
+    : routes_(routes ? routes : CommandRoute::sharedCommandRoute()),
+      poster_([](const std::string& name) { engine::NotificationCenter::getInstance()->postNotification(name); }) {}
+
+void ReceiveMessagePool::scheduleDrain() {
+    engine::Scheduler* scheduler = engine::Director::getInstance()->getScheduler();
+    if (!scheduler || scheduler->isScheduled(kDrainKey, this)) return;
+    scheduler->schedule([this](float dt) { update(dt); }, this, 0, false, kDrainKey);
+}
+
+bool ReceiveMessagePool::isDrainScheduled() const {
+    engine::Scheduler* scheduler = engine::Director::getInstance()->getScheduler();
+    return scheduler && scheduler->isScheduled(kDrainKey, this);
+}
 
 void ReceiveMessagePool::AddRecevieMessage(Message* message) { AddRecevieMessage(std::unique_ptr<Message>(message)); }
 
@@ -58,7 +81,7 @@ void ReceiveMessagePool::dispatch(Message* message) {
         return;
     }
     bool decoded = notice->parse && notice->parse(message);
-    (void)decoded;
+    if (decoded && notice->marksRoleInfoChanged) RoleControlData::GetInstance()->roleInfoChanged = true;
     for (const char* name : notice->notifications) {
         if (name && poster_) poster_(name);
     }

@@ -23,10 +23,13 @@ class CommandRoute;
 
 class ReceiveMessagePool {
 public:
+    // The process-wide pool. Every call makes sure its drain is scheduled on the director's
+    // scheduler (every frame, under "recv_data_dispose"), so the drain survives a director reset.
+    // Main thread.
     static ReceiveMessagePool* GetInstance();
 
     // A pool dispatching to the given route table (the shared one by default). Only GetInstance
-    // schedules the per-frame drain; other pools are drained by calling update.
+    // schedules the per-frame drain; other pools are drained by calling update or scheduleDrain.
     explicit ReceiveMessagePool(CommandRoute* routes = nullptr);
     ReceiveMessagePool(const ReceiveMessagePool&) = delete;
     ReceiveMessagePool& operator=(const ReceiveMessagePool&) = delete;
@@ -39,13 +42,16 @@ public:
 
     // The drain. Main thread.
     void update(float dt);
+    // Schedules update as every frame's drain (once; again after the scheduler forgot it).
+    void scheduleDrain();
+    bool isDrainScheduled() const;
 
     // Takes every queued message out without dispatching it.
     std::vector<std::unique_ptr<Message>> takeAll();
     size_t pendingCount() const;
 
     // How built-in notices announce themselves. The default posts through the engine's
-    // notification centre; observers run inside the call.
+    // notification centre (no object attached); observers run inside the call.
     using NotificationPoster = std::function<void(const std::string& name)>;
     void setNotificationPoster(NotificationPoster poster);
 

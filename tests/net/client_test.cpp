@@ -20,6 +20,7 @@
 #include "FakeGameServer.h"
 #include "SteppedClock.h"
 #include "net/GxBuffer.h"
+#include "parseJsonData.h"
 #include "net/Message.h"
 #include "net/QPKClient.h"
 #include "net/ReceiveMessagePool.h"
@@ -43,7 +44,8 @@ bool waitUntil(const std::function<bool()>& done, double timeoutSeconds = kWait)
 
 class ClientTest : public testing::Test {
 protected:
-    ClientTest() : client(&pool, &clock) { client.setLoginServerPort(login.port()); }
+    ClientTest() : client(&pool, &clock) { parseJsonData::GetInstance()->serverPort = login.port(); }
+    ~ClientTest() override { parseJsonData::GetInstance()->serverPort = parseJsonData::defaultServerPort; }
 
     void TearDown() override {
         client.Disconnect();

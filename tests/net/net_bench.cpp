@@ -102,7 +102,6 @@ void BM_RequestFramedAndWritten(benchmark::State& state) {
     Sink sink;
     ReceiveMessagePool pool;
     QPKClient client(&pool);
-    client.setLoginServerPort(0);  // no heartbeat either way; keep the port rule out of the picture
     if (client.setHost(sink.address()) != 1) {
         state.SkipWithError("no connection");
         return;

@@ -10,6 +10,7 @@
 #include "net/Message.h"
 #include "net/Pz.h"
 #include "net/PzCards.h"
+#include "common/CommonData.pb.h"
 #include "player/PlayerCommand.pb.h"
 
 namespace {
@@ -124,6 +125,35 @@ TEST(PzDecode, FailsOnAPayloadCutInsideAFieldOrLackingARequiredOne) {
     msg::player::STCEnterHall cut;
     EXPECT_FALSE(Pz::decode(received(31, std::string("\x0a\x05" "ab", 4)).get(), &cut));
     EXPECT_FALSE(Pz::decode(nullptr, &cut));
+}
+
+TEST(PzTextRuns, CopyTextAndColoursAndKeepTheSizeOnlyWhereAsked) {
+    msg::data::TextInfo run;
+    run.set_text("\xe6\xb4\xbb\xe5\x8a\xa8");  // UTF-8, passed on as it is
+    run.set_red(255);
+    run.set_green(10);
+    run.set_blue(300);  // colours are passed on as received
+    run.set_size(28);
+
+    NoticeData notice = Pz::noticeDataOf(run);
+    EXPECT_EQ(notice.text, run.text());
+    EXPECT_EQ(notice.red, 255);
+    EXPECT_EQ(notice.green, 10);
+    EXPECT_EQ(notice.blue, 300);
+    EXPECT_EQ(notice.size, 0);
+    EXPECT_EQ(Pz::noticeDataOf(run, true).size, 28);
+
+    RollNoticeData roll = Pz::rollNoticeDataOf(run);
+    EXPECT_EQ(roll.text, run.text());
+    EXPECT_EQ(roll.blue, 300);
+
+    ActivityResultData result = Pz::activityResultDataOf(run);
+    EXPECT_EQ(result.size, 28);
+    EXPECT_EQ(result.red, 255);
+
+    NoticeData empty = Pz::noticeDataOf(msg::data::TextInfo());
+    EXPECT_EQ(empty.text, "");
+    EXPECT_EQ(empty.red, 0);
 }
 
 }  // namespace

@@ -22,6 +22,7 @@
 #include "login/LoginCommand.pb.h"
 #include "lottery/LotteryCommand.pb.h"
 #include "net/Message.h"
+#include "parseJsonData.h"
 #include "net/QPKClient.h"
 #include "net/ReceiveMessagePool.h"
 #include "player/PlayerCommand.pb.h"
@@ -52,9 +53,12 @@ std::function<std::unique_ptr<Message>()> as() {
 class RequestFixture {
 protected:
     RequestFixture() : client(&pool, &clock) {
-        client.setLoginServerPort(server.port());  // no heartbeat thread in these tests
+        parseJsonData::GetInstance()->serverPort = server.port();  // no heartbeat thread in these tests
     }
-    ~RequestFixture() { client.Disconnect(); }
+    ~RequestFixture() {
+        client.Disconnect();
+        parseJsonData::GetInstance()->serverPort = parseJsonData::defaultServerPort;
+    }
 
     bool connect() { return client.setHost(server.address()) == 1 && server.waitForConnections(1, kWait); }
 
