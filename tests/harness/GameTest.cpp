@@ -24,6 +24,10 @@
 #include "scene/LabelAtlas.h"
 #include "scene/Scene.h"
 #include "scene/TransitionScene.h"
+#include "ui/Button.h"
+#include "ui/EditBox.h"
+#include "ui/Text.h"
+#include "ui/TextAtlas.h"
 
 namespace engine {
 namespace testing {
@@ -31,20 +35,26 @@ namespace {
 
 NativeKeyEntry nativeKeyEntry = nullptr;
 
+// The text a node of one kind shows, as a reader.
+template <class T, class Get>
+TextReader readerOf(Get get) {
+    return [get](const Node* node, std::string* text) {
+        auto* typed = dynamic_cast<const T*>(node);
+        if (!typed) return false;
+        *text = get(*typed);
+        return true;
+    };
+}
+
 std::vector<TextReader>& textReaders() {
     static std::vector<TextReader> readers{
-        [](const Node* node, std::string* text) {
-            auto* label = dynamic_cast<const Label*>(node);
-            if (!label) return false;
-            *text = label->getString();
-            return true;
-        },
-        [](const Node* node, std::string* text) {
-            auto* atlas = dynamic_cast<const LabelAtlas*>(node);
-            if (!atlas) return false;
-            *text = atlas->getString();
-            return true;
-        }};
+        readerOf<Label>([](const Label& n) { return n.getString(); }),
+        readerOf<LabelAtlas>([](const LabelAtlas& n) { return n.getString(); }),
+        readerOf<Text>([](const Text& n) { return n.getString(); }),
+        readerOf<TextAtlas>([](const TextAtlas& n) { return n.getString(); }),
+        readerOf<Button>([](const Button& n) { return n.getTitleText(); }),
+        readerOf<EditBox>([](const EditBox& n) { return n.getText(); }),
+    };
     return readers;
 }
 

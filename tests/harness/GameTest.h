@@ -44,8 +44,9 @@ NativeKeyEntry getNativeKeyEntry();
 // D-pad codes 156..160 and keypad enter reach the engine by its own path).
 int androidKeyCodeFor(KeyCode code);
 
-// Reads the text a node shows; returns false for nodes it does not know. Widget libraries add
-// their own so that labelText() works for their nodes too.
+// Reads the text a node shows; returns false for nodes it does not know. Labels and the engine's
+// text widgets (Text, TextAtlas, a button's title, an edit box's text) are known already; other
+// node kinds add their own so that labelText() works for them too.
 using TextReader = std::function<bool(const Node* node, std::string* text)>;
 void addTextReader(TextReader reader);
 

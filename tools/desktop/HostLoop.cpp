@@ -12,6 +12,7 @@
 #include <thread>
 
 #include "KeyDecoder.h"
+#include "TextTyping.h"
 #include "base/Log.h"
 #include "base/MainThreadQueue.h"
 #include "host/HostBridge.h"
@@ -20,6 +21,7 @@
 #include "scene/Director.h"
 #include "scene/GLView.h"
 #include "scene/Scene.h"
+#include "ui/TextInput.h"
 
 namespace engine {
 namespace desktop {
@@ -99,7 +101,8 @@ void registerHostMethods() {
 void printHelp() {
     std::printf(
         "keys: arrows move, Enter is OK, Esc or Backspace is BACK, 0-9 digits;\n"
-        "      t prints the scene tree, b toggles background, q or Ctrl-C quits\n");
+        "      t prints the scene tree, b toggles background, q or Ctrl-C quits;\n"
+        "      while a text box is open, keys type into it (Enter confirms, Esc cancels)\n");
 }
 
 void printTree() {
@@ -202,6 +205,8 @@ int runHost(const HostOptions& options, const DesktopApplication& app) {
     TerminalMode terminal(options.readInput);
     if (terminal.active()) printHelp();
     KeyDecoder decoder;
+    TextTyping typing;  // used instead of decoder while the text input is open
+    bool typingNoted = false;
     bool background = false;
     bool quit = false;
 
@@ -228,10 +233,15 @@ int runHost(const HostOptions& options, const DesktopApplication& app) {
             if (ready > 0 && (in.revents & POLLIN)) {
                 char buffer[64];
                 ssize_t n = read(STDIN_FILENO, buffer, sizeof buffer);
-                if (n > 0) inputs = decoder.feed(std::string(buffer, static_cast<size_t>(n)));
-                escapeSince = decoder.hasPending() ? Clock::now() : Clock::time_point::max();
-            } else if (decoder.hasPending() && Clock::now() - escapeSince >= kEscapeWait) {
+                if (n > 0) {
+                    std::string bytes(buffer, static_cast<size_t>(n));
+                    if (TextInput::getInstance()->isOpen()) applyTyping(typing.feed(bytes));
+                    else inputs = decoder.feed(bytes);
+                }
+                escapeSince = decoder.hasPending() || typing.hasPending() ? Clock::now() : Clock::time_point::max();
+            } else if ((decoder.hasPending() || typing.hasPending()) && Clock::now() - escapeSince >= kEscapeWait) {
                 inputs = decoder.flush();
+                applyTyping(typing.flush());
                 escapeSince = Clock::time_point::max();
             }
             for (const TerminalInput& input : inputs) {
@@ -258,6 +268,14 @@ int runHost(const HostOptions& options, const DesktopApplication& app) {
         last = now;
         director->step(dt);
         ++frames;
+        const bool typingOpen = TextInput::getInstance()->isOpen();
+        if (typingOpen != typingNoted && terminal.active()) {
+            // What is typed is never printed: an edit box may hold a phone number or an address.
+            std::printf(typingOpen ? "text input open: type, Enter confirms, Esc cancels\n" : "text input closed\n");
+            std::fflush(stdout);
+        }
+        if (!typingOpen) typing.clear();
+        typingNoted = typingOpen;
     }
     if (stopSignal) std::printf("\nstopped by signal %d\n", static_cast<int>(stopSignal));
     if (director->isEnded()) std::printf("the application ended\n");

@@ -1,0 +1,98 @@
+#include "ui/EditBox.h"
+
+#include <algorithm>
+
+#include "base/Utf8.h"
+#include "ui/TextInput.h"
+
+namespace engine {
+
+EditBoxDelegate::~EditBoxDelegate() {
+    for (EditBox* box : boxes_) box->delegate_ = nullptr;
+}
+
+EditBox* EditBox::create(const Size& size, const std::string& normalBackground, TextureResType type) {
+    return create(size, normalBackground, "", "", type);
+}
+
+EditBox* EditBox::create(const Size& size, const std::string& normalBackground, const std::string& pressedBackground,
+                         const std::string& disabledBackground, TextureResType type) {
+    auto* box = new EditBox();
+    if (!box->initWithSize(size, normalBackground, pressedBackground, disabledBackground, type)) {
+        box->release();
+        return nullptr;
+    }
+    box->autorelease();
+    return box;
+}
+
+bool EditBox::initWithSize(const Size& size, const std::string& normal, const std::string& pressed,
+                           const std::string& disabled, TextureResType type) {
+    if (!Widget::init()) return false;
+    for (WidgetPicture* p : {&normal_, &pressed_, &disabled_}) p->setScale9Enabled(true);
+    normal_.load(normal, type);
+    pressed_.load(pressed, type);
+    disabled_.load(disabled, type);
+    setContentSize(size);
+    setTouchEnabled(true);
+    return true;
+}
+
+EditBox::~EditBox() { setDelegate(nullptr); }
+
+void EditBox::setDelegate(EditBoxDelegate* delegate) {
+    if (delegate_ == delegate) return;
+    if (delegate_) {
+        auto& boxes = delegate_->boxes_;
+        boxes.erase(std::remove(boxes.begin(), boxes.end(), this), boxes.end());
+    }
+    delegate_ = delegate;
+    if (delegate_) delegate_->boxes_.push_back(this);
+}
+
+void EditBox::setText(const std::string& text) {
+    text_ = maxLength_ > 0 ? utf8Prefix(text, static_cast<size_t>(maxLength_)) : text;
+}
+
+size_t EditBox::getTextLength() const { return utf8Length(text_); }
+
+std::string EditBox::getDisplayedText() const {
+    if (text_.empty()) return placeHolder_;
+    if (inputFlag_ == InputFlag::PASSWORD) return std::string(getTextLength(), '*');
+    return text_;
+}
+
+void EditBox::setMaxLength(int maxLength) {
+    maxLength_ = maxLength;
+    setText(text_);
+}
+
+void EditBox::replaceTextFromInput(const std::string& text) {
+    const std::string before = text_;
+    setText(text);
+    if (text_ != before && delegate_) delegate_->editBoxTextChanged(this, text_);
+}
+
+void EditBox::openKeyboard() { TextInput::getInstance()->open(this); }
+
+bool EditBox::isEditing() const { return TextInput::getInstance()->getEditBox() == this; }
+
+const WidgetPicture& EditBox::getBackground() const {
+    if (!isBright() && !disabled_.empty()) return disabled_;
+    if (isHighlighted() && !pressed_.empty()) return pressed_;
+    return normal_;
+}
+
+void EditBox::onExit() {
+    if (isEditing()) TextInput::getInstance()->dismiss();
+    Widget::onExit();
+}
+
+std::string EditBox::describe() const {
+    std::string line = Widget::describe() + " characters=" + std::to_string(getTextLength());
+    if (text_.empty() && !placeHolder_.empty()) line += " placeholder=\"" + placeHolder_ + "\"";
+    if (isEditing()) line += " editing";
+    return line;
+}
+
+}  // namespace engine

@@ -1,0 +1,32 @@
+#include "ui/ImageView.h"
+
+namespace engine {
+
+ImageView* ImageView::create() {
+    auto* view = new ImageView();
+    if (!view->init()) {
+        view->release();
+        return nullptr;
+    }
+    view->autorelease();
+    return view;
+}
+
+ImageView* ImageView::create(const std::string& image, TextureResType type) {
+    ImageView* view = create();
+    if (view) view->loadTexture(image, type);
+    return view;
+}
+
+void ImageView::loadTexture(const std::string& name, TextureResType type) {
+    picture_.load(name, type);
+    adaptContentSize();
+}
+
+std::string ImageView::describe() const {
+    std::string line = Widget::describe();
+    if (!picture_.getName().empty()) line += " picture=\"" + picture_.getName() + "\"";
+    return line;
+}
+
+}  // namespace engine
