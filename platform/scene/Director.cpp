@@ -8,6 +8,7 @@
 #include "base/NotificationCenter.h"
 #include "base/Ref.h"
 #include "input/EventDispatcher.h"
+#include "renderer/TextureCache.h"
 #include "scene/DrawList.h"
 #include "scene/GLView.h"
 #include "scene/Scene.h"
@@ -54,6 +55,8 @@ void Director::replaceScene(Scene* scene) {
     if (nextScene_) nextScene_->release();
     nextScene_ = scene;
 }
+
+TextureCache* Director::getTextureCache() const { return TextureCache::getInstance(); }
 
 bool Director::isRunningSceneTransition() const { return runningScene_ && runningScene_->isTransition(); }
 

@@ -25,6 +25,7 @@ class EventDispatcher;
 class GLView;
 class Scene;
 class Scheduler;
+class TextureCache;
 
 class Director {
 public:
@@ -33,6 +34,8 @@ public:
     Scheduler* getScheduler() const { return scheduler_; }
     ActionManager* getActionManager() const { return actionManager_; }
     EventDispatcher* getEventDispatcher() const { return eventDispatcher_; }
+    // The process-wide texture cache (TextureCache::getInstance()).
+    TextureCache* getTextureCache() const;
 
     // Runs the first scene at once (onEnter and, unless it is a transition, the end of its
     // enter). With a scene already running it behaves as replaceScene.

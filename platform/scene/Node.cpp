@@ -59,22 +59,15 @@ bool Node::init() { return true; }
 
 void Node::addChild(Node* child) { addChild(child, child ? child->localZOrder_ : 0); }
 
-void Node::addChild(Node* child, int localZOrder) {
-    addChildHelper(child, localZOrder, INVALID_TAG, std::string(), false);
-}
+void Node::addChild(Node* child, int localZOrder) { addChildHelper(child, localZOrder, nullptr, nullptr); }
 
-void Node::addChild(Node* child, int localZOrder, int tag) { addChildHelper(child, localZOrder, tag, {}, true); }
+void Node::addChild(Node* child, int localZOrder, int tag) { addChildHelper(child, localZOrder, &tag, nullptr); }
 
 void Node::addChild(Node* child, int localZOrder, const std::string& name) {
-    if (!child) {
-        addChildHelper(child, localZOrder, INVALID_TAG, name, false);
-        return;
-    }
-    child->setName(name);
-    addChildHelper(child, localZOrder, INVALID_TAG, name, false);
+    addChildHelper(child, localZOrder, nullptr, &name);
 }
 
-void Node::addChildHelper(Node* child, int localZOrder, int tag, const std::string&, bool setTag) {
+void Node::addChildHelper(Node* child, int localZOrder, const int* tag, const std::string* name) {
     if (!child) {
         ENGINE_LOGE("Node::addChild: the child is null");
         return;
@@ -88,7 +81,8 @@ void Node::addChildHelper(Node* child, int localZOrder, int tag, const std::stri
         return;
     }
     insertChild(child, localZOrder);
-    if (setTag) child->setTag(tag);
+    if (tag) child->setTag(*tag);
+    if (name) child->setName(*name);
     child->setParent(this);
     child->updateDisplayedOpacity(cascadeOpacity_ ? displayedOpacity_ : 255);
     child->updateDisplayedColor(cascadeColor_ ? displayedColor_ : Color3B::WHITE);

@@ -145,8 +145,8 @@ public:
     // --- appearance ----------------------------------------------------------------------------
     virtual void setVisible(bool visible) { visible_ = visible; }
     bool isVisible() const { return visible_; }
-    // This node and every ancestor visible, and the root is the running scene (or its in scene
-    // while a transition runs).
+    // This node and every ancestor visible, and the node running (in the running scene, or in a
+    // scene of the running transition).
     bool isShownOnScreen() const;
 
     // Opacity and colour as set, and as displayed: a parent with cascading enabled multiplies its
@@ -239,7 +239,7 @@ protected:
 private:
     void insertChild(Node* child, int localZOrder);
     void detachChild(Node* child, bool cleanup);
-    void addChildHelper(Node* child, int localZOrder, int tag, const std::string& name, bool setTag);
+    void addChildHelper(Node* child, int localZOrder, const int* tag, const std::string* name);
 
     Node* parent_ = nullptr;
     Vector<Node*> children_;
