@@ -281,6 +281,36 @@ TEST_F(ClientTest, FramesBeforeAMalformedOneAreStillDelivered) {
     EXPECT_TRUE(login.waitForPeerClosed(0, kWait));
 }
 
+TEST_F(ClientTest, ATruncatedFrameBeforeTheServerClosesIsNeverDelivered) {
+    ASSERT_EQ(client.setHost(login.address()), 1);
+    ASSERT_TRUE(login.waitForConnections(1, kWait));
+    std::string cut = FakeGameServer::frame(40967, std::string(30, 's')).substr(0, 20);
+    login.send(cut);
+    login.closeConnection();
+    ASSERT_TRUE(waitForQueued(1));
+    ASSERT_TRUE(waitUntil([&] { return client.receiveThreadCount() == 0; }));
+    EXPECT_EQ(drain(), (std::vector<int>{LOCAL_OFFLINE_NOTIFY}));
+
+    // The next connection starts clean: its first frame is not glued to the old bytes.
+    ASSERT_EQ(client.setHost(login.address()), 1);
+    ASSERT_TRUE(login.waitForConnections(2, kWait));
+    login.sendFrame(40966, "q", 0, 1);
+    ASSERT_TRUE(waitForQueued(1));
+    EXPECT_EQ(drain(), (std::vector<int>{40966}));
+    EXPECT_EQ(std::string(received.back()->data.get(), 1), "q");
+}
+
+// Whether the payload decodes is the parser's concern; the frame is delivered as it came.
+TEST_F(ClientTest, AFrameLackingARequiredFieldIsStillDelivered) {
+    ASSERT_EQ(client.setHost(login.address()), 1);
+    ASSERT_TRUE(login.waitForConnections(1, kWait));
+    login.sendFrame(9, std::string("\x10\x02", 2), -2.7);  // STCEnterRoom without isSucceed
+    ASSERT_TRUE(waitForQueued(1));
+    EXPECT_EQ(drain(), (std::vector<int>{9}));
+    EXPECT_EQ(received[0]->time, -2);
+    EXPECT_EQ(received[0]->dataLen, 2);
+}
+
 TEST_F(ClientTest, ADeliberateDisconnectQueuesNoNoticeAndEndsBothThreads) {
     ASSERT_EQ(client.setHost(logic.address()), 1);
     ASSERT_TRUE(clock.waitForSleepers(1, kWait));
