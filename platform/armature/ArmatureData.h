@@ -2,7 +2,7 @@
 // An animation file ("vexo_action/NAME/NAME.ExportJson") read into plain data: the armature's
 // name, its frame rate, its movements with their lengths in frames and loop flags, and, for a
 // renderer to come, its bones with the pictures they show and the sprite sheets those pictures
-// are in. The format is documented in docs/layout-and-animation-formats.md. Parsing checks every
+// are in. The format is documented in docs/formats.md. Parsing checks every
 // value, so parsed data needs no further checks. Immutable once parsed and shared between the
 // data manager and the armatures made from it. No engine state is touched: any thread.
 

@@ -1,6 +1,6 @@
 #pragma once
 // A layout file read into plain data: one description per widget, children in file order. The
-// format is documented in docs/layout-and-animation-formats.md; GUIReader turns a description
+// format is documented in docs/formats.md; GUIReader turns a description
 // into widgets. Parsing checks every value (kinds, ranges, unknown keys), so a description that
 // parses can be built without further checks. No engine state is touched: any thread.
 //

@@ -47,14 +47,13 @@ void Widget::setBright(bool bright) { bright_ = bright; }
 
 void Widget::setHighlighted(bool highlighted) { highlighted_ = highlighted; }
 
+// Follows the listener's own state rather than the flag, so a widget whose listeners were removed
+// for it (removeEventListenersForTarget) takes touches again once it is enabled again.
 void Widget::setTouchEnabled(bool enabled) {
-    if (enabled == touchEnabled_ || !listener_) {
-        touchEnabled_ = enabled;
-        return;
-    }
     touchEnabled_ = enabled;
-    if (enabled) getEventDispatcher()->addEventListenerWithSceneGraphPriority(listener_, this);
-    else getEventDispatcher()->removeEventListener(listener_);
+    if (!listener_) return;
+    if (enabled && !listener_->isRegistered()) getEventDispatcher()->addEventListenerWithSceneGraphPriority(listener_, this);
+    else if (!enabled && listener_->isRegistered()) getEventDispatcher()->removeEventListener(listener_);
 }
 
 void Widget::setSwallowTouches(bool swallow) {

@@ -8,6 +8,7 @@
 
 #include "UiTest.h"
 #include "base/Utf8.h"
+#include "input/EventDispatcher.h"
 #include "renderer/SpriteFrame.h"
 #include "ui/Button.h"
 #include "ui/EditBox.h"
@@ -136,6 +137,14 @@ TEST_F(ButtonTest, TheTopmostOfTwoOverlappingButtonsTakesTheTouch) {
     touchAt(kInside);
     EXPECT_EQ(overClicks, 1);
     EXPECT_EQ(clicks, 0);
+}
+
+TEST_F(ButtonTest, EnablingTouchesAgainBringsBackARemovedListener) {
+    director()->getEventDispatcher()->removeEventListenersForTarget(button);
+    EXPECT_FALSE(touchAt(kInside));
+    button->setTouchEnabled(true);
+    EXPECT_TRUE(touchAt(kInside));
+    EXPECT_EQ(clicks, 1);
 }
 
 TEST_F(ButtonTest, AHandlerMayRemoveItsButton) {
