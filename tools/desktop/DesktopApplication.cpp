@@ -1,11 +1,13 @@
 #include "DesktopApplication.h"
 
+#include "AppDelegate.h"
+
 namespace engine {
 namespace desktop {
 
-// The one place that names the game: return {[] { return new AppDelegate(); }, &onKey} once the
-// application object exists.
-DesktopApplication desktopApplication() { return {}; }
+// The one place that names the game. The remote's keys are dispatched directly until the game
+// has its own key entry.
+DesktopApplication desktopApplication() { return {&nativeInitApplication, nullptr}; }
 
 }  // namespace desktop
 }  // namespace engine
