@@ -29,7 +29,8 @@ class HandPoker : public CountPokerSet {
   // Every proposal that beats `table`, played under `type` (UNKNOWN_TYPE: classify it). When
   // `table` does not read as `type`, only fours and the rocket are tried. A proposal that does
   // not beat the table set, or repeats an earlier one by counts, is left out, so nothing listed
-  // is ever refused by the table. A null table gives an empty list.
+  // is ever refused by the table; each proposal comes classified under the table's type. A null
+  // table gives an empty list.
   void findGreaterThanPoker(const LandlordPokerSet* table, PokerList& out, LandlordPokerSet::TYPE type) const;
 
   // The lead proposals, lowest first, then the fours and the rocket; never empty for a hand

@@ -1,5 +1,7 @@
 #include "LandlordsAI.h"
 
+#include <cstddef>
+
 #include "HandSplit.h"
 
 namespace {
@@ -442,28 +444,41 @@ int LandlordsAI::breakGroupsOutPoker(LandlordPokerSet& last, TYPE type, Landlord
     for (size_t i = first; i < first + n && i < element.size(); ++i) s.addPoker(element[i]);
     return s;
   };
-  // Plays `n` cards of one count out of the first element that offers them: at an end of a run
-  // at least `longRun` cards long (the lowest if it beats, else the highest), or anywhere.
-  auto breakRuns = [&](PokerList& group, size_t longRun, size_t n, const PokerList& wings) {
+  // The first element that offers `n` cards of one count above the key: at an end of a run at
+  // least `longRun` cards long (the lowest if they beat, else the highest), then anywhere in a
+  // run, lowest first. Answers the element and the position of the cards, or null.
+  struct Offer {
+    LandlordPokerSet* element = nullptr;
+    size_t first = 0;
+  };
+  auto findInRuns = [&](PokerList& group, size_t longRun, size_t n) {
     for (LandlordPokerSet& element : group) {
       if (element.size() < longRun) continue;
-      if (above(element[0])) return playBroken(element, slice(element, 0, n), wings, out), true;
-      if (above(element[element.size() - 1])) {
-        return playBroken(element, slice(element, element.size() - n, n), wings, out), true;
-      }
+      if (above(element[0])) return Offer{&element, 0};
+      if (above(element[element.size() - 1])) return Offer{&element, element.size() - n};
     }
     for (LandlordPokerSet& element : group) {
       for (size_t i = 0; i < element.size(); ++i) {
-        if (above(element[i])) return playBroken(element, slice(element, i, n), wings, out), true;
+        if (above(element[i])) return Offer{&element, i};
       }
     }
-    return false;
+    return Offer{};
   };
-  auto breakLowest = [&](PokerList& group, size_t n) {
+  // The lowest cards of the first element above the key (pairs and triples).
+  auto findLowest = [&](PokerList& group) {
     for (LandlordPokerSet& element : group) {
-      if (above(element[0])) return playBroken(element, slice(element, 0, n), {}, out), true;
+      if (above(element[0])) return Offer{&element, 0};
     }
-    return false;
+    return Offer{};
+  };
+  auto play = [&](const Offer& offer, size_t n, const PokerList& wings) {
+    if (offer.element == nullptr) return false;
+    playBroken(*offer.element, slice(*offer.element, offer.first, n), wings, out);
+    return true;
+  };
+  auto breakLowest = [&](PokerList& group, size_t n) { return play(findLowest(group), n, {}); };
+  auto breakRuns = [&](PokerList& group, size_t longRun, size_t n, const PokerList& wings) {
+    return play(findInRuns(group, longRun, n), n, wings);
   };
 
   switch (type) {

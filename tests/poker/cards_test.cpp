@@ -144,3 +144,14 @@ TEST(LandlordPokerSet, EqualsByCountsIgnoringColours) {
   EXPECT_FALSE(set("3 4") == set("3 4 5"));
   EXPECT_FALSE(set("3 4") == set("3 5"));
 }
+
+TEST(PokerSet, TakesACardOfItsOwnByValue) {
+  HandPoker h = hand("3 4 5 6 7 8 9 10 J Q K A 2 3 4 5 6 7 8 9");
+  ASSERT_EQ(h.size(), 20u);
+  h.addPoker(h[19]);  // the set grows past its inline buffer while the argument points into it
+  EXPECT_EQ(h.size(), 21u);
+  EXPECT_EQ(h.getCountQuantity(poker::COUNT_2), 2);
+  h.removePoker(h[0]);
+  EXPECT_EQ(h.getCountQuantity(poker::COUNT_3), 1);
+  EXPECT_EQ(h.size(), 20u);
+}
