@@ -6,7 +6,7 @@
 
 #include <string>
 
-#include "../platform_media/PngMaker.h"
+#include "../media/PngMaker.h"
 #include "GameTest.h"
 #include "armature/ArmatureDataManager.h"
 #include "platform/FileUtils.h"
