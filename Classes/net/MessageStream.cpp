@@ -1,5 +1,8 @@
 #include "net/MessageStream.h"
 
+#include <sys/socket.h>
+
+#include <cerrno>
 #include <cstdint>
 #include <cstring>
 
@@ -7,7 +10,16 @@
 #include "net/ODSocket.h"
 
 int MessageStream::Write(ODSocket& socket) {
-    return Write([&socket](char* p, int n) { return socket.Recv(p, n, 0); });
+    bool first = true;
+    return Write([&socket, &first](char* p, int n) -> long {
+        if (first) {
+            first = false;
+            return socket.Recv(p, n, 0);
+        }
+        long got = socket.Recv(p, n, MSG_DONTWAIT);
+        if (got < 0 && (errno == EAGAIN || errno == EWOULDBLOCK)) return kNothingWaiting;
+        return got;
+    });
 }
 
 int MessageStream::Write(const ReadFunction& read) {
@@ -18,6 +30,10 @@ int MessageStream::Write(const ReadFunction& read) {
         bytes_.resize(start + kReadSize);
         long got = read(bytes_.data() + start, kReadSize);
         bytes_.resize(start + (got > 0 ? static_cast<size_t>(got) : 0));
+        if (got == kNothingWaiting && total > 0) {
+            ok_ = true;
+            return total;
+        }
         if (got <= 0) {
             ok_ = false;
             return total;

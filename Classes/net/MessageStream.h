@@ -22,16 +22,20 @@ public:
     static constexpr int kReadSize = 10240;
     static constexpr int kMaxFrameLength = 1 << 20;
 
-    // One read of at most n bytes into p: the count, 0 at the end of the stream, -1 on an error.
+    // One read of at most n bytes into p: the count, 0 at the end of the stream, -1 on an error,
+    // or kNothingWaiting when a follow-up read finds no bytes ready (not an error).
     using ReadFunction = std::function<long(char* p, int n)>;
+    static constexpr long kNothingWaiting = -2;
 
     MessageStream() = default;
     MessageStream(const MessageStream&) = delete;
     MessageStream& operator=(const MessageStream&) = delete;
 
     // One receive step: reads up to 10240 bytes and, while a read fills all 10240, reads again at
-    // once before any cutting. Returns the bytes appended; ok() tells whether the last read
-    // succeeded (an error or the end of the stream makes it false).
+    // once before any cutting. Only the first read of a step waits for bytes: a follow-up read on
+    // a socket takes what is already there, so a burst of exactly 10240 bytes is cut at once
+    // instead of waiting for the server's next bytes. Returns the bytes appended; ok() tells
+    // whether the last read succeeded (an error or the end of the stream makes it false).
     int Write(ODSocket& socket);
     int Write(const ReadFunction& read);
 

@@ -69,7 +69,8 @@ public:
     void Disconnect();
     int getConnectState() const { return connectState_.load(); }
     void clearSendBuffers();
-    // False ends the current heartbeat thread at once; no later connect is affected until set again.
+    // False ends the current connection's heartbeat thread at once. Every later connect to a port
+    // other than the login server's sets the flag again and starts a heartbeat of its own.
     void changeHeartState(bool running);
 
     // Queues one framed request on the current connection and writes the whole queue. When not

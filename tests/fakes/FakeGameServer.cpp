@@ -6,6 +6,7 @@
 #include <netinet/in.h>
 #include <poll.h>
 #include <sys/socket.h>
+#include <sys/time.h>
 #include <unistd.h>
 
 #include <cstring>
@@ -124,10 +125,15 @@ void FakeGameServer::acceptAll() {
     for (;;) {
         int fd = ::accept4(listenFd_, nullptr, nullptr, SOCK_CLOEXEC | SOCK_NONBLOCK);
         if (fd < 0) return;
-        // Writes block (bounded by the client reading); reads are polled first.
+        // Writes block, for at most the write time-out when the client stops reading; reads are
+        // polled first.
         int flags = ::fcntl(fd, F_GETFL, 0);
         ::fcntl(fd, F_SETFL, flags & ~O_NONBLOCK);
         std::lock_guard<std::mutex> lock(mutex_);
+        timeval bound;
+        bound.tv_sec = static_cast<time_t>(writeTimeoutSeconds_);
+        bound.tv_usec = static_cast<suseconds_t>((writeTimeoutSeconds_ - static_cast<double>(bound.tv_sec)) * 1e6);
+        ::setsockopt(fd, SOL_SOCKET, SO_SNDTIMEO, &bound, sizeof bound);
         Connection c;
         c.fd = fd;
         connections_.push_back(std::move(c));
@@ -289,6 +295,11 @@ void FakeGameServer::resetConnection(int connection) {
 void FakeGameServer::setSilent(bool silent) {
     std::lock_guard<std::mutex> lock(mutex_);
     silent_ = silent;
+}
+
+void FakeGameServer::setWriteTimeout(double seconds) {
+    std::lock_guard<std::mutex> lock(mutex_);
+    writeTimeoutSeconds_ = seconds;
 }
 
 void FakeGameServer::setReading(bool reading) {

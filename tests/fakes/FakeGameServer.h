@@ -83,6 +83,9 @@ public:
     void resetConnection(int connection = -1);  // abortive close (RST)
     void setSilent(bool silent);                // scripted answers are not sent while silent
     void setReading(bool reading);              // when false the client's bytes pile up unread
+    // A write to a client that stops reading gives up (send returns false) after this long; applies
+    // to connections accepted afterwards. 5 s by default.
+    void setWriteTimeout(double seconds);
     void stop();                                // also run by the destructor and at the end of the lifetime
 
 private:
@@ -115,6 +118,7 @@ private:
     std::atomic<bool> stopping_{false};
     bool silent_ = false;
     bool reading_ = true;
+    double writeTimeoutSeconds_ = 5;
     bool malformed_ = false;
     std::vector<Connection> connections_;
     std::vector<ReceivedFrame> frames_;

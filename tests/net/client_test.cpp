@@ -148,6 +148,15 @@ INSTANTIATE_TEST_SUITE_P(
                     HostCase{"NothingListening", "127.0.0.1:1", 0, Failed}),
     [](const testing::TestParamInfo<HostCase>& info) { return info.param.name; });
 
+TEST_F(ClientTest, SetHostTakesTheAddressBeforeTheColonAndThePortAfterIt) {
+    client.setHost("127.0.0.1:978");  // whether anything listens there does not matter
+    EXPECT_EQ(client.host(), "127.0.0.1");
+    EXPECT_EQ(client.port(), 978);
+    client.Disconnect();
+    EXPECT_EQ(client.setHost("127.0.0.1:"), 0);
+    EXPECT_EQ(client.port(), 0);
+}
+
 TEST_F(ClientTest, ConnectGivesUpAtItsTimeOut) {
     // A listener whose accept queue is full: the system drops further connection attempts, so a
     // connect would hang for minutes without a time-out.
@@ -331,6 +340,20 @@ TEST_F(ClientTest, HeartStateFalseEndsTheHeartbeat) {
     ASSERT_TRUE(logic.waitForFrames(1, kWait));
     EXPECT_EQ(logic.framesWithCmd(34956).size(), 0u);
     EXPECT_EQ(client.getConnectState(), Connected);
+}
+
+// The hall's reconnection: its connection-lost handler stops the heartbeat, and the next logic
+// server it connects to must be kept alive again.
+TEST_F(ClientTest, AConnectAfterTheHeartbeatWasStoppedHeartbeatsAgain) {
+    ASSERT_EQ(client.setHost(logic.address()), 1);
+    client.changeHeartState(false);
+    ASSERT_TRUE(waitUntil([&] { return client.heartbeatThreadCount() == 0; }));
+    client.Disconnect();
+    ASSERT_EQ(client.setHost(logic.address()), 1);
+    EXPECT_EQ(client.heartbeatThreadCount(), 1);
+    EXPECT_EQ(beat(), 1);
+    ASSERT_TRUE(logic.waitForFramesWithCmd(34956, 1, kWait));
+    EXPECT_EQ(logic.framesWithCmd(34956)[0].connection, 1);
 }
 
 // The road of the login screen, quickly and many times: each connection gets its own threads,

@@ -7,10 +7,24 @@
 #include <string>
 #include <vector>
 
+#include <google/protobuf/descriptor.h>
+
+#include "achievement/AchievementCommand.pb.h"
+#include "activity/ActivityCommand.pb.h"
+#include "head/HeadCommand.pb.h"
+#include "lottery/LotteryCommand.pb.h"
+#include "message/MessageCommand.pb.h"
 #include "net/BuiltinNotices.h"
 #include "net/CommandRoute.h"
 #include "net/Message.h"
 #include "net/ReceiveMessagePool.h"
+#include "net/WireCodec.h"
+#include "notice/GameNoticeCommand.pb.h"
+#include "player/PlayerCommand.pb.h"
+#include "rank/RankCommand.pb.h"
+#include "shop/ShopCommand.pb.h"
+#include "sign/SignCommand.pb.h"
+#include "task/TaskCommand.pb.h"
 
 namespace {
 
@@ -192,5 +206,73 @@ TEST(BuiltinNotices, TheTableHoldsTheTwentyFourCodesOnce) {
     for (int routed : {9, 22, 27, 31, 81, 520, 40966, 40967, 34953}) EXPECT_EQ(findBuiltinNotice(routed), nullptr);
     EXPECT_TRUE(findBuiltinNotice(25)->marksRoleInfoChanged);
 }
+
+// Each of the 24 built-in notices as the screens rely on it: the schema message it carries, the
+// parser that decodes it and the notifications posted after it, in order. None is ever routed.
+struct BuiltinCase {
+    const char* name;
+    int cmd;
+    const google::protobuf::Descriptor* (*message)();
+    const char* parser;
+    std::vector<std::string> posts;
+};
+
+class BuiltinRows : public Dispatch, public testing::WithParamInterface<BuiltinCase> {};
+
+TEST_P(BuiltinRows, NameTheirMessageAndParserAndPostTheirNotificationsUnrouted) {
+    const BuiltinCase& c = GetParam();
+    const BuiltinNotice* row = findBuiltinNotice(c.cmd);
+    ASSERT_NE(row, nullptr);
+    const google::protobuf::Descriptor* message = c.message();
+    EXPECT_EQ(row->message, message->name());
+    EXPECT_EQ(wire::frameCodeOf(message), c.cmd);
+    EXPECT_STREQ(row->parser, c.parser);
+    EXPECT_EQ(row->marksRoleInfoChanged, c.cmd == 25);
+
+    Screen hall("hall");
+    routes()->RegistCallback(c.cmd, &hall, &Screen::first_Fc);
+    queue(c.cmd);
+    pool.update(0);
+    std::vector<std::string> expected;
+    for (const std::string& name : c.posts) expected.push_back("post:" + name);
+    EXPECT_EQ(seen, expected);
+    routes()->removeRegistLayer(&hall);
+}
+
+template <class M>
+const google::protobuf::Descriptor* typeOf() {
+    return M::descriptor();
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    TheTwentyFour, BuiltinRows,
+    testing::Values(
+        BuiltinCase{"Money", 7, typeOf<msg::player::STCPlayerGoldChangeNotify>, "PzChangeMoney", {"updateOwnMoney", "updateOwnMoney_G"}},
+        BuiltinCase{"RoleSync", 25, typeOf<msg::player::STCSynRoleBaseInfoNotify>, "PzUpdateRoleMessage", {}},
+        BuiltinCase{"Achievements", 40, typeOf<msg::player::STCPlayerAchievementChangeNotify>, "PzAchieveNumberChange", {}},
+        BuiltinCase{"DailyMatch", 43, typeOf<msg::player::STCDayDayMatchInfoNotify>, "PzPersonMessage", {}},
+        BuiltinCase{"TitleExp", 49, typeOf<msg::player::STCPlayerTitleExpChangeNotify>, "PzChangeTitle", {}},
+        BuiltinCase{"Recharge", 50, typeOf<msg::player::STCPlayerRechargeChangeNotify>, "PzGameMoneyInfor", {}},
+        BuiltinCase{"Ranks", 64, typeOf<msg::world::STCRankInfoNotify>, "PzRank", {}},
+        BuiltinCase{"GameNotice", 80, typeOf<msg::world::STCGameNoticeNotify>, "PzNotice", {}},
+        BuiltinCase{"SystemMessage", 96, typeOf<msg::world::STCSystemMessageNotify>, "PzRollNotice", {}},
+        BuiltinCase{"TaskComplete", 113, typeOf<msg::world::STCCompleteTask>, "PzTaskComple", {}},
+        BuiltinCase{"Task", 114, typeOf<msg::world::STCReceiveTaskNotify>, "PzTask", {"updateTask"}},
+        BuiltinCase{"AchievementInfo", 130, typeOf<msg::world::STCAchievementInfoNotify>, "PzAchieve", {}},
+        BuiltinCase{"AchievementUnlock", 132, typeOf<msg::world::STCAchievementUnlock>, "PzUpdataAchieve", {}},
+        BuiltinCase{"HeadUnlock", 147, typeOf<msg::world::STCHeadUnlockNotify>, "PzConditions", {}},
+        BuiltinCase{"HeadInfo", 148, typeOf<msg::world::STCHeadInfoNotify>, "PzHeadLock", {}},
+        BuiltinCase{"Activity", 160, typeOf<msg::world::STCActivityInfoNotify>, "PzActivity", {"updateActivity"}},
+        BuiltinCase{"ActivityBonus", 167, typeOf<msg::world::STCActivityBonusInfoNotify>, "PzActivityResult", {"showActivityAward"}},
+        BuiltinCase{"ActivityPower", 169, typeOf<msg::world::STCActivityChangeSpTiketNotify>, "PzActiveChangePower",
+                    {"updateActivePower"}},
+        BuiltinCase{"ActivityEnd", 170, typeOf<msg::world::STCActivityEndNotify>, "PzActivityTimeOver",
+                    {"updateActiveTimeOver_G", "updateActiveTimeOver_H"}},
+        BuiltinCase{"ActivityBegin", 171, typeOf<msg::world::STCActivityBeginNotify>, "PzActiveNotice", {}},
+        BuiltinCase{"LotteryInfo", 194, typeOf<msg::world::STCLotteryInfoNotify>, "PzLotteryInfor", {}},
+        BuiltinCase{"Shop", 226, typeOf<msg::world::STCShopInfoNotify>, "PzShopInfor", {"updateShop"}},
+        BuiltinCase{"ShoppingCards", 227, typeOf<msg::world::STCShoppingCardNotify>, "PzShopGoodsCard", {}},
+        BuiltinCase{"SignInfo", 268, typeOf<msg::world::STCSignInfoNotify>, "PzSignMessage", {}}),
+    [](const testing::TestParamInfo<BuiltinCase>& info) { return info.param.name; });
 
 }  // namespace

@@ -1,5 +1,9 @@
 #include <gtest/gtest.h>
 
+#include <sys/socket.h>
+#include <sys/time.h>
+#include <unistd.h>
+
 #include <climits>
 #include <cmath>
 #include <cstring>
@@ -11,6 +15,7 @@
 #include "FakeGameServer.h"
 #include "net/Message.h"
 #include "net/MessageStream.h"
+#include "net/ODSocket.h"
 
 namespace {
 
@@ -125,6 +130,30 @@ TEST(MessageStream, AFullReadIsFollowedByAnotherBeforeAnyCutting) {
     }
     EXPECT_EQ(cut, 11);
     EXPECT_EQ(lastCmd, 200);
+}
+
+// A server that sends exactly one full read and then waits for the client's answer must not
+// leave those frames stuck behind a second, blocking read.
+TEST(MessageStream, AFullReadFromASocketIsCutWithoutWaitingForMoreBytes) {
+    int pair[2];
+    ASSERT_EQ(::socketpair(AF_UNIX, SOCK_STREAM, 0, pair), 0);
+    ODSocket socket;
+    socket.adopt(pair[0]);
+    std::string burst = fullRead();
+    ASSERT_EQ(::send(pair[1], burst.data(), burst.size(), MSG_NOSIGNAL), static_cast<ssize_t>(burst.size()));
+
+    // Were the follow-up read blocking it would wait for bytes that never come: the receive
+    // time-out turns that fault into a failed read (and a failed test) instead of a hang.
+    timeval limit{2, 0};
+    ASSERT_EQ(::setsockopt(pair[0], SOL_SOCKET, SO_RCVTIMEO, &limit, sizeof limit), 0);
+    MessageStream stream;
+    int appended = stream.Write(socket);
+    EXPECT_EQ(appended, static_cast<int>(burst.size()));
+    EXPECT_TRUE(stream.ok());
+    int cut = 0;
+    while (stream.Read()) ++cut;
+    EXPECT_EQ(cut, 10);
+    ::close(pair[1]);
 }
 
 TEST(MessageStream, ClearDiscardsAPreviousConnectionsBytes) {

@@ -75,6 +75,19 @@ INSTANTIATE_TEST_SUITE_P(
                     CardCase{"OneBadCardSpoilsTheList", {"0_1", "9_9"}, false, {}}),
     [](const testing::TestParamInfo<CardCase>& info) { return info.param.name; });
 
+// The strict reading still gives every text the servers write ("%d_%d" of a colour index 0..4 and
+// a count index 0..14) its code colour x 100 + count.
+TEST(CardCodes, EveryWellFormedTextGivesColourTimesHundredPlusCount) {
+    for (int colour = 0; colour <= 4; ++colour) {
+        for (int count = 0; count <= 14; ++count) {
+            const std::string text = std::to_string(colour) + "_" + std::to_string(count);
+            std::vector<int> out;
+            EXPECT_TRUE(appendCardCodes(std::vector<std::string>{text}, out)) << text;
+            EXPECT_EQ(out, std::vector<int>{colour * 100 + count}) << text;
+        }
+    }
+}
+
 struct RateCase {
     const char* name;
     int victories;

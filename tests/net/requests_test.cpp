@@ -21,7 +21,9 @@
 #include "head/HeadCommand.pb.h"
 #include "login/LoginCommand.pb.h"
 #include "lottery/LotteryCommand.pb.h"
+#include "net/GxBuffer.h"
 #include "net/Message.h"
+#include "net/RequestFrame.h"
 #include "parseJsonData.h"
 #include "net/QPKClient.h"
 #include "net/ReceiveMessagePool.h"
@@ -43,6 +45,7 @@ struct RequestCase {
     int cmd;
     std::function<std::unique_ptr<Message>()> make;  // an empty message of the request's type
     const char* decoded;                             // its text form after decoding the payload
+    bool dropsQueueFirst = false;                    // clears the send queue before it frames
 };
 
 template <class M>
@@ -78,6 +81,7 @@ TEST_P(Requests, FrameDecodesBackToTheValuesGiven) {
     fakes::ReceivedFrame frame = server.frames()[0];
     EXPECT_EQ(frame.cmd, c.cmd);
     EXPECT_EQ(frame.length, static_cast<int32_t>(12 + frame.payload.size()));
+    EXPECT_EQ(server.bytesReceived(0), 16 + frame.payload.size());  // the length field told the truth
     EXPECT_EQ(frame.timestamp, std::floor(clock.now()));
 
     std::unique_ptr<Message> decoded = c.make();
@@ -89,6 +93,28 @@ TEST_P(Requests, FrameDecodesBackToTheValuesGiven) {
     EXPECT_EQ(pool.pendingCount(), 0u);
 }
 
+// A frame the server does not take stays queued after the write gives up, with the connection
+// lost; the request then finds it still queued unless it drops the queue first.
+TEST_P(Requests, OnlyTheHallEntryAndTheReconnectionDropTheSendQueueFirst) {
+    const RequestCase& c = GetParam();
+    client.setSendTimeoutMs(20);
+    ASSERT_TRUE(connect());
+    server.setReading(false);
+    const std::string big(1 << 19, 'x');
+    for (int i = 0; i < 200 && client.getConnectState() == Connected; ++i) {
+        GxBuffer frame;
+        writeRequestFrame(frame, 224, std::floor(clock.now()), big.data(), static_cast<unsigned>(big.size()));
+        client.sendBuffer(&frame);
+    }
+    ASSERT_EQ(client.getConnectState(), Closed);
+    ASSERT_EQ(client.queuedFrames(), 1u);
+    pool.takeAll();
+
+    c.call(client);
+    EXPECT_EQ(client.queuedFrames(), c.dropsQueueFirst ? 0u : 1u);
+    EXPECT_EQ(pool.pendingCount(), 1u);  // refused all the same: the connection is gone
+}
+
 const std::string kLong(400, 'n');
 
 INSTANTIATE_TEST_SUITE_P(
@@ -97,7 +123,7 @@ INSTANTIATE_TEST_SUITE_P(
         RequestCase{"Heart", [](QPKClient& c) { c.Client_CallMethodHeart(); }, 34956, as<msg::player::CTSHeartBeat>(), "time: 1"},
         RequestCase{"SyncWorldTime", [](QPKClient& c) { c.Client_CallMethod(); }, 1, as<msg::player::CTSSyncWorldTime>(), "worldTime: 1"},
         RequestCase{"EnterHall", [](QPKClient& c) { c.Client_CallMethod_Player("Zed"); }, 30, as<msg::player::CTSEnterHall>(),
-                    "name: \"Zed\""},
+                    "name: \"Zed\"", true},
         RequestCase{"ChangeHeadIcon", [](QPKClient& c) { c.Client_CallMethod(7); }, 5, as<msg::player::CTSChangeHeadIcon>(),
                     "iconIndex: 7"},
         RequestCase{"EnterRoom", [](QPKClient& c) { c.Client_CallMethod_InHome(2); }, 8, as<msg::player::CTSEnterRoom>(), "roomIndex: 2"},
@@ -130,6 +156,8 @@ INSTANTIATE_TEST_SUITE_P(
                     "enter: true"},
         RequestCase{"RandomName", [](QPKClient& c) { c.Client_CallMethod_CreatName(1); }, 28, as<msg::player::CTSGetRandomName>(),
                     "sex: 1"},
+        RequestCase{"RandomNameOtherSex", [](QPKClient& c) { c.Client_CallMethod_CreatName(0); }, 28,
+                    as<msg::player::CTSGetRandomName>(), "sex: 0"},
         RequestCase{"CreateRole", [](QPKClient& c) { c.Client_CallMethod_CreatRole("Ann", 4); }, 3, as<msg::player::CTSCreateRole>(),
                     "roleName: \"Ann\" headIndex: 4"},
         RequestCase{"CompleteTask", [](QPKClient& c) { c.Client_CallMethod_CompliteTask("t9"); }, 112,
@@ -145,7 +173,7 @@ INSTANTIATE_TEST_SUITE_P(
         RequestCase{"ReliefMoney", [](QPKClient& c) { c.Client_CallMethod_HaveNoMoney(); }, 36, as<msg::player::CTSGetSendGold>(),
                     "abc: 1"},
         RequestCase{"Reconnection", [](QPKClient& c) { c.Client_CallMethod_OffLine("s-1", "Ann"); }, 38,
-                    as<msg::player::CTSReconnection>(), "sessionId: \"s-1\" roleName: \"Ann\""},
+                    as<msg::player::CTSReconnection>(), "sessionId: \"s-1\" roleName: \"Ann\"", true},
         RequestCase{"RejoinHand", [](QPKClient& c) { c.Client_CallMethod_GetOtherInfor(); }, 34, as<msg::player::CTSReconnectionGame>(),
                     "ttt: 1"},
         RequestCase{"ActivityBonus", [](QPKClient& c) { c.Client_CallMethod_GetAwardResult("b7"); }, 165,
@@ -168,10 +196,14 @@ INSTANTIATE_TEST_SUITE_P(
                     as<msg::player::CTSAccountLogin>(), "sessionId: \"s-2\""},
         RequestCase{"AutoPlay", [](QPKClient& c) { c.Client_CallMethod_SendDeposit(true); }, 47, as<msg::player::CTSPlayerAuto>(),
                     "isAuto: true"},
+        RequestCase{"AutoPlayOff", [](QPKClient& c) { c.Client_CallMethod_SendDeposit(false); }, 47, as<msg::player::CTSPlayerAuto>(),
+                    "isAuto: false"},
         RequestCase{"RechargeReport", [](QPKClient& c) { c.Client_CallMethod_SendReChargeResult("o1", "ab12"); }, 51,
                     as<msg::player::CTSPlayerRecharge>(), "orderId: \"o1\" shopId: \"ab12\""},
         RequestCase{"Redouble", [](QPKClient& c) { c.Client_CallMethod_SendRedouble(false); }, 52, as<msg::player::CTSPlayerRedouble>(),
-                    "isRedouble: false"}),
+                    "isRedouble: false"},
+        RequestCase{"RedoubleYes", [](QPKClient& c) { c.Client_CallMethod_SendRedouble(true); }, 52,
+                    as<msg::player::CTSPlayerRedouble>(), "isRedouble: true"}),
     [](const testing::TestParamInfo<RequestCase>& info) { return info.param.name; });
 
 class RequestEdges : public RequestFixture, public testing::Test {};
