@@ -11,6 +11,7 @@
 //   CallJavaStaticFunctionVoid(appActivityClassPath(), "getSerialNumber", "test_id");
 //   CallJavaStaticFunctionVoid(appActivityClassPath(), "pay", productId, payCode);
 
+#include <cstring>
 #include <string>
 #include <type_traits>
 #include <vector>
@@ -23,8 +24,19 @@ inline std::string appActivityClassPath() { return engine::HostBridge::classPath
 
 namespace javaCall {
 
-inline const char* textOf(const std::string& text) { return text.c_str(); }
-inline const char* textOf(const char* text) { return text ? text : ""; }
+// The bytes of one text argument. A fixed-size character field need not end in a terminator
+// (a five-character pay code filling char[5]), so it is read no further than its size; a null
+// pointer is sent as the empty text.
+template <class T>
+std::string textOf(const T& text) {
+    if constexpr (std::is_array<T>::value) {
+        return std::string(text, ::strnlen(text, std::extent<T>::value));
+    } else if constexpr (std::is_same<T, std::string>::value) {
+        return text;
+    } else {
+        return text ? std::string(text) : std::string();
+    }
+}
 
 template <class T>
 constexpr bool isText() {
@@ -51,7 +63,7 @@ inline void set_jvalue(engine::JNIEnv*, engine::jvalue*, std::vector<engine::job
 template <class First, class... Rest>
 void set_jvalue(engine::JNIEnv* env, engine::jvalue* values, std::vector<engine::jobject>& references,
                 const First& first, const Rest&... rest) {
-    engine::jstring text = env->NewStringUTF(javaCall::textOf(first));
+    engine::jstring text = env->NewStringUTF(javaCall::textOf(first).c_str());
     values[0].l = text;
     references.push_back(text);
     set_jvalue(env, values + 1, references, rest...);

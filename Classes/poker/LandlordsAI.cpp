@@ -405,7 +405,9 @@ void LandlordsAI::playBroken(LandlordPokerSet& element, const LandlordPokerSet& 
 }
 
 int LandlordsAI::breakGroupsOutPoker(LandlordPokerSet& last, TYPE type, LandlordPokerSet* out) {
-  if (last.empty()) return 0;
+  // The cards are chosen by key rank alone, which only beats a table set of this very type: a
+  // table set that does not read as `type` (a pair passed as a single) is left to the search.
+  if (last.empty() || last.getType(type) != type) return 0;
 
   if (type == LandlordPokerSet::CONTINUOUS_SINGLE || type == LandlordPokerSet::CONTINUOUS_PAIR) {
     // The run is searched inside each larger run, taken as a hand of its own.

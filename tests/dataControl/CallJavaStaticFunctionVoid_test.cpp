@@ -56,6 +56,19 @@ TEST_F(HostCallTest, TwoTextArgumentsKeepTheirOrder) {
     EXPECT_EQ(engine::HostBridge::getLocalReferenceCount(), 0u);
 }
 
+TEST_F(HostCallTest, FixedSizeFieldIsReadNoFurtherThanItsSize) {
+    hostHas("pay", "(Ljava/lang/String;Ljava/lang/String;)V");
+    // A pay code that fills its field exactly, with no terminator, followed by other data.
+    struct {
+        char productId[3];
+        char payCode[5];
+        char next[4];
+    } order = {{'9', '1', '8'}, {'p', '1', '0', '0', '1'}, {'X', 'Y', 'Z', '\0'}};
+    CallJavaStaticFunctionVoid(appActivityClassPath(), "pay", order.productId, order.payCode);
+    EXPECT_EQ(received, (std::vector<std::vector<std::string>>{{"918", "p1001"}}));
+    EXPECT_EQ(engine::HostBridge::getLocalReferenceCount(), 0u);
+}
+
 TEST_F(HostCallTest, MethodWithoutArguments) {
     hostHas("ping", "()V");
     CallJavaStaticFunctionVoid(appActivityClassPath(), "ping");

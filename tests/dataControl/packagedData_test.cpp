@@ -116,6 +116,70 @@ TEST_F(PackagedDataTest, ConfigurationHasTransitionsAndPlayableGuides) {
     }
 }
 
+// True for a text that names a packaged file instead of saying something to the player.
+bool namesAFile(const std::string& text) {
+    return text.find('/') != std::string::npos || text.find(".png") != std::string::npos ||
+           text.find(".mp3") != std::string::npos;
+}
+
+// These columns go straight into text labels (the activity's closing toast, the portrait panel's
+// voice caption and unlock condition), so a picture path there would be shown as it stands.
+TEST_F(PackagedDataTest, TextsShownInLabelsAreWordsNotFileNames) {
+    FreshStore store;
+    store.init();
+    store.parse_Hall_Data();
+    store.parse_Head_Data();
+    ASSERT_GT(store.eventCount, 0);
+    ASSERT_GT(store.headCount, 0);
+    for (size_t e = 0; e < static_cast<size_t>(store.eventCount); ++e) {
+        EXPECT_FALSE(store.eventOverHint[e].empty()) << "event row " << e;
+        EXPECT_FALSE(namesAFile(store.eventOverHint[e])) << store.eventOverHint[e];
+    }
+    for (size_t h = 0; h < static_cast<size_t>(store.headCount); ++h) {
+        EXPECT_FALSE(store.headVoiceLable[h].empty()) << "head " << h;
+        EXPECT_FALSE(namesAFile(store.headVoiceLable[h])) << store.headVoiceLable[h];
+        if (store.headLockType[h] == 3) {
+            EXPECT_FALSE(store.headLockDescrible[h].empty()) << "head " << h << " is unlocked as described";
+        }
+        EXPECT_FALSE(namesAFile(store.headLockDescrible[h])) << store.headLockDescrible[h];
+    }
+}
+
+TEST_F(PackagedDataTest, PortraitGreetingsSpeakInTheirPortraitsVoice) {
+    FreshStore store;
+    store.init();
+    store.parse_Head_Data();
+    for (size_t h = 0; h < static_cast<size_t>(store.headCount); ++h) {
+        const char* folder = store.headSex[h] ? "music/voice_man/" : "music/voice_woman/";
+        EXPECT_EQ(store.headVoice[h].rfind(folder, 0), 0u) << "head " << h << ": " << store.headVoice[h];
+    }
+}
+
+TEST_F(PackagedDataTest, EveryChatPhraseHasAVoiceForEverySpeaker) {
+    constexpr int chatPhrases = 9;  // the table's chat panel offers phrases 1 to 9
+    FreshStore store;
+    store.init();
+    store.parse_Head_Data();
+    std::set<int> voiceTypes;
+    for (size_t h = 0; h < static_cast<size_t>(store.headCount); ++h) voiceTypes.insert(store.headVoiceType[h]);
+    for (int row = 1; row <= store.robotCount; ++row) {
+        JsonInfo info;
+        getJsonData::parseRobotJSON(row, &info);
+        voiceTypes.insert(info.robot.rob_type);
+    }
+    ASSERT_FALSE(voiceTypes.empty());
+    auto* files = engine::FileUtils::getInstance();
+    for (int type : voiceTypes) {
+        for (int phrase = 1; phrase <= chatPhrases; ++phrase) {
+            for (const char* speaker : {"Man", "Woman"}) {
+                const std::string path = std::string("music/voice_chat/") + speaker + "_Chat_" +
+                                         std::to_string(phrase) + "_" + std::to_string(type) + ".mp3";
+                EXPECT_TRUE(files->isFileExist(path)) << path;
+            }
+        }
+    }
+}
+
 // Collects every text of a JSON value that names a picture or a sound.
 void namedFiles(const rapidjson::Value& v, std::vector<std::string>& out) {
     if (v.IsString()) {

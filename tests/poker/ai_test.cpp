@@ -357,6 +357,7 @@ const FollowCase kFollowCases[] = {
      ""},
     {"breakStraightForAStraight", kLandlord, "3 4 5 6 7 8 9", "4 5 6 7 8", T::CONTINUOUS_SINGLE, 0, "", "",
      "5 6 7 8 9", "singles: 3 | 4"},
+    {"breakingNeedsATableOfItsType", kLandlord, "9 9 9 3", "5 5", T::SINGLE, 0, "", "", "", ""},
     {"breakPairRunForAPairRun", kLandlord, "4 4 5 5 6 6 7 7", "3 3 4 4 5 5", T::CONTINUOUS_PAIR, 0, "", "",
      "4 4 5 5 6 6", "pairs: 7 7"},
     // The down peasant: the landlord plays before it, the partner after.

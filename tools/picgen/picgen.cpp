@@ -1,6 +1,6 @@
 // picgen: writes the packaged placeholder pictures and sounds into the build's resource folder.
 //
-//   picgen --pictures Resources/pictures.manifest --sounds Resources/sounds.manifest \
+//   picgen --pictures Resources/pictures.manifest --sounds Resources/sounds.manifest
 //          --source Resources --out build/Resources
 //
 // Pictures are flat-coloured PNG files of the size the manifest gives; sounds are short silent
