@@ -1,13 +1,13 @@
 #include "DesktopApplication.h"
 
 #include "AppDelegate.h"
+#include "RemoteKeyEntry.h"
 
 namespace engine {
 namespace desktop {
 
-// The one place that names the game. The remote's keys are dispatched directly until the game
-// has its own key entry.
-DesktopApplication desktopApplication() { return {&nativeInitApplication, nullptr}; }
+// The one place that names the game. The remote's keys take the host's road through onKey.
+DesktopApplication desktopApplication() { return {&nativeInitApplication, &onKey}; }
 
 }  // namespace desktop
 }  // namespace engine

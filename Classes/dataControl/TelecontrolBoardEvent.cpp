@@ -1,0 +1,187 @@
+#include "TelecontrolBoardEvent.h"
+
+#include "TelecontrolBoardEventManage.h"
+#include "input/EventDispatcher.h"
+#include "input/EventListenerKeyboard.h"
+#include "scene/Director.h"
+#include "scene/Node.h"
+#include "scene/Scene.h"
+#include "scene/Scheduler.h"
+
+using engine::Director;
+using engine::KeyCode;
+using engine::Node;
+
+namespace {
+
+const char* const kUpdateListenKey = "TelecontrolBoardEvent::updateListenEnableState";
+const char* const kCheckRunKey = "TelecontrolBoardEvent::timerCheckRun";
+const char* const kRepeatKey = "TelecontrolBoardEvent::timerRepeatKey";
+
+// Every handler's keyboard listener sits at this fixed priority.
+constexpr int kListenerPriority = 1;
+
+engine::Scheduler* scheduler() { return Director::getInstance()->getScheduler(); }
+
+}  // namespace
+
+TelecontrolBoardEvent::TelecontrolBoardEvent() {
+    keyListener = engine::EventListenerKeyboard::create();
+    keyListener->retain();
+    keyListener->onKeyPressed = [this](KeyCode code, engine::Event* event) { onKeyPressEvent(code, event); };
+    keyListener->onKeyReleased = [this](KeyCode code, engine::Event* event) { onKeyReleaseEvent(code, event); };
+    Director::getInstance()->getEventDispatcher()->addEventListenerWithFixedPriority(keyListener, kListenerPriority);
+    scheduler()->schedule([this](float dt) { updateListenEnableState(dt); }, this, 0, false, kUpdateListenKey);
+}
+
+TelecontrolBoardEvent::~TelecontrolBoardEvent() {
+    TelecontrolBoardEventManage::getInstance()->removeTelecontrolBoardEvent(this);
+    Director::getInstance()->getEventDispatcher()->removeEventListener(keyListener);
+    // The listener may outlive the handler inside a running dispatch: it must not call back.
+    keyListener->onKeyPressed = nullptr;
+    keyListener->onKeyReleased = nullptr;
+    keyListener->release();
+    keyListener = nullptr;
+    scheduler()->unschedule(kUpdateListenKey, this);
+    scheduler()->unschedule(kCheckRunKey, this);
+    stopRepeatKey();
+    if (holdsNode) {
+        holdsNode = false;
+        Node* node = nodeRoute.back();
+        nodeRoute.clear();
+        node->release();
+    }
+}
+
+void TelecontrolBoardEvent::onNumber(unsigned, KEY_TYPE) {}
+void TelecontrolBoardEvent::onUp(KEY_TYPE) {}
+void TelecontrolBoardEvent::onDown(KEY_TYPE) {}
+void TelecontrolBoardEvent::onLeft(KEY_TYPE) {}
+void TelecontrolBoardEvent::onRight(KEY_TYPE) {}
+void TelecontrolBoardEvent::onOk(KEY_TYPE) {}
+void TelecontrolBoardEvent::onReturn(KEY_TYPE) {}
+void TelecontrolBoardEvent::setEnable(bool enable) { this->enable = enable; }
+bool TelecontrolBoardEvent::isEnable() const { return enable; }
+
+void TelecontrolBoardEvent::onKeyPressEvent(KeyCode code, engine::Event*) { dispatchKey(code, KEY_PRESS); }
+
+void TelecontrolBoardEvent::onKeyReleaseEvent(KeyCode code, engine::Event*) { dispatchKey(code, KEY_RELEASE); }
+
+void TelecontrolBoardEvent::dispatchKey(KeyCode code, KEY_TYPE type) {
+    stopRepeatKey();
+    if (!enable) return;
+    const int value = engine::toInt(code);
+    if (value >= engine::toInt(KeyCode::KEY_0) && value <= engine::toInt(KeyCode::KEY_9)) {
+        onNumber(static_cast<unsigned>(value - engine::toInt(KeyCode::KEY_0)), type);
+        return;
+    }
+    switch (code) {
+        case KeyCode::KEY_BACK: onReturn(type); break;
+        case KeyCode::KEY_UP_ARROW:
+        case KeyCode::KEY_DPAD_UP: onUp(type); break;
+        case KeyCode::KEY_DOWN_ARROW:
+        case KeyCode::KEY_DPAD_DOWN: onDown(type); break;
+        case KeyCode::KEY_LEFT_ARROW:
+        case KeyCode::KEY_DPAD_LEFT: onLeft(type); break;
+        case KeyCode::KEY_RIGHT_ARROW:
+        case KeyCode::KEY_DPAD_RIGHT: onRight(type); break;
+        case KeyCode::KEY_ENTER:
+        case KeyCode::KEY_DPAD_CENTER:
+        case KeyCode::KEY_KP_ENTER: onOk(type); break;
+        default: break;
+    }
+}
+
+void TelecontrolBoardEvent::updateListenEnableState(float) {
+    keyListener->setEnabled(enable);
+    // A handler that lost the keys never hears the release that would end its repeat.
+    if (!enable) stopRepeatKey();
+}
+
+void TelecontrolBoardEvent::bindNode(Node* node, int priority) {
+    TelecontrolBoardEventManage::getInstance()->removeTelecontrolBoardEvent(this);
+    scheduler()->unschedule(kCheckRunKey, this);
+    Node* held = holdsNode ? nodeRoute.back() : nullptr;
+    holdsNode = false;
+    nodeRoute.clear();
+    if (node) {
+        nodeRoute.push_back(node);
+        node->retain();
+        holdsNode = true;
+        this->priority = priority;
+    }
+    // Dropped only now, so that rebinding to the same node never frees it in between.
+    if (held) held->release();
+    if (!node) return;
+    if (addTelecontrolBoardEventManage() == 0)
+        scheduler()->schedule([this](float dt) { timerCheckRun(dt); }, this, 0, false, kCheckRunKey);
+}
+
+Node* TelecontrolBoardEvent::getBindNode() const { return nodeRoute.empty() ? nullptr : nodeRoute.back(); }
+
+bool TelecontrolBoardEvent::isWaitingForNode() const { return holdsNode; }
+
+void TelecontrolBoardEvent::updateNodeRoute() {
+    if (Node* node = getBindNode()) bindNode(node, priority);
+}
+
+int TelecontrolBoardEvent::addTelecontrolBoardEventManage() {
+    Node* node = getBindNode();
+    if (!node || !holdsNode) return 0;
+    if (node->getReferenceCount() < 2) {
+        // Nobody but this handler holds the node, so nobody can ever add it to a scene: let it go
+        // instead of polling for ever. This may destroy the handler itself (when the node owns
+        // it), so nothing of this object is touched after the release.
+        dropWaitingReference();
+        return 1;
+    }
+    Director* director = Director::getInstance();
+    if (!node->isRunning() || !director->getRunningScene() || director->isRunningSceneTransition()) return 0;
+    for (Node* parent = node->getParent(); parent; parent = parent->getParent()) nodeRoute.push_front(parent);
+    TelecontrolBoardEventManage::getInstance()->addTelecontrolBoardEvent(this);
+    dropWaitingReference();  // the scene graph holds the node too: this never frees it
+    return 1;
+}
+
+void TelecontrolBoardEvent::dropWaitingReference() {
+    Node* node = nodeRoute.back();
+    holdsNode = false;
+    scheduler()->unschedule(kCheckRunKey, this);
+    if (node->getReferenceCount() < 2) nodeRoute.clear();  // it is about to go
+    node->release();
+}
+
+void TelecontrolBoardEvent::timerCheckRun(float) {
+    // A finished attempt has unscheduled this timer already (and may have destroyed this object).
+    addTelecontrolBoardEventManage();
+}
+
+void TelecontrolBoardEvent::setCanActivity(bool can) {
+    if (can == canActivity) return;
+    canActivity = can;
+    TelecontrolBoardEventManage* manage = TelecontrolBoardEventManage::getInstance();
+    if (!can) {
+        setEnable(false);
+        manage->forgetActive(this);
+    }
+    manage->updateActive();
+}
+
+void TelecontrolBoardEvent::startRepeatKey(float delay, float interval, const std::function<void()>& callback) {
+    repeatCallback = callback;
+    repeating = true;
+    scheduler()->schedule([this](float dt) { timerRepeatKey(dt); }, this, interval, engine::kRepeatForever, delay,
+                          false, kRepeatKey);
+}
+
+void TelecontrolBoardEvent::stopRepeatKey() {
+    if (!repeating) return;
+    repeating = false;
+    scheduler()->unschedule(kRepeatKey, this);
+}
+
+void TelecontrolBoardEvent::timerRepeatKey(float) {
+    // A copy: the callback may stop the repeat, start another one or destroy this handler.
+    std::function<void()> callback = repeatCallback;
+    if (callback) callback();
+}

@@ -1,0 +1,101 @@
+#pragma once
+// The base of every remote-control key handler. A handler is bound to one node of the scene graph
+// (normally the screen layer that owns it) and, once that node runs in a non-transition scene,
+// joins TelecontrolBoardEventManage, which makes the topmost allowed handler the active one. Only
+// the active handler is enabled, and only an enabled handler turns engine key events into calls
+// of its key operations (onUp, onOk, onNumber, ...). Every key event, taken or not, first ends a
+// running key repeat.
+//
+// The handler is mixed into screen classes by multiple inheritance and is not a node itself: it
+// owns its keyboard listener, does not own the bound node (it holds a reference on it only while
+// it waits for the node to run) and removes itself from the manager when destroyed. Copying is
+// deleted: a handler is known to the manager by its address. Main thread only.
+//
+//   class HallScene : public engine::Layer, public FocusSpecialDispose {
+//       bool init() override { ...; bindNode(this, 0); return true; }
+//   };
+//   popup->setCanActivity(false);  // a screen under a pop-up gives up the keys
+
+#include <deque>
+#include <functional>
+
+#include "input/KeyCode.h"
+
+namespace engine {
+class Event;
+class EventListenerKeyboard;
+class Node;
+}  // namespace engine
+
+class TelecontrolBoardEvent {
+public:
+    // The phase of a key passed to every key operation.
+    enum KEY_TYPE { KEY_PRESS = 0, KEY_RELEASE = 1 };
+
+    TelecontrolBoardEvent();
+    virtual ~TelecontrolBoardEvent();
+    TelecontrolBoardEvent(const TelecontrolBoardEvent&) = delete;
+    TelecontrolBoardEvent& operator=(const TelecontrolBoardEvent&) = delete;
+
+    // Key operations; all do nothing here. onNumber gets the digit 0 to 9.
+    virtual void onNumber(unsigned digit, KEY_TYPE type);
+    virtual void onUp(KEY_TYPE type);
+    virtual void onDown(KEY_TYPE type);
+    virtual void onLeft(KEY_TYPE type);
+    virtual void onRight(KEY_TYPE type);
+    virtual void onOk(KEY_TYPE type);
+    virtual void onReturn(KEY_TYPE type);
+    // Whether the handler takes keys. Only the manager's election (and a handler's own logic)
+    // changes it.
+    virtual void setEnable(bool enable);
+    virtual bool isEnable() const;
+
+    // Binds the handler to a node (null unbinds it) with a priority that orders handlers bound to
+    // the same node (larger is higher). The handler joins the manager as soon as the node runs in
+    // a non-transition scene, polling once a frame until then.
+    void bindNode(engine::Node* node, int priority);
+    engine::Node* getBindNode() const;
+    // Binds again to the same node and priority, which records the node's path afresh.
+    void updateNodeRoute();
+    int getPriority() const { return priority; }
+    // The path from the scene (front) down to the bound node (back), as recorded at registration.
+    const std::deque<engine::Node*>& getNodeRoute() const { return nodeRoute; }
+    // Whether this handler is waiting for its bound node to run.
+    bool isWaitingForNode() const;
+
+    // Allows or forbids this handler to become the active one; forbidding the active handler
+    // passes the keys to the next allowed handler below it.
+    void setCanActivity(bool can);
+    bool isCanActivity() const { return canActivity; }
+
+    // After delay seconds, calls callback every interval seconds until the next key event of any
+    // kind (or stopRepeatKey). The owner starts it while handling a key press.
+    void startRepeatKey(float delay, float interval, const std::function<void()>& callback);
+    void stopRepeatKey();
+    bool isRepeating() const { return repeating; }
+
+protected:
+    bool enable = false;
+
+private:
+    friend class TelecontrolBoardEventManage;
+
+    void onKeyPressEvent(engine::KeyCode code, engine::Event* event);
+    void onKeyReleaseEvent(engine::KeyCode code, engine::Event* event);
+    void dispatchKey(engine::KeyCode code, KEY_TYPE type);
+    void updateListenEnableState(float dt);
+    // 1 when the registration attempt is finished (registered, or the node was dropped), 0 to try
+    // again next frame.
+    int addTelecontrolBoardEventManage();
+    void timerCheckRun(float dt);
+    void timerRepeatKey(float dt);
+    void dropWaitingReference();
+
+    engine::EventListenerKeyboard* keyListener = nullptr;
+    bool canActivity = true;
+    std::deque<engine::Node*> nodeRoute;
+    int priority = 0;
+    std::function<void()> repeatCallback;
+    bool repeating = false;
+    bool holdsNode = false;  // the reference bindNode takes until the registration attempt ends
+};
