@@ -1,0 +1,143 @@
+#include "LabelMultiLineMixture.h"
+
+#include <algorithm>
+
+#include "LabelSingleLineMixture.h"
+#include "Utf8FetchChar.h"
+#include "base/Log.h"
+#include "scene/Label.h"
+#include "scene/TextMetric.h"
+
+LabelSingleLineMixture* LabelMultiLineMixture::newLine() {
+    LabelSingleLineMixture* line = LabelSingleLineMixture::create();
+    lines_.pushBack(line);
+    addChild(line);
+    return line;
+}
+
+void LabelMultiLineMixture::addText(const std::string& text, const std::string& fontName, int fontSize,
+                                    const engine::Color3B& color, unsigned int gap) {
+    if (text.empty()) return;
+    const MeasureFont font{fontName, static_cast<float>(fontSize)};
+
+    LabelSingleLineMixture* line = nullptr;
+    int usedWidth = 0;
+    if (lines_.empty() || lines_.back()->endsWithLineBreak()) {
+        line = newLine();
+        gap = 0;
+    } else {
+        line = lines_.back();
+        usedWidth = static_cast<int>(line->getContentSize().width);
+    }
+
+    int offset = static_cast<int>(gap) + usedWidth;
+    std::string rest = text;
+    for (;;) {
+        std::string piece = fetch(rest, offset, font);
+        if (!piece.empty() && piece.back() == '\n') {
+            piece.pop_back();
+            if (!piece.empty()) line->addText(piece, fontName, fontSize, color, gap);
+            line->addText("\n", fontName, fontSize, color, gap);
+        } else {
+            line->addText(piece, fontName, fontSize, color, gap);
+        }
+        if (rest.empty()) break;
+        line = newLine();
+        gap = 0;
+        offset = 0;
+    }
+    updateChildosition();
+}
+
+std::string LabelMultiLineMixture::fetch(std::string& rest, int usedWidth, const MeasureFont& font) const {
+    std::string piece;
+    if (maxWidth_ < 0) {
+        const size_t newline = rest.find('\n');
+        const size_t length = newline == std::string::npos ? rest.size() : newline + 1;
+        piece = rest.substr(0, length);
+        rest.erase(0, length);
+        return piece;
+    }
+    if (usedWidth > maxWidth_) return piece;
+    while (!rest.empty()) {
+        const std::string character = Utf8FetchChar::frontFetchChar(rest);
+        piece += character;
+        if (character == "\n") return piece;
+        const float width = engine::textmetric::width(piece, font.size);
+        // A character that does not fit even on an empty line is kept alone, or the text
+        // would never be placed.
+        if (width + static_cast<float>(usedWidth) > static_cast<float>(maxWidth_) &&
+            !(usedWidth <= 0 && piece.size() == character.size())) {
+            rest.insert(0, character);
+            piece.erase(piece.size() - character.size());
+            return piece;
+        }
+    }
+    return piece;
+}
+
+void LabelMultiLineMixture::addNode(engine::Node* node, unsigned int gap) {
+    if (!node) {
+        ENGINE_LOGE("LabelMultiLineMixture::addNode: no node given");
+        return;
+    }
+    if (lines_.empty()) {
+        newLine()->addNode(node, gap);
+    } else if (lines_.back()->endsWithLineBreak()) {
+        newLine()->addNode(node, 0);
+    } else {
+        LabelSingleLineMixture* last = lines_.back();
+        const int used = static_cast<int>(static_cast<float>(gap) + last->getContentSize().width);
+        // A width that is not a number keeps the node on the line: the comparison is false.
+        if (maxWidth_ >= 0 && static_cast<float>(used) + node->getContentSize().width > static_cast<float>(maxWidth_))
+            newLine()->addNode(node, 0);
+        else
+            last->addNode(node, gap);
+    }
+    updateChildosition();
+}
+
+void LabelMultiLineMixture::updateChildosition() {
+    float y = 0;
+    float widest = 0;
+    for (size_t i = lines_.size(); i-- > 0;) {
+        LabelSingleLineMixture* line = lines_.at(i);
+        line->setAnchorPoint(engine::Vec2(0, 0));
+        line->setPosition(0, y);
+        y += line->getContentSize().height;
+        widest = std::max(widest, line->getContentSize().width);
+    }
+    setContentSize(engine::Size(maxWidth_ >= 0 ? static_cast<float>(maxWidth_) : widest, y));
+}
+
+void LabelMultiLineMixture::clear() {
+    for (LabelSingleLineMixture* line : lines_)
+        if (line->getParent() == this) removeChild(line, true);
+    lines_.clear();
+    setContentSize(engine::Size::ZERO);
+}
+
+std::string LabelMultiLineMixture::getString() const {
+    std::string text;
+    for (const LabelSingleLineMixture* line : lines_) text += line->getString();
+    return text;
+}
+
+void LabelMultiLineMixture::setMaxWidth(int width) {
+    if (width < 0) width = kNoMaxWidth;
+    if (width == maxWidth_) return;
+    maxWidth_ = width;
+    const engine::Vector<LabelSingleLineMixture*> old = lines_;  // keeps the old lines alive
+    clear();
+    for (LabelSingleLineMixture* line : old) {
+        const engine::Vector<engine::Node*> entries = line->getEntries();
+        for (size_t i = 0; i < entries.size(); ++i) {
+            if (engine::Label* run = line->getTextRun(i))
+                addText(run->getString(), run->getSystemFontName(), static_cast<int>(run->getSystemFontSize()),
+                        run->getColor(), 0);
+            else
+                addNode(entries.at(i), 0);
+        }
+    }
+    updateChildosition();
+}
