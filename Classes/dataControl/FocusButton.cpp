@@ -7,6 +7,7 @@ using engine::Node;
 using engine::Widget;
 
 FocusButton::~FocusButton() {
+    FocusButton::clear();  // while the highlight can still be taken off the focused widget
     setPressedWidget(nullptr);
     for (auto& binding : keyBindings) binding.second->release();
     keyBindings.clear();

@@ -229,6 +229,16 @@ TEST_F(ButtonFocusTest, TheLastFocusedNodeLosesTheArrowWhenTheHandlerGoes) {
     EXPECT_FALSE(lone->isHighlighted());
 }
 
+TEST_F(ButtonFocusTest, AButtonHandlerThatGoesTakesItsHighlightAlong) {
+    auto handler = std::make_unique<FocusButton>();
+    handler->push(buttons[0]);
+    handler->bindNode(screen, 1);
+    handler->setFocus(buttons[0]);
+    ASSERT_TRUE(buttons[0]->isHighlighted());
+    handler.reset();
+    EXPECT_FALSE(buttons[0]->isHighlighted());
+}
+
 TEST_F(ButtonFocusTest, FocusCallbacksRunAfterTheArrowHasMoved) {
     std::vector<std::string> seen;
     screen->addGotFocus(buttons[1], [&] {
