@@ -1,12 +1,26 @@
 #include "LabelMultiLineMixture.h"
 
 #include <algorithm>
+#include <cmath>
+#include <limits>
 
 #include "LabelSingleLineMixture.h"
 #include "Utf8FetchChar.h"
 #include "base/Log.h"
 #include "scene/Label.h"
 #include "scene/TextMetric.h"
+
+namespace {
+
+// Whole points of a width, as the wrapping counts them: truncated, 0 for a width that is not a
+// number, clamped to the int range so that no conversion or sum overflows.
+int wholePoints(double width) {
+    if (std::isnan(width)) return 0;
+    constexpr double kMax = std::numeric_limits<int>::max() / 2;
+    return static_cast<int>(std::trunc(std::max(-kMax, std::min(kMax, width))));
+}
+
+}  // namespace
 
 LabelSingleLineMixture* LabelMultiLineMixture::newLine() {
     LabelSingleLineMixture* line = LabelSingleLineMixture::create();
@@ -27,10 +41,10 @@ void LabelMultiLineMixture::addText(const std::string& text, const std::string& 
         gap = 0;
     } else {
         line = lines_.back();
-        usedWidth = static_cast<int>(line->getContentSize().width);
+        usedWidth = wholePoints(line->getContentSize().width);
     }
 
-    int offset = static_cast<int>(gap) + usedWidth;
+    int offset = wholePoints(static_cast<double>(gap) + usedWidth);
     std::string rest = text;
     for (;;) {
         std::string piece = fetch(rest, offset, font);
@@ -87,9 +101,9 @@ void LabelMultiLineMixture::addNode(engine::Node* node, unsigned int gap) {
         newLine()->addNode(node, 0);
     } else {
         LabelSingleLineMixture* last = lines_.back();
-        const int used = static_cast<int>(static_cast<float>(gap) + last->getContentSize().width);
+        const double used = std::trunc(static_cast<double>(gap) + last->getContentSize().width);
         // A width that is not a number keeps the node on the line: the comparison is false.
-        if (maxWidth_ >= 0 && static_cast<float>(used) + node->getContentSize().width > static_cast<float>(maxWidth_))
+        if (maxWidth_ >= 0 && used + node->getContentSize().width > maxWidth_)
             newLine()->addNode(node, 0);
         else
             last->addNode(node, gap);
@@ -133,7 +147,7 @@ void LabelMultiLineMixture::setMaxWidth(int width) {
         const engine::Vector<engine::Node*> entries = line->getEntries();
         for (size_t i = 0; i < entries.size(); ++i) {
             if (engine::Label* run = line->getTextRun(i))
-                addText(run->getString(), run->getSystemFontName(), static_cast<int>(run->getSystemFontSize()),
+                addText(run->getString(), run->getSystemFontName(), wholePoints(run->getSystemFontSize()),
                         run->getColor(), 0);
             else
                 addNode(entries.at(i), 0);

@@ -43,7 +43,7 @@ void NumberLabel::setString(const char* text) {
     text_ = text ? text : "";
     for (const char c : text_) {
         const int index = static_cast<signed char>(c) - startChar_;
-        const engine::Rect cell(static_cast<float>(index * itemWidth_), 0, static_cast<float>(itemWidth_),
+        const engine::Rect cell(static_cast<float>(index) * static_cast<float>(itemWidth_), 0, static_cast<float>(itemWidth_),
                                 static_cast<float>(itemHeight_));
         const bool inside = texture_ && itemWidth_ > 0 && index >= 0 &&
                             cell.getMaxX() <= static_cast<float>(texture_->getPixelsWide()) &&

@@ -3,6 +3,7 @@
 // 24 high).
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <string>
 
 #include "ChildOpacitySynchronization.h"
@@ -254,6 +255,11 @@ TEST_F(MixtureTest, NodesWrapWhenTheyWouldPassTheWidth) {
     EXPECT_EQ(label->getContentSize(), Size(50, 24 + 10));
     label->addNode(nullptr, 0);
     EXPECT_EQ(log().lines().size(), 1u);
+    Node* unmeasured = box(NAN, 10);
+    label->addNode(unmeasured, 0);
+    EXPECT_EQ(unmeasured->getParent(), label->getLines().at(1)) << "a width that is not a number stays on the line";
+    label->addText("x", "Arial", 20, kWhite, 0);
+    EXPECT_EQ(label->getString(), "abcx");
 }
 
 TEST_F(MixtureTest, SettingTheSameWidthKeepsTheContentAndANewOneReflowsIt) {
