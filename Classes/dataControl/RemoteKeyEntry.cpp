@@ -31,6 +31,11 @@ int onKey(int keyCode, int pressed) {
     return 1;
 }
 
+extern "C" engine::jint JNI_FUNCTION(AppActivity, onKey)(engine::JNIEnv*, engine::jobject, engine::jint keyCode,
+                                                          engine::jint pressed) {
+    return onKey(keyCode, pressed);
+}
+
 void sendKeyEvent(engine::KeyCode code, bool pressed) {
     engine::Director::getInstance()->getEventDispatcher()->dispatchKeyboardEvent(code, pressed);
 }

@@ -12,6 +12,7 @@
 #include "TelecontrolBoardEvent.h"
 #include "TelecontrolBoardEventManage.h"
 #include "base/MainThreadQueue.h"
+#include "host/HostBridge.h"
 #include "input/EventDispatcher.h"
 #include "scene/Director.h"
 #include "scene/Layer.h"
@@ -163,6 +164,20 @@ TEST_F(KeyMonitorTest, KeysFromAHostThreadArriveInOrderOnTheMainThread) {
     step();
     EXPECT_EQ(heard, (std::vector<std::string>{"s:up", "s:up^", "s:down", "s:down^", "s:left", "s:left^", "s:right",
                                                "s:right^"}));
+}
+
+TEST_F(KeyMonitorTest, TheHostActivitysNativeMethodIsTheSameEntry) {
+    addScreen("s");
+    engine::jint answers[2] = {};
+    engine::HostThread hostThread([&](engine::JNIEnv* env) {
+        answers[0] = JNI_FUNCTION(AppActivity, onKey)(env, nullptr, 66, 1);
+        answers[1] = JNI_FUNCTION(AppActivity, onKey)(env, nullptr, 82, 1);  // menu: ignored
+    });
+    hostThread.join();
+    EXPECT_EQ(answers[0], 1);
+    EXPECT_EQ(answers[1], 1);
+    step();
+    EXPECT_EQ(heard, std::vector<std::string>{"s:ok"});
 }
 
 TEST_F(KeyMonitorTest, TheTopmostHandlerIsTheOnlyOneThatHearsKeys) {
