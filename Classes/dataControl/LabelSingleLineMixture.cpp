@@ -1,5 +1,7 @@
 #include "LabelSingleLineMixture.h"
 
+#include "LineLayout.h"
+
 #include "base/Log.h"
 #include "scene/Label.h"
 
@@ -28,16 +30,7 @@ void LabelSingleLineMixture::append(engine::Node* entry, bool textRun, unsigned 
     entries_.pushBack(entry);  // retained before it leaves its old parent
     textRun_.push_back(textRun);
     if (entry->getParent()) entry->removeFromParentAndCleanup(true);
-    engine::Size size = getContentSize();
-    size.width += static_cast<float>(gap);
-    entry->setAnchorPoint(engine::Vec2(0, 0));
-    entry->setPosition(size.width, 0);
-    addChild(entry);
-    const engine::Size& entrySize = entry->getContentSize();
-    if (entrySize.height > size.height) size.height = entrySize.height;  // NaN keeps the height
-    size.width += entrySize.width;
-    setContentSize(size);
-    entry->setOpacity(getOpacity());
+    appendAtLineEnd(this, entry, gap);
 }
 
 void LabelSingleLineMixture::clear() {

@@ -1,5 +1,7 @@
 #include "TextMixtureColor.h"
 
+#include "LineLayout.h"
+
 #include "base/Log.h"
 #include "scene/Label.h"
 
@@ -10,7 +12,7 @@ void TextMixtureColor::addText(const std::string& text, const std::string& fontN
                                             engine::TextHAlignment::LEFT, engine::TextVAlignment::TOP);
     label->setColor(color);
     texts_.pushBack(label);
-    append(label, gap);
+    appendAtLineEnd(this, label, gap);
 }
 
 void TextMixtureColor::addSprite(engine::Node* node, unsigned int gap) {
@@ -24,20 +26,7 @@ void TextMixtureColor::addSprite(engine::Node* node, unsigned int gap) {
     }
     others_.pushBack(node);  // retained before it leaves its old parent
     if (node->getParent()) node->removeFromParentAndCleanup(true);
-    append(node, gap);
-}
-
-void TextMixtureColor::append(engine::Node* entry, unsigned int gap) {
-    engine::Size size = getContentSize();
-    size.width += static_cast<float>(gap);
-    entry->setAnchorPoint(engine::Vec2(0, 0));
-    entry->setPosition(size.width, 0);
-    addChild(entry);
-    const engine::Size& entrySize = entry->getContentSize();
-    if (entrySize.height > size.height) size.height = entrySize.height;  // NaN keeps the height
-    size.width += entrySize.width;
-    setContentSize(size);
-    entry->setOpacity(getOpacity());
+    appendAtLineEnd(this, node, gap);
 }
 
 void TextMixtureColor::clear() {

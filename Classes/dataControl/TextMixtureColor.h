@@ -47,8 +47,6 @@ protected:
     const char* typeName() const override { return "TextMixtureColor"; }
 
 private:
-    void append(engine::Node* entry, unsigned int gap);
-
     engine::Vector<engine::Label*> texts_;
     engine::Vector<engine::Node*> others_;
 };
