@@ -3,7 +3,7 @@
 #include <string>
 
 #include "AssertLog.h"
-#include "FocusSpecialDispose.h"
+#include "FocusNodeCallbacks.h"
 #include "GeneratedImage.h"
 #include "armature/Armature.h"
 #include "armature/ArmatureDataManager.h"

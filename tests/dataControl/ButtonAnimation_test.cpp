@@ -6,7 +6,7 @@
 
 #include <string>
 
-#include "FocusSpecialDispose.h"
+#include "FocusNodeCallbacks.h"
 #include "GameTest.h"
 #include "RemoteKeyEntry.h"
 #include "armature/Armature.h"

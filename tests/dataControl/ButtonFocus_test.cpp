@@ -8,7 +8,7 @@
 
 #include "Edit.h"
 #include "FocusArrowsButton.h"
-#include "FocusSpecialDispose.h"
+#include "FocusNodeCallbacks.h"
 #include "GameTest.h"
 #include "KeyEditBox.h"
 #include "RemoteKeyEntry.h"

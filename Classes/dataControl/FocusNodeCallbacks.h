@@ -1,5 +1,5 @@
 #pragma once
-// The arrow handler with per-node callbacks, run after a node has gained or lost the focus (and
+// FocusSpecialDispose: the arrow handler with per-node callbacks, run after a node has gained or lost the focus (and
 // after its arrow has moved). The hall animates its buttons with them, and the card table uses
 // them to choose which button the focus lands on when it leaves the hand.
 //

@@ -1,4 +1,4 @@
-#include "FocusSpecialDispose.h"
+#include "FocusNodeCallbacks.h"
 
 using engine::Node;
 
