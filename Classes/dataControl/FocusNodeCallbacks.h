@@ -1,7 +1,7 @@
 #pragma once
-// FocusSpecialDispose: the arrow handler with per-node callbacks, run after a node has gained or lost the focus (and
-// after its arrow has moved). The hall animates its buttons with them, and the card table uses
-// them to choose which button the focus lands on when it leaves the hand.
+// FocusSpecialDispose: the arrow handler with per-node callbacks, run after a node has gained
+// or lost the focus (and after its arrow has moved). The hall animates its buttons with them, and
+// the card table uses them to choose which button the focus lands on when it leaves the hand.
 //
 // Callbacks are kept by node address; the nodes are not retained. A callback may replace or
 // remove callbacks, its own included. Main thread only.
