@@ -11,6 +11,7 @@ packages=(
   libtinyxml2-dev libpng-dev zlib1g-dev libminizip-dev libssl-dev
   libcpp-httplib-dev
   libgtest-dev libgmock-dev libbenchmark-dev
+  ccache
 )
 
 missing=()
