@@ -1,12 +1,39 @@
 #include "FakeDownloadServer.h"
 
 #include <httplib.h>
+#include <unistd.h>
+#include <zip.h>
 
 #include <algorithm>
 #include <chrono>
+#include <cstdio>
+#include <cstdlib>
+#include <fstream>
+#include <iterator>
 #include <stdexcept>
 
 namespace fakes {
+
+std::string FakeDownloadServer::packageOf(const std::vector<std::pair<std::string, std::string>>& files) {
+    // minizip writes archives to files only: build it in a temporary file and read it back.
+    char path[] = "/tmp/fake-package-XXXXXX";
+    const int fd = ::mkstemp(path);
+    if (fd < 0) throw std::runtime_error("fake download server: no temporary file");
+    ::close(fd);
+    zipFile archive = zipOpen64(path, APPEND_STATUS_CREATE);
+    for (const auto& file : files) {
+        zip_fileinfo info{};
+        zipOpenNewFileInZip64(archive, file.first.c_str(), &info, nullptr, 0, nullptr, 0, nullptr, Z_DEFLATED,
+                              Z_DEFAULT_COMPRESSION, 1);
+        zipWriteInFileInZip(archive, file.second.data(), static_cast<unsigned>(file.second.size()));
+        zipCloseFileInZip(archive);
+    }
+    zipClose(archive, nullptr);
+    std::ifstream in(path, std::ios::binary);
+    std::string bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    std::remove(path);
+    return bytes;
+}
 
 FakeDownloadServer::FakeDownloadServer() : server_(std::make_unique<httplib::Server>()) {
     // One answer per connection: a cut-short body can then end its connection without leaving a

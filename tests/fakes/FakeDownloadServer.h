@@ -19,6 +19,7 @@
 #include <mutex>
 #include <string>
 #include <thread>
+#include <utility>
 #include <vector>
 
 namespace httplib {
@@ -32,6 +33,9 @@ public:
     // The folder of every file the game fetches, and the files' paths under it.
     static constexpr const char* kFolder = "/html5/download/quilbest/";
     static std::string pathOf(const std::string& fileName) { return kFolder + fileName; }
+
+    // An update package: a zip archive holding the given files (name, content).
+    static std::string packageOf(const std::vector<std::pair<std::string, std::string>>& files);
 
     FakeDownloadServer();
     ~FakeDownloadServer();

@@ -136,7 +136,7 @@ void setUpView(Director* director) {
 }  // namespace
 
 std::string usage() {
-    return "usage: landlords_desktop [--resources DIR] [--writable DIR] [--frames N] [--no-input]\n";
+    return "usage: landlords_desktop [--resources DIR] [--writable DIR] [--frames N] [--no-input] [--real-servers]\n";
 }
 
 bool parseOptions(int argc, char** argv, HostOptions* options, std::string* error) {
@@ -166,6 +166,8 @@ bool parseOptions(int argc, char** argv, HostOptions* options, std::string* erro
             options->frames = frames;
         } else if (arg == "--no-input") {
             options->readInput = false;
+        } else if (arg == "--real-servers") {
+            options->realServers = true;
         } else if (arg == "--help" || arg == "-h") {
             *error = "";
             return false;

@@ -16,6 +16,7 @@ struct HostOptions {
     std::string writable;   // the user's folder; "" for a folder under the system's temporary one
     long frames = -1;       // stop after this many frames; -1 runs until asked to stop
     bool readInput = true;  // read keys from the terminal
+    bool realServers = false;  // the configured servers instead of the local ones
 };
 
 // Parses the command line; false (with a message in error) for a bad one.

@@ -4,6 +4,7 @@
 
 #include "DesktopApplication.h"
 #include "HostLoop.h"
+#include "LocalServers.h"
 
 int main(int argc, char** argv) {
     engine::desktop::HostOptions options;
@@ -13,5 +14,7 @@ int main(int argc, char** argv) {
         std::fprintf(error.empty() ? stdout : stderr, "%s", engine::desktop::usage().c_str());
         return error.empty() ? 0 : 2;
     }
+    engine::desktop::LocalServers servers;
+    if (!options.realServers) servers.start();
     return engine::desktop::runHost(options, engine::desktop::desktopApplication());
 }
