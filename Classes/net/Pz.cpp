@@ -1,12 +1,45 @@
 #include "net/Pz.h"
 
+#include <google/protobuf/message.h>
+#include <google/protobuf/unknown_field_set.h>
+
+#include "RoleControlData.h"
+#include "base/Log.h"
 #include "common/CommonData.pb.h"
 #include "net/WireCodec.h"
+#include "parseJsonData.h"
 
 bool Pz::decode(const Message* message, google::protobuf::MessageLite* into) {
     if (!message || !into || message->dataLen < 0) return false;
     return wire::decodeMessage(message->data.get(), static_cast<size_t>(message->dataLen), into);
 }
+
+bool Pz::read(const Message* message, google::protobuf::MessageLite* into, const char* parser) {
+    if (decode(message, into)) return true;
+    ENGINE_LOGE("%s: message %d refused: it does not decode", parser, message ? message->cmd : -1);
+    return false;
+}
+
+bool Pz::refuse(const char* parser, const char* reason) {
+    ENGINE_LOGE("%s: message refused: %s", parser, reason);
+    return false;
+}
+
+bool Pz::hasUnknownValue(const google::protobuf::Message& msg, int field) {
+    const google::protobuf::UnknownFieldSet& unknown = msg.GetReflection()->GetUnknownFields(msg);
+    for (int i = 0; i < unknown.field_count(); ++i) {
+        if (unknown.field(i).number() == field) return true;
+    }
+    return false;
+}
+
+bool Pz::isPortraitIndex(int index) {
+    int limit = parseJsonData::GetInstance()->headCount;
+    if (limit <= 0 || limit > RoleControlData::headCapacity) limit = RoleControlData::headCapacity;
+    return index >= 0 && index < limit;
+}
+
+bool Pz::isActivitySlot(int index) { return index >= 0 && index < RoleControlData::activitySlotCount; }
 
 int Pz::winRate(int victories, int games, int noGames) {
     if (games <= 0 || victories < 0) return noGames;
