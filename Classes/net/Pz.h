@@ -31,8 +31,11 @@ struct Pz {
     // Decodes the message's payload into into. False (into then cleared, so nothing of it may be
     // stored) for bytes that are no valid encoding or lack a required field at any depth.
     static bool decode(const Message* message, google::protobuf::MessageLite* into);
-    // decode, and one log line naming the parser and the command code when it fails.
-    static bool read(const Message* message, google::protobuf::MessageLite* into, const char* parser);
+    // decode, and one log line naming the parser and the command code when it fails. Strict
+    // reading also refuses a message holding, at any depth, a value outside its enumeration (see
+    // hasUnknownValue): a seat 5 or an unknown card type is no reason to guess.
+    static bool read(const Message* message, google::protobuf::Message* into, const char* parser,
+                     bool strict = true);
 
     // A message that decodes but carries a value no store may take (a seat, slot, index, card or
     // count out of range) is refused whole like one that does not decode: the parser stores
@@ -42,9 +45,11 @@ struct Pz {
 
     // Whether field number `field` of msg arrived with a value the schema does not know. The
     // runtime keeps an enumeration value outside its enumerators aside and reads the field as
-    // absent (its first enumerator, seat 0 for a position), so a seat 5 would silently become
-    // seat 0 unless the parser asks.
+    // absent (its first enumerator, seat 0 for a position) or as an earlier occurrence, so a
+    // seat 5 would silently become another seat unless the parser asks.
     static bool hasUnknownValue(const google::protobuf::Message& msg, int field);
+    // The same for every field of msg and of the messages inside it.
+    static bool hasUnknownValue(const google::protobuf::Message& msg);
 
     // A portrait index the head table has a row for: below its row count, at most 50; while the
     // table is not loaded, below 50.

@@ -125,7 +125,7 @@ void PzGameMoneyInfor::receiveParse(Message* message) {
 
 void PzRank::receiveParse(Message* message) {
     msg::world::STCRankInfoNotify notice;
-    if (!read(message, &notice, "PzRank")) return;
+    if (!read(message, &notice, "PzRank", false)) return;
     RoleControlData* data = role();
     for (auto& list : data->rankLists) list.clear();
     const google::protobuf::RepeatedPtrField<msg::data::RankInfo>* ranges[] = {

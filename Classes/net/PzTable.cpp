@@ -57,7 +57,7 @@ void seatPlayer(const msg::data::OtherPlayerInfo& player, int view) {
 void PzHome::receiveParse(Message* message) {
     msg::player::STCEnterRoom answer;
     if (!read(message, &answer, "PzHome") || !answer.issucceed()) return;
-    if (hasUnknownValue(answer, msg::player::STCEnterRoom::kPosMarkFieldNumber) || !wire::isSeat(answer.posmark())) {
+    if (!wire::isSeat(answer.posmark())) {
         refuse("PzHome", "seat out of range");
         return;
     }
@@ -141,10 +141,6 @@ void PzGropHost::receiveParse(Message* message) {
 void PzChat::receiveParse(Message* message) {
     msg::player::STCRoomChatNotify notice;
     if (!read(message, &notice, "PzChat")) return;
-    if (hasUnknownValue(notice, msg::player::STCRoomChatNotify::kChatTypeFieldNumber)) {
-        refuse("PzChat", "unknown chat type");
-        return;
-    }
     table()->chatPos = notice.posmark();
     table()->chatIndex = notice.chatindex();
     chatType = notice.chattype();
@@ -155,9 +151,8 @@ void PzOutCards::receiveParse(Message* message) {
     msg::player::STCPlayerOutCardNotify notice;
     if (!read(message, &notice, "PzOutCards")) return;
     std::vector<int> cards;
-    if (hasUnknownValue(notice, msg::player::STCPlayerOutCardNotify::kCardTypeFieldNumber) ||
-        !readCardList(notice.cardsid(), kMostCardsInHand, &cards)) {
-        refuse("PzOutCards", "the played set is no set of distinct cards of a known type");
+    if (!readCardList(notice.cardsid(), kMostCardsInHand, &cards)) {
+        refuse("PzOutCards", "the played set is no set of distinct cards");
         return;
     }
     SystemControlData* data = table();
@@ -200,8 +195,7 @@ void PzCheckOnline::receiveParse(Message* message) {
 }
 
 void PzOnlineDate::receiveParse(Message* message) {
-    using msg::player::STCReconnectionGame;
-    STCReconnectionGame answer;
+    msg::player::STCReconnectionGame answer;
     if (!read(message, &answer, "PzOnlineDate")) return;
     SystemControlData* data = table();
     if (!answer.isucceed()) {
@@ -218,10 +212,6 @@ void PzOnlineDate::receiveParse(Message* message) {
     DeckCards deck;  // hands and the sets on the table come from one deck; the bottom is in a hand
     bool valid = isActivitySlot(answer.roomindex()) && viewsOfPlayers(answer.playerinfos(), &views) &&
                  readCardList(answer.tichucards(), kBottomCards, &bottom);
-    for (int field : {STCReconnectionGame::kRoomStateFieldNumber, STCReconnectionGame::kGrapTiChuPosFieldNumber,
-                      STCReconnectionGame::kOutCardPosFieldNumber, STCReconnectionGame::kCurrentCardTyprFieldNumber}) {
-        valid = valid && !hasUnknownValue(answer, field);
-    }
     for (int i = 0; valid && i < answer.playerinfos_size(); ++i) {
         if (views[i] < 0) continue;
         const msg::data::OtherPlayerInfo& player = answer.playerinfos(i);
