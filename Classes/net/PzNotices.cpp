@@ -29,8 +29,6 @@ namespace {
 RoleControlData* role() { return RoleControlData::GetInstance(); }
 SystemControlData* table() { return SystemControlData::GetInstance(); }
 
-constexpr int kActivitySlotCount = RoleControlData::activitySlotCount;
-
 template <class Indexes>
 bool allPortraits(const Indexes& indexes) {
     return std::all_of(indexes.begin(), indexes.end(), [](int index) { return Pz::isPortraitIndex(index); });
