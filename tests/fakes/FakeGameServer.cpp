@@ -112,6 +112,13 @@ void FakeGameServer::run() {
             }
         }
         sendDue();
+        if (ready == 0) {
+            std::lock_guard<std::mutex> lock(mutex_);
+            if (timed_.empty()) {
+                ++idleCycles_;
+                changed_.notify_all();
+            }
+        }
     }
     stopping_ = true;
     std::lock_guard<std::mutex> lock(mutex_);
@@ -205,7 +212,25 @@ void FakeGameServer::sendDue() {
             }
         }
     }
-    for (const Timed& t : due) send(t.bytes, t.connection);
+    for (const Timed& t : due) {
+        const bool sent = send(t.bytes, t.connection);
+        std::lock_guard<std::mutex> lock(mutex_);
+        if (sent) ++scriptedSent_;
+    }
+}
+
+bool FakeGameServer::waitIdle(double timeoutSeconds) const {
+    std::unique_lock<std::mutex> lock(mutex_);
+    // Two whole quiet polls after the call: everything written to the server before the call has
+    // been read, and every answer it made is out.
+    const long target = idleCycles_ + 2;
+    return changed_.wait_for(lock, std::chrono::duration<double>(timeoutSeconds),
+                             [&] { return idleCycles_ >= target || stopping_; });
+}
+
+size_t FakeGameServer::scriptedSent() const {
+    std::lock_guard<std::mutex> lock(mutex_);
+    return scriptedSent_;
 }
 
 int FakeGameServer::resolve(int connection) const {

@@ -88,6 +88,12 @@ public:
     void setWriteTimeout(double seconds);
     void stop();                                // also run by the destructor and at the end of the lifetime
 
+    // Waits until the server has read everything written to it before the call and sent every
+    // scripted answer that is due (false when the time-out passed first).
+    bool waitIdle(double timeoutSeconds) const;
+    // Scripted answers written so far.
+    size_t scriptedSent() const;
+
 private:
     struct Connection {
         int fd = -1;
@@ -120,6 +126,8 @@ private:
     bool reading_ = true;
     double writeTimeoutSeconds_ = 5;
     bool malformed_ = false;
+    long idleCycles_ = 0;
+    size_t scriptedSent_ = 0;
     std::vector<Connection> connections_;
     std::vector<ReceivedFrame> frames_;
     std::vector<std::pair<int32_t, Responder>> scripts_;
