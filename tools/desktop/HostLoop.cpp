@@ -88,12 +88,21 @@ void sendKey(const DesktopApplication& app, KeyCode code) {
     });
 }
 
-void registerHostMethods() {
+void registerHostMethods(const DesktopApplication& app) {
     const std::string activity = HostBridge::classPath("AppActivity");
     const char* oneText = "(Ljava/lang/String;)V";
     // The arguments are not printed: they may carry payment data.
     auto note = [](const HostCall& call) { std::printf("host call: %s (not available on the desktop)\n", call.methodName.c_str()); };
-    HostBridge::registerStaticMethod(activity, "getSerialNumber", oneText, note);
+    if (app.backId) {
+        // This machine stands for the device: its serial is the user's id, answered at once.
+        auto answer = app.backId;
+        HostBridge::registerStaticMethod(activity, "getSerialNumber", oneText, [answer](const HostCall& call) {
+            std::printf("host call: %s answered with this machine's serial\n", call.methodName.c_str());
+            answer("desktop-" + std::to_string(getuid()));
+        });
+    } else {
+        HostBridge::registerStaticMethod(activity, "getSerialNumber", oneText, note);
+    }
     HostBridge::registerStaticMethod(activity, "updateversion", oneText, note);
     HostBridge::registerStaticMethod(activity, "pay", "(Ljava/lang/String;Ljava/lang/String;)V", note);
 }
@@ -187,7 +196,7 @@ int runHost(const HostOptions& options, const DesktopApplication& app) {
     sigaction(SIGTERM, &action, nullptr);
 
     setUpFiles(options);
-    registerHostMethods();
+    registerHostMethods(app);
     Director* director = Director::getInstance();
 
     Application* application = app.create ? app.create() : nullptr;
