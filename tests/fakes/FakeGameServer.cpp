@@ -9,6 +9,7 @@
 #include <sys/time.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cstring>
 #include <stdexcept>
 
@@ -114,7 +115,8 @@ void FakeGameServer::run() {
         sendDue();
         if (ready == 0) {
             std::lock_guard<std::mutex> lock(mutex_);
-            if (timed_.empty()) {
+            const auto now = Clock::now();
+            if (std::none_of(timed_.begin(), timed_.end(), [now](const Timed& t) { return t.due <= now; })) {
                 ++idleCycles_;
                 changed_.notify_all();
             }
@@ -219,14 +221,20 @@ void FakeGameServer::sendDue() {
     }
 }
 
-bool FakeGameServer::waitIdle(double timeoutSeconds) const {
-    std::unique_lock<std::mutex> lock(mutex_);
-    // Two whole quiet polls after the call: everything written to the server before the call has
-    // been read, and every answer it made is out.
-    const long target = idleCycles_ + 2;
-    return changed_.wait_for(lock, std::chrono::duration<double>(timeoutSeconds),
-                             [&] { return idleCycles_ >= target || stopping_; });
+long FakeGameServer::idleMark() const {
+    std::lock_guard<std::mutex> lock(mutex_);
+    // Two whole quiet polls after the mark: everything written to the server before it has been
+    // read, and every answer it made is out.
+    return idleCycles_ + 2;
 }
+
+bool FakeGameServer::waitIdleSince(long mark, double timeoutSeconds) const {
+    std::unique_lock<std::mutex> lock(mutex_);
+    return changed_.wait_for(lock, std::chrono::duration<double>(timeoutSeconds),
+                             [&] { return idleCycles_ >= mark || stopping_; });
+}
+
+bool FakeGameServer::waitIdle(double timeoutSeconds) const { return waitIdleSince(idleMark(), timeoutSeconds); }
 
 size_t FakeGameServer::scriptedSent() const {
     std::lock_guard<std::mutex> lock(mutex_);

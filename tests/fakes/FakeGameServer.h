@@ -89,8 +89,13 @@ public:
     void stop();                                // also run by the destructor and at the end of the lifetime
 
     // Waits until the server has read everything written to it before the call and sent every
-    // scripted answer that is due (false when the time-out passed first).
+    // scripted answer that is due; answers scheduled for later do not count (false when the
+    // time-out passed first).
     bool waitIdle(double timeoutSeconds) const;
+    // The same in two steps, so that several servers can be waited for at once: take each one's
+    // mark, then wait on each.
+    long idleMark() const;
+    bool waitIdleSince(long mark, double timeoutSeconds) const;
     // Scripted answers written so far.
     size_t scriptedSent() const;
 

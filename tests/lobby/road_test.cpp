@@ -38,6 +38,12 @@ using fakes::FakeDownloadServer;
 using fakes::FakeSessionServers;
 using fakes::SessionScript;
 
+void change(FakeSessionServers& servers, const std::function<void(SessionScript&)>& edit) {
+    SessionScript script = servers.script();
+    edit(script);
+    servers.setScript(script);
+}
+
 class RoadTest : public engine::testing::GameTest {
 protected:
     void SetUp() override {
@@ -82,11 +88,11 @@ protected:
                 std::this_thread::yield();
         }
         if (QPKClient::GetInstance()->getConnectState() != Connected) return;
-        size_t sent = 0;
-        for (fakes::FakeGameServer* server : {&session_.login(), &session_.logic()}) {
-            server->waitIdle(2);
-            sent += server->scriptedSent();
-        }
+        const long loginMark = session_.login().idleMark();
+        const long logicMark = session_.logic().idleMark();
+        session_.login().waitIdleSince(loginMark, 2);
+        session_.logic().waitIdleSince(logicMark, 2);
+        const size_t sent = session_.login().scriptedSent() + session_.logic().scriptedSent();
         const size_t expected = sent - answered_;
         answered_ = sent;
         const auto limit = std::chrono::steady_clock::now() + std::chrono::seconds(2);
@@ -188,6 +194,24 @@ TEST_F(RoadTest, ANewDeviceCreatesItsRoleAndSitsAtItsFirstTable) {
     EXPECT_FALSE(SystemControlData::GetInstance()->roleCreationAllowed);
 }
 
+TEST_F(RoadTest, AFailedAddressFileSkipsTheNoticeFile) {
+    download_.serve(FakeDownloadServer::pathOf("ipPort_info.json"), "not json");
+    start();
+    ASSERT_TRUE(walkUntil([&] { return outOfService(); }, 10));
+    EXPECT_EQ(download_.requestCount(FakeDownloadServer::pathOf("ipPort_info.json")), 1);
+    EXPECT_EQ(download_.requestCount(FakeDownloadServer::pathOf("notice_info.json")), 0);
+}
+
+TEST_F(RoadTest, TheQueueScreensCloseButtonQuits) {
+    change(session_, [](SessionScript& x) { x.queuePositions = {9, 8, 7}; x.queueStepSeconds = 30; });
+    start();
+    ASSERT_TRUE(walkUntil([&] { return screen<LineUp>() != nullptr; }, 30)) << sceneTree();
+    walkUntil([] { return false; }, 0.1f);
+    EXPECT_EQ(labelText("Label_show_line"), "9");
+    tapKey(engine::KeyCode::KEY_ENTER);  // OK on the focused close button
+    EXPECT_TRUE(director()->isEnded());
+}
+
 struct FailureCase {
     const char* name;
     std::function<void(FakeDownloadServer&, FakeSessionServers&)> arrange;
@@ -204,12 +228,6 @@ TEST_P(RoadFailureTest, EndsInTheOutOfServiceHintWithInputOn) {
     EXPECT_FALSE(atHall());
 }
 
-void change(FakeSessionServers& servers, const std::function<void(SessionScript&)>& edit) {
-    SessionScript script = servers.script();
-    edit(script);
-    servers.setScript(script);
-}
-
 INSTANTIATE_TEST_SUITE_P(
     Table, RoadFailureTest,
     ::testing::Values(
@@ -224,6 +242,19 @@ INSTANTIATE_TEST_SUITE_P(
                         d.forget(FakeDownloadServer::pathOf("notice_info.json"));
                     },
                     10},
+        FailureCase{"LoginServerDown",
+                    [](FakeDownloadServer& d, FakeSessionServers&) {
+                        d.serve(FakeDownloadServer::pathOf("ipPort_info.json"), R"({"ip": "127.0.0.1", "port": "1"})");
+                    },
+                    30},
+        FailureCase{"QueuedThenLogicServerUnreachable",
+                    [](FakeDownloadServer&, FakeSessionServers& s) {
+                        change(s, [](SessionScript& x) {
+                            x.queuePositions = {4};
+                            x.handOverPort = 1;
+                        });
+                    },
+                    30},
         FailureCase{"LoginRefused",
                     [](FakeDownloadServer&, FakeSessionServers& s) {
                         change(s, [](SessionScript& x) { x.acceptAccount = false; });
