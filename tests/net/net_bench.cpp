@@ -106,7 +106,9 @@ void BM_RequestFramedAndWritten(benchmark::State& state) {
         state.SkipWithError("no connection");
         return;
     }
-    const std::vector<std::string> cards = {"0_3", "1_3", "2_3", "3_3", "0_7"};
+    const std::vector<poker> cards = {{poker::HEI, poker::COUNT_6}, {poker::HONG, poker::COUNT_6},
+                                      {poker::MEI, poker::COUNT_6}, {poker::FANG, poker::COUNT_6},
+                                      {poker::HEI, poker::COUNT_10}};
     for (auto _ : state) client.Client_CallMethod_PlayerOutCards(msg::data::THREE_TEO_CARD, false, cards);
     state.SetItemsProcessed(state.iterations());
     if (pool.pendingCount() != 0) state.SkipWithError("connection lost");
