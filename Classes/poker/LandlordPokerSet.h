@@ -8,6 +8,10 @@
 
 #include "PokerSet.h"
 
+namespace qpk::detail {
+class PokerSetWriter;
+}
+
 class LandlordPokerSet : public CountPokerSet {
  public:
   enum TYPE : int32_t {
@@ -113,6 +117,9 @@ class LandlordPokerSet : public CountPokerSet {
   static poker::COUNT getPokerLast(poker::COUNT count);
 
  protected:
+  // The searches fill their proposals in card order through it.
+  friend class qpk::detail::PokerSetWriter;
+
   // The cached hand type; UNKNOWN_TYPE until classified.
   mutable TYPE type = UNKNOWN_TYPE;
 };

@@ -1,8 +1,9 @@
 #include "LandlordsAI.h"
 
+#include <algorithm>
 #include <cstddef>
 
-#include "HandSplit.h"
+#include "HandCounts.h"
 
 namespace {
 
@@ -61,29 +62,42 @@ void LandlordsAI::setLandlordsPos(int role, const HandPoker& bottom) {
 
 void LandlordsAI::analyzePoker() {
   again();
-  PokerGroups groups;
-  splitPokerGroups(hand, groups);
-  singles = std::move(groups.singles);
-  pairs = std::move(groups.pairs);
-  threes = std::move(groups.threes);
-  continuousSingles = std::move(groups.continuousSingles);
-  continuousPairs = std::move(groups.continuousPairs);
-  aircrafts = std::move(groups.aircrafts);
-  bombs = std::move(groups.bombs);
-  rockets = std::move(groups.rockets);
+  // The groups are empty now and keep their capacity from split to split.
+  qpk::detail::splitInto(hand, {&rockets, &bombs, &aircrafts, &continuousPairs, &continuousSingles, &threes, &pairs,
+                                &singles});
   // The split takes every card of the deck; only a card of no count (a malformed card) stays.
   HandPoker rest;
   for (const poker& card : hand) {
     if (card.count < poker::COUNT_A || card.count > poker::BIG_JOKER) rest.addPoker(card);
   }
-  hand = rest;
+  if (rest.empty()) {
+    hand.clear();
+  } else {
+    hand = rest;
+  }
 }
 
 void LandlordsAI::again() {
-  for (PokerList* group : {&singles, &pairs, &threes, &continuousSingles, &continuousPairs, &aircrafts, &bombs, &rockets}) {
-    for (const LandlordPokerSet& s : *group) hand.addPokerSet(&s);
+  PokerList* const groups[] = {&singles, &pairs, &threes, &continuousSingles, &continuousPairs, &aircrafts, &bombs, &rockets};
+  size_t total = hand.size();
+  for (const PokerList* group : groups) {
+    for (const LandlordPokerSet& s : *group) total += s.size();
+  }
+  if (total == hand.size()) return;  // every group is empty
+  // All the cards in card order: what adding every set to the hand gives (equivalent cards are
+  // equal, so their order does not show).
+  qpk::detail::InlineBuffer<poker, 64> cards(total);
+  size_t n = 0;
+  for (const poker& card : hand) cards[n++] = card;
+  for (PokerList* group : groups) {
+    for (const LandlordPokerSet& s : *group) {
+      for (const poker& card : s) cards[n++] = card;
+    }
     group->clear();
   }
+  std::sort(&cards[0], &cards[0] + n, LandlordPokerOrder());
+  hand.clear();
+  for (size_t i = 0; i < n; ++i) qpk::detail::PokerSetWriter::append(hand, cards[i]);
 }
 
 int LandlordsAI::getCountNumber(poker::COUNT count) const { return hand.getCountQuantity(count); }
@@ -281,7 +295,7 @@ int LandlordsAI::joinPoker(LandlordPokerSet& last, TYPE type, int playedBy, Land
 int LandlordsAI::playWholeHand(LandlordPokerSet& last, TYPE type, LandlordPokerSet* out) {
   again();
   LandlordPokerSet all;
-  all.addPokerSet(&hand);
+  for (const poker& card : hand) qpk::detail::PokerSetWriter::append(all, card);
   if (all.isGreaterThan(&last, type) == LandlordPokerSet::GREATER) {
     *out = all;
     hand.clear();

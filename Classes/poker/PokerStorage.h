@@ -50,8 +50,12 @@ class PokerStorage {
     ++size_;
   }
 
-  // Appends `card`; the caller keeps the order it needs.
-  void push_back(const poker& card) { insert(size_, card); }
+  // Appends `card` (taken by value: it may be a card of this buffer); the caller keeps the order
+  // it needs.
+  void push_back(const poker card) {
+    if (size_ == capacity_) grow(capacity_ * 2);
+    data()[size_++] = card;
+  }
 
   // Removes the positions [first, last).
   void erase(size_t first, size_t last) {
