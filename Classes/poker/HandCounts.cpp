@@ -1,6 +1,8 @@
 #include "HandCounts.h"
 
+#include <array>
 #include <cstring>
+#include <utility>
 
 namespace qpk::detail {
 
@@ -15,24 +17,60 @@ HandCounts::HandCounts(const OrderedPokerSet& hand) : cards_(hand.begin()), size
   countCards();
 }
 
+namespace {
+
+// One card of each count value added to the byte lanes of its rank position.
+template <int kWord>
+constexpr uint64_t laneOne(int count) {
+  return kRankPosition[count] >> 3 == kWord ? uint64_t{1} << (8 * (kRankPosition[count] & 7)) : 0;
+}
+template <int kWord, size_t... c>
+constexpr std::array<uint64_t, kCountValues> laneOnes(std::index_sequence<c...>) {
+  return {laneOne<kWord>(c)...};
+}
+constexpr auto kLowLaneOne = laneOnes<0>(std::make_index_sequence<kCountValues>());
+constexpr auto kHighLaneOne = laneOnes<1>(std::make_index_sequence<kCountValues>());
+
+}  // namespace
+
 bool HandCounts::countCards() {
+  if (size_ >= 128) return countLargeHand();
+  // No lane can pass 127 cards: count in the lanes, read the counts back from them.
+  uint64_t low = 0;
+  uint64_t high = 0;
+  for (uint32_t i = 0; i < size_; ++i) {
+    const uint32_t c = static_cast<uint32_t>(cards_[i].count);
+    if (c >= kCountValues) return false;
+    low += kLowLaneOne[c];
+    high += kHighLaneOne[c];
+  }
+  heldByRank_ = ByteLanes(low, high);
+  readLanes(low, high, std::make_index_sequence<kCountValues>());
+  return true;
+}
+
+template <size_t... p>
+void HandCounts::readLanes(uint64_t low, uint64_t high, std::index_sequence<p...>) {
+  ((held_[kCountsByRank[p]] = static_cast<uint32_t>(((p < 8 ? low : high) >> (8 * (p & 7))) & 0xFF)), ...);
+  // The cards of each count follow those of every lower-ranking one.
+  uint32_t first = 0;
+  ((first_[kCountsByRank[p]] = first, first += held_[kCountsByRank[p]]), ...);
+}
+
+bool HandCounts::countLargeHand() {
   std::memset(held_, 0, sizeof held_);
-  ByteLanes lanes;
   for (uint32_t i = 0; i < size_; ++i) {
     const uint32_t c = static_cast<uint32_t>(cards_[i].count);
     if (c >= kCountValues) return false;
     ++held_[c];
-    lanes.add(kRankPosition[c], 1);
   }
-  // The cards of each count follow those of every lower-ranking one.
+  ByteLanes lanes;
   uint32_t first = 0;
-  for (const poker::COUNT c : kCountsByRank) {
+  for (int p = 0; p < kCountValues; ++p) {
+    const poker::COUNT c = kCountsByRank[p];
+    lanes.add(p, held_[c] < 127 ? held_[c] : 127);
     first_[c] = first;
     first += held_[c];
-  }
-  if (size_ >= 128) {  // a lane could have overflowed: show at most 127
-    lanes = ByteLanes();
-    for (int c = 0; c < kCountValues; ++c) lanes.add(kRankPosition[c], held_[c] < 127 ? held_[c] : 127);
   }
   heldByRank_ = lanes;
   return true;
@@ -80,12 +118,6 @@ CountSplit::CountSplit(const HandCounts& hand)
     }
   }
   closeGroup(SINGLES);
-}
-
-void CountSplit::take(int slot, uint32_t n) {
-  for (uint32_t k = 0; k < n; ++k) positions_[taken_++] = next_[slot]++;
-  left_[slot] -= n;
-  leftBytes_.subtract(slot, n);
 }
 
 void CountSplit::takeEach(uint32_t slots, uint32_t n) {

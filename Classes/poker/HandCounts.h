@@ -6,6 +6,7 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <utility>
 #include <vector>
 
 #include "LandlordPokerSet.h"
@@ -113,7 +114,12 @@ class HandCounts {
   ByteLanes heldBySlot() const { return heldByRank_.slots(); }
 
  private:
+  // Both false at a card of no count value.
   bool countCards();
+  bool countLargeHand();
+  // held_ and first_ from the lanes of a hand of fewer than 128 cards.
+  template <size_t... p>
+  void readLanes(uint64_t low, uint64_t high, std::index_sequence<p...>);
 
   const poker* cards_;
   size_t size_;
@@ -135,6 +141,8 @@ class PokerSetWriter {
   static void append(Set& set, const poker& card) {
     set.pokers.push_back(card);
   }
+  // The same for `n` cards in card order, which are not cards of `set`.
+  static void append(LandlordPokerSet& set, const poker* cards, size_t n) { set.pokers.append(cards, n); }
   // The hand type `set` classifies as under the hint it was just read with.
   static void setType(const LandlordPokerSet& set, LandlordPokerSet::TYPE type) { set.type = type; }
 };
@@ -149,10 +157,10 @@ class CountSplit {
   CountSplit(const CountSplit&) = delete;
   CountSplit& operator=(const CountSplit&) = delete;
 
-  size_t setCount(Group g) const { return groupEnd_[g] - groupBegin(g); }
+  size_t setCount(Group g) const { return groupStart_[g + 1] - groupStart_[g]; }
   // The k-th set of group g: positions [setBegin, setEnd).
-  uint32_t setBegin(Group g, size_t k) const { return setBegin_[groupBegin(g) + k]; }
-  uint32_t setEnd(Group g, size_t k) const { return setBegin_[groupBegin(g) + k + 1]; }
+  uint32_t setBegin(Group g, size_t k) const { return setBegin_[groupStart_[g] + k]; }
+  uint32_t setEnd(Group g, size_t k) const { return setBegin_[groupStart_[g] + k + 1]; }
   uint32_t position(uint32_t i) const { return positions_[i]; }
   const poker& card(uint32_t i) const { return hand_.cards()[positions_[i]]; }
   // The first card of the k-th set of group g.
@@ -162,11 +170,17 @@ class CountSplit {
   void appendSet(Group g, size_t k, LandlordPokerSet& set) const;
 
  private:
-  size_t groupBegin(Group g) const { return g == 0 ? 0 : groupEnd_[g - 1]; }
   // Takes the next `n` cards of the slot.
-  void take(int slot, uint32_t n);
+  void take(int slot, uint32_t n) {
+    const uint32_t next = next_[slot];
+    for (uint32_t k = 0; k < n; ++k) positions_[taken_ + k] = next + k;
+    taken_ += n;
+    next_[slot] = next + n;
+    left_[slot] -= n;
+    leftBytes_.subtract(slot, n);
+  }
   void closeSet() { setBegin_[++sets_] = taken_; }
-  void closeGroup(Group g) { groupEnd_[g] = sets_; }
+  void closeGroup(Group g) { groupStart_[g + 1] = sets_; }
   // One set per slot of `slots`, lowest first, each of all the slot's `n` cards.
   void takeEach(uint32_t slots, uint32_t n);
   void takeRuns(uint32_t perCount, int lastStart, int minCounts);
@@ -177,7 +191,7 @@ class CountSplit {
   ByteLanes leftBytes_;        // the same, for tests of every slot at once
   uint32_t taken_ = 0;
   uint32_t sets_ = 0;
-  uint32_t groupEnd_[kGroups] = {};
+  uint32_t groupStart_[kGroups + 1] = {};  // the first set of each group; the last: the end
   InlineBuffer<uint32_t, 24> positions_;
   InlineBuffer<uint32_t, 25> setBegin_;  // one more than the sets: the end of the last
 };

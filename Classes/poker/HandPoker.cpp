@@ -22,7 +22,7 @@ inline int rankOf(const poker& card) { return countRank(card.count); }
 
 // Appends `n` cards of `count` to `set`, from its `from`-th card (from 0).
 void appendOfCount(LandlordPokerSet& set, const HandCounts& hand, int count, uint32_t n, uint32_t from = 0) {
-  for (uint32_t k = from; k < from + n; ++k) PokerSetWriter::append(set, hand.card(count, k));
+  PokerSetWriter::append(set, &hand.card(count, from), n);
 }
 
 // Calls fn(first, last) for each block of equal counts of a card set, lowest rank first.
@@ -264,7 +264,7 @@ void findThreesWithWing(const HandCounts& hand, poker::COUNT key, bool pairWing,
       LandlordPokerSet& set = PokerSetWriter::open(out);
       const bool wingFirst = wing < hand.at(t, 0);
       if (!wingFirst) appendOfCount(set, hand, t, 3);
-      for (uint32_t i = wing; i < wing + wingCards; ++i) PokerSetWriter::append(set, hand.cards()[i]);
+      PokerSetWriter::append(set, hand.cards() + wing, wingCards);
       if (wingFirst) appendOfCount(set, hand, t, 3);
     };
     const AllButOneCount free(hand, t);

@@ -42,6 +42,9 @@ class LandlordPokerSet : public CountPokerSet {
   };
 
   using CountPokerSet::CountPokerSet;
+  // User-provided, so that a value-initialised set (emplace_back()) skips zeroing its card
+  // buffer: only the cards it holds are ever read.
+  LandlordPokerSet() noexcept {}
 
   void addPoker(const poker& card) override {
     type = UNKNOWN_TYPE;

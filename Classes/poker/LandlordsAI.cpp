@@ -1,6 +1,5 @@
 #include "LandlordsAI.h"
 
-#include <algorithm>
 #include <cstddef>
 
 #include "HandCounts.h"
@@ -85,19 +84,33 @@ void LandlordsAI::again() {
   }
   if (total == hand.size()) return;  // every group is empty
   // All the cards in card order: what adding every set to the hand gives (equivalent cards are
-  // equal, so their order does not show).
-  qpk::detail::InlineBuffer<poker, 64> cards(total);
+  // equal, so their order does not show). Sorted by a key that orders as the card order does:
+  // the rank, then the colour, both as signed values.
+  struct Keyed {
+    uint64_t key;
+    poker card;
+  };
+  qpk::detail::InlineBuffer<Keyed, 64> cards(total);
   size_t n = 0;
-  for (const poker& card : hand) cards[n++] = card;
+  auto add = [&](const poker& card) {
+    const uint64_t rank = static_cast<uint32_t>(countRank(card.count)) ^ 0x80000000u;
+    cards[n++] = Keyed{rank << 32 | (static_cast<uint32_t>(card.color) ^ 0x80000000u), card};
+  };
+  for (const poker& card : hand) add(card);
   for (PokerList* group : groups) {
     for (const LandlordPokerSet& s : *group) {
-      for (const poker& card : s) cards[n++] = card;
+      for (const poker& card : s) add(card);
     }
     group->clear();
   }
-  std::sort(&cards[0], &cards[0] + n, LandlordPokerOrder());
+  for (size_t i = 1; i < n; ++i) {
+    const Keyed keyed = cards[i];
+    size_t j = i;
+    for (; j > 0 && cards[j - 1].key > keyed.key; --j) cards[j] = cards[j - 1];
+    cards[j] = keyed;
+  }
   hand.clear();
-  for (size_t i = 0; i < n; ++i) qpk::detail::PokerSetWriter::append(hand, cards[i]);
+  for (size_t i = 0; i < n; ++i) qpk::detail::PokerSetWriter::append(hand, cards[i].card);
 }
 
 int LandlordsAI::getCountNumber(poker::COUNT count) const { return hand.getCountQuantity(count); }

@@ -57,6 +57,14 @@ class PokerStorage {
     data()[size_++] = card;
   }
 
+  // Appends the `n` cards from `cards`, which must not lie in this buffer.
+  void append(const poker* cards, size_t n) {
+    if (size_ + n > capacity_) grow(static_cast<uint32_t>(size_ + n > 2 * capacity_ ? size_ + n : 2 * capacity_));
+    poker* d = data() + size_;
+    for (size_t i = 0; i < n; ++i) d[i] = cards[i];
+    size_ += static_cast<uint32_t>(n);
+  }
+
   // Removes the positions [first, last).
   void erase(size_t first, size_t last) {
     poker* d = data();
