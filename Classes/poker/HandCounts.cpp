@@ -150,8 +150,10 @@ void CountSplit::takeRuns(uint32_t perCount, int lastStart, int minCounts) {
 }
 
 void CountSplit::appendSet(Group g, size_t k, LandlordPokerSet& set) const {
+  const uint32_t begin = setBegin(g, k);
   const uint32_t end = setEnd(g, k);
-  for (uint32_t i = setBegin(g, k); i < end; ++i) PokerSetWriter::append(set, card(i));
+  poker* out = PokerSetWriter::extend(set, end - begin);
+  for (uint32_t i = begin; i < end; ++i) *out++ = card(i);
 }
 
 }  // namespace qpk::detail

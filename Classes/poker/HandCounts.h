@@ -143,6 +143,8 @@ class PokerSetWriter {
   }
   // The same for `n` cards in card order, which are not cards of `set`.
   static void append(LandlordPokerSet& set, const poker* cards, size_t n) { set.pokers.append(cards, n); }
+  // Room for `n` more cards at the end of `set`, to be written at once in card order.
+  static poker* extend(LandlordPokerSet& set, size_t n) { return set.pokers.extend(n); }
   // The hand type `set` classifies as under the hint it was just read with.
   static void setType(const LandlordPokerSet& set, LandlordPokerSet::TYPE type) { set.type = type; }
 };

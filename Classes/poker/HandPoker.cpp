@@ -1,5 +1,6 @@
 #include "HandPoker.h"
 
+#include <cstdint>
 #include <utility>
 
 #include "HandCounts.h"
@@ -239,8 +240,11 @@ void findRuns(const HandCounts& hand, size_t length, poker::COUNT key, uint32_t 
     if (rank > lastStartRank || s + counts > qpk::detail::kRunSlots) break;
     if ((enough >> s & run) != run) continue;
     if (!kingToAce && s <= qpk::detail::kKingSlot && s + counts > qpk::detail::kKingSlot + 1) continue;
-    LandlordPokerSet& run = PokerSetWriter::open(out);
-    for (size_t i = s; i < s + counts; ++i) appendOfCount(run, hand, kRankOrder[i], perCount);
+    poker* cards = PokerSetWriter::extend(PokerSetWriter::open(out), length);
+    for (size_t i = s; i < s + counts; ++i) {
+      const poker* first = &hand.card(kRankOrder[i], 0);
+      for (uint32_t k = 0; k < perCount; ++k) *cards++ = first[k];
+    }
   }
 }
 
@@ -260,12 +264,17 @@ void findThreesWithWing(const HandCounts& hand, poker::COUNT key, bool pairWing,
   for (const poker::COUNT t : kCountsByRank) {
     if (hand.held(t) != 3 || countRank(t) <= keyRank) continue;
     // Cards of one count are adjacent, so the wing goes wholly before or after the triple.
+    const poker* triple = &hand.card(t, 0);
     auto propose = [&](uint32_t wing, uint32_t wingCards) {
-      LandlordPokerSet& set = PokerSetWriter::open(out);
-      const bool wingFirst = wing < hand.at(t, 0);
-      if (!wingFirst) appendOfCount(set, hand, t, 3);
-      PokerSetWriter::append(set, hand.cards() + wing, wingCards);
-      if (wingFirst) appendOfCount(set, hand, t, 3);
+      poker* cards = PokerSetWriter::extend(PokerSetWriter::open(out), 3 + wingCards);
+      const poker* w = hand.cards() + wing;
+      if (w < triple) {
+        for (uint32_t i = 0; i < wingCards; ++i) *cards++ = w[i];
+      }
+      for (int i = 0; i < 3; ++i) *cards++ = triple[i];
+      if (w > triple) {
+        for (uint32_t i = 0; i < wingCards; ++i) *cards++ = w[i];
+      }
     };
     const AllButOneCount free(hand, t);
     if (pairWing) {
@@ -296,7 +305,11 @@ bool mayStartRun(const HandCounts& hand, uint32_t pos, size_t triples) {
 void findAircraftWithWings(const HandCounts& hand, const LandlordPokerSet* table, bool pairWings, PokerList& out) {
   out.clear();
   const size_t triples = table->size() / (pairWings ? 5 : 4);
-  if (triples == 0) return;
+  if (triples == 0 || triples > qpk::detail::kRunSlots) return;
+  // Without `triples` consecutive counts held three times up to the ace no walk can succeed.
+  uint32_t runStarts = hand.heldBySlot().atLeast(3) & ((1u << qpk::detail::kRunSlots) - 1);
+  for (size_t t = 1; t < triples; ++t) runStarts &= runStarts >> 1;
+  if (runStarts == 0) return;
   const poker::COUNT key = pairWings ? table->getAircraftTwoCount() : table->getAircraftOneCount();
   const int keyRank = countRank(key);
   const poker* cards = hand.cards();
@@ -518,21 +531,22 @@ void HandPoker::oneOutPokerHint(PokerList& out) const {
   // The wing stocks are the singles and pairs as split; leading a set never uses them up.
   const Group order[] = {CountSplit::AIRCRAFTS, CountSplit::CONTINUOUS_PAIRS, CountSplit::CONTINUOUS_SINGLES,
                          CountSplit::THREES,    CountSplit::PAIRS,            CountSplit::SINGLES};
+  constexpr int kNone = INT32_MAX;  // above every rank: the group is used up
   size_t next[6] = {};
+  int head[6];  // the rank of the lowest card of each group's next set
+  auto advance = [&](int g) {
+    head[g] = next[g] < split.setCount(order[g]) ? rankOf(split.lowest(order[g], next[g])) : kNone;
+  };
+  for (int g = 0; g < 6; ++g) advance(g);
   for (;;) {
-    int best = -1;
-    int bestRank = 0;
-    for (int g = 0; g < 6; ++g) {
-      if (next[g] >= split.setCount(order[g])) continue;
-      const int r = rankOf(split.lowest(order[g], next[g]));
-      if (best < 0 || r < bestRank) {  // equal ranks: the earlier group wins
-        best = g;
-        bestRank = r;
-      }
+    int best = 0;
+    for (int g = 1; g < 6; ++g) {
+      if (head[g] < head[best]) best = g;  // equal ranks: the earlier group wins
     }
-    if (best < 0) break;
+    if (head[best] == kNone) break;
     const Group group = order[best];
     const size_t k = next[best]++;
+    advance(best);
     // An aircraft takes a wing per triple, a triple one; singles first, else pairs, else none.
     size_t wings = 0;
     Group stock = CountSplit::SINGLES;
@@ -542,14 +556,14 @@ void HandPoker::oneOutPokerHint(PokerList& out) const {
       if (split.setCount(stock) < wings) wings = 0;
     }
     // Positions follow card order, so the set and its wings merge by position.
-    LandlordPokerSet& lead = PokerSetWriter::open(out);
     uint32_t i = split.setBegin(group, k);
     const uint32_t end = split.setEnd(group, k);
     uint32_t w = split.setBegin(stock, 0);
     const uint32_t wingEnd = wings == 0 ? w : split.setEnd(stock, wings - 1);
+    poker* cards = PokerSetWriter::extend(PokerSetWriter::open(out), end - i + wingEnd - w);
     while (i < end || w < wingEnd) {
       const bool wingNext = w < wingEnd && (i == end || split.position(w) < split.position(i));
-      PokerSetWriter::append(lead, split.card(wingNext ? w++ : i++));
+      *cards++ = split.card(wingNext ? w++ : i++);
     }
   }
   for (const Group g : {CountSplit::BOMBS, CountSplit::ROCKETS}) {

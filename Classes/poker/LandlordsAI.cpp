@@ -22,10 +22,23 @@ int firstLow(const PokerList& group) {
   return -1;
 }
 
-LandlordPokerSet asOneSet(const HandPoker* cards) {
+// The cards of a hand (already in card order) as one set, not classified yet.
+LandlordPokerSet asOneSet(const OrderedPokerSet* cards) {
   LandlordPokerSet s;
-  if (cards != nullptr) s.addPokerSet(cards);
+  if (cards != nullptr) qpk::detail::PokerSetWriter::append(s, cards->begin(), cards->size());
   return s;
+}
+
+// Whether `candidate` beats `last` played under `type`, as isGreaterThan answers it. Only a set
+// of the table set's size or a bomb (two or four cards) can: other sets skip their
+// classification, while `last` is still read under `type` as the comparison reads it.
+bool beatsTable(const LandlordPokerSet& candidate, LandlordPokerSet& last, TYPE type) {
+  const size_t n = candidate.size();
+  if (n != last.size() && n != 2 && n != 4) {
+    last.getType(type);
+    return false;
+  }
+  return candidate.isGreaterThan(&last, type) == LandlordPokerSet::GREATER;
 }
 
 }  // namespace
@@ -40,15 +53,16 @@ void LandlordsAI::initHand(const HandPoker& mine, const HandPoker* up, const Han
 }
 
 int LandlordsAI::isRobLandlords() const {
-  const int smallJoker = getCountNumber(poker::SMALL_JOKER);
-  const int bigJoker = getCountNumber(poker::BIG_JOKER);
-  const int twos = getCountNumber(poker::COUNT_2);
+  const qpk::detail::HandCounts counts(hand);  // the same numbers as getCountNumber, counted once
+  const uint32_t smallJoker = counts.held(poker::SMALL_JOKER);
+  const uint32_t bigJoker = counts.held(poker::BIG_JOKER);
+  const uint32_t twos = counts.held(poker::COUNT_2);
   if (smallJoker > 0 && bigJoker > 0) return 1;
   if (twos >= 4) return 1;
   if (smallJoker + bigJoker > 0 && twos >= 2) return 1;
   int fours = 0;
   for (poker::COUNT c = poker::COUNT_3; c != poker::SMALL_JOKER; c = LandlordPokerSet::getPokerNext(c)) {
-    if (getCountNumber(c) >= 4) ++fours;
+    if (counts.held(c) >= 4) ++fours;
   }
   return fours >= 2 ? 1 : 0;
 }
@@ -307,9 +321,8 @@ int LandlordsAI::joinPoker(LandlordPokerSet& last, TYPE type, int playedBy, Land
 
 int LandlordsAI::playWholeHand(LandlordPokerSet& last, TYPE type, LandlordPokerSet* out) {
   again();
-  LandlordPokerSet all;
-  for (const poker& card : hand) qpk::detail::PokerSetWriter::append(all, card);
-  if (all.isGreaterThan(&last, type) == LandlordPokerSet::GREATER) {
+  LandlordPokerSet all = asOneSet(&hand);
+  if (beatsTable(all, last, type)) {
     *out = all;
     hand.clear();
     return 1;
@@ -335,7 +348,7 @@ int LandlordsAI::joinDownPeasantOutPoker(LandlordPokerSet& last, TYPE type, int 
     return 0;
   }
   // The landlord's set: let the partner go out on it if its whole hand beats it.
-  if (partner.isGreaterThan(&last, type) == LandlordPokerSet::GREATER) return 0;
+  if (beatsTable(partner, last, type)) return 0;
   return joinLandlordsOutPoker(last, type, out);
 }
 

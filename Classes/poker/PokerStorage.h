@@ -57,12 +57,19 @@ class PokerStorage {
     data()[size_++] = card;
   }
 
-  // Appends the `n` cards from `cards`, which must not lie in this buffer.
-  void append(const poker* cards, size_t n) {
+  // Makes room for `n` more cards at the end and answers where they go; the caller writes them
+  // all before any other use of the buffer.
+  poker* extend(size_t n) {
     if (size_ + n > capacity_) grow(static_cast<uint32_t>(size_ + n > 2 * capacity_ ? size_ + n : 2 * capacity_));
     poker* d = data() + size_;
-    for (size_t i = 0; i < n; ++i) d[i] = cards[i];
     size_ += static_cast<uint32_t>(n);
+    return d;
+  }
+
+  // Appends the `n` cards from `cards`, which must not lie in this buffer.
+  void append(const poker* cards, size_t n) {
+    poker* d = extend(n);
+    for (size_t i = 0; i < n; ++i) d[i] = cards[i];
   }
 
   // Removes the positions [first, last).
