@@ -30,7 +30,8 @@ protected:
 // A panel that is no node, with a timer and an observer that point into it.
 struct Panel {
     Panel(Scheduler* scheduler, std::vector<std::string>* journal) : journal(journal) {
-        subscriptions.add(scheduler->scheduleScoped([this](float) { note("tick"); }, 0, kRepeatForever, 0, "Panel::tick"));
+        subscriptions.add(
+            scheduler->scheduleScoped([this](float) { note("tick"); }, 0, kRepeatForever, 0, "Panel::tick"));
         subscriptions.add(NotificationCenter::getInstance()->observe("updateShop", [this](Ref*) { note("shop"); }));
     }
     void note(const char* what) { journal->push_back(name + ":" + what); }
