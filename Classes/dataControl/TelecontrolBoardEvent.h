@@ -21,6 +21,7 @@
 #include <deque>
 #include <functional>
 
+#include "base/Subscription.h"
 #include "input/KeyCode.h"
 
 namespace engine {
@@ -103,4 +104,6 @@ private:
     std::function<void()> repeatCallback;
     bool repeating = false;
     bool holdsNode = false;  // the reference bindNode takes until the registration attempt ends
+    engine::Subscription checkRunTimer;  // while waiting for the bound node to run
+    engine::Subscription repeatTimer;
 };
