@@ -76,7 +76,7 @@ public:
 
     // Queues one framed request on the current connection and writes the whole queue. When not
     // connected (or the frame is empty) nothing is written, the state becomes Closed and one
-    // connection-lost notice is queued. The frame's timestamp becomes the last-activity time.
+    // connection-lost notice is queued.
     void sendBuffer(GxBuffer* frame);
     void sendBuffer(const GxBuffer& frame);
 

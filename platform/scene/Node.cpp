@@ -492,7 +492,15 @@ void Node::visitChildren(DrawList& list, const AffineTransform& world) {
     for (; i < children.size(); ++i) children[i]->visit(list, world);
 }
 
-void Node::draw(DrawList& list, const AffineTransform& transform) { list.add(this, transform); }
+void Node::visitClipped(DrawList& list, const AffineTransform& parentTransform, const Rect& clip) {
+    if (!visible_) return;
+    const AffineTransform world = parentTransform.concat(getNodeToParentTransform());
+    list.pushClip(*this, world, clip);
+    visitChildren(list, world);
+    list.popClip();
+}
+
+void Node::draw(DrawList&, const AffineTransform&) {}
 
 std::string Node::describe() const {
     char buf[256];

@@ -192,6 +192,37 @@ TEST_F(Dispatch, ANoticeQueuedDuringDispatchArrivesInTheNextFrame) {
     EXPECT_EQ(seen, (std::vector<std::string>{"table:first:22", "table:second:520"}));
 }
 
+// A batch from the wire fills the pool up to its limits and no further; the client's own notice is
+// taken whatever the pool holds, and a drain makes room again.
+TEST_F(Dispatch, ReceivedBatchesStopAtThePoolsLimits) {
+    struct Case {
+        ReceiveMessagePool::Limits limits;
+        size_t kept;
+    };
+    // Ten messages of 16 + 1000 bytes each.
+    for (const Case& c : {Case{{4, 1u << 20}, 4}, Case{{100, 3 * 1016 + 500}, 3}, Case{{10, 10 * 1016}, 10}}) {
+        pool.setLimits(c.limits);
+        std::vector<std::unique_ptr<Message>> batch;
+        for (int i = 0; i < 10; ++i) {
+            auto m = messageWith(300 + i);
+            m->dataLen = 1000;
+            m->data.reset(new char[1000]());
+            batch.push_back(std::move(m));
+        }
+        EXPECT_EQ(pool.addMessages(batch), c.kept == 10);
+        EXPECT_TRUE(batch.empty());
+        EXPECT_EQ(pool.pendingCount(), c.kept);
+        EXPECT_EQ(pool.pendingBytes(), c.kept * 1016);
+        EXPECT_LE(pool.pendingBytes(), c.limits.maxBytes);
+        pool.AddRecevieMessage(Message::makeOutLine());
+        auto taken = pool.takeAll();
+        ASSERT_EQ(taken.size(), c.kept + 1);
+        EXPECT_EQ(taken.front()->cmd, 300);
+        EXPECT_EQ(taken.back()->cmd, LOCAL_OFFLINE_NOTIFY);
+        EXPECT_EQ(pool.pendingBytes(), 0u);
+    }
+}
+
 TEST_F(Dispatch, BuiltInNoticesAreNeverRoutedAndPostTheirNotificationsInOrder) {
     Screen hall("hall");
     routes()->RegistCallback(7, &hall, &Screen::first_Fc);

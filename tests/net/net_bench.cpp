@@ -38,6 +38,9 @@ const std::string& burst() {
 void BM_CutAndQueue100kFrames(benchmark::State& state) {
     const std::string& bytes = burst();
     ReceiveMessagePool pool;
+    // The burst is far above what a connection may queue: lift the bounds so the cutting and
+    // queueing are measured, not the refusal.
+    pool.setLimits({static_cast<size_t>(kFrames), bytes.size() * 2});
     std::vector<std::unique_ptr<Message>> batch;
     for (auto _ : state) {
         MessageStream stream;
@@ -55,7 +58,10 @@ void BM_CutAndQueue100kFrames(benchmark::State& state) {
             pool.addMessages(batch);
         }
         state.PauseTiming();
-        if (pool.pendingCount() != static_cast<size_t>(kFrames)) state.SkipWithError("frames lost");
+        if (pool.pendingCount() != static_cast<size_t>(kFrames)) {
+            state.SkipWithError("frames lost");
+            break;
+        }
         pool.takeAll();
         state.ResumeTiming();
     }

@@ -3,6 +3,7 @@
 #include <cstdlib>
 #include <thread>
 
+#include "base/JsonNesting.h"
 #include "base/Log.h"
 #include "base/MainThreadQueue.h"
 #include "base/Ref.h"
@@ -102,6 +103,30 @@ TEST(MainThreadQueueDeathTest, PostingWhileTheProcessExitsIsSafe) {
             std::exit(0);
         },
         ::testing::ExitedWithCode(0), "");
+}
+
+// Only brackets outside strings count toward the depth.
+TEST(JsonNesting, CountsArraysAndObjectsOutsideStrings) {
+    struct Case {
+        std::string text;
+        int limit;
+        bool within;
+    };
+    const Case cases[] = {
+        {"", 1, true},
+        {"[]", 1, true},
+        {"[[]]", 1, false},
+        {R"({"a": [{"b": 1}]})", 3, true},
+        {R"({"a": [{"b": 1}]})", 2, false},
+        {R"(["[[[[", "{{{{"])", 1, true},
+        {R"(["\"[[[["])", 1, true},   // an escaped quote does not end the string
+        {R"(["\\", [[]]])", 2, false},  // an escaped backslash does
+        {"]]]][[", 2, true},            // stray closing brackets do not lower the count below zero
+        {std::string(100000, '['), 256, false},
+    };
+    for (const Case& c : cases) {
+        EXPECT_EQ(engine::jsonNestingWithin(c.text, c.limit), c.within) << c.text.substr(0, 40);
+    }
 }
 
 }  // namespace

@@ -11,6 +11,7 @@
 #include "scene/Director.h"
 #include "scene/DrawList.h"
 #include "scene/Layer.h"
+#include "scene/LayerColor.h"
 #include "scene/Node.h"
 #include "scene/Scene.h"
 
@@ -314,21 +315,26 @@ TEST_F(NodeTest, OpacityAndColourCascadeOnlyWhenEnabled) {
 
 TEST_F(NodeTest, DrawListFollowsZOrderAndSkipsHiddenSubtrees) {
     director()->runWithScene(Scene::create());
-    Node* behind = named("behind");
-    Node* front = named("front");
-    Node* hidden = named("hidden");
-    Node* inHidden = named("inHidden");
+    auto fill = [] { return LayerColor::create(Color4B(10, 20, 30, 255), 10, 10); };
+    Node* behind = fill();
+    Node* front = fill();
+    Node* hidden = fill();
+    Node* inHidden = fill();
+    Node* group = named("group");  // draws nothing itself; its child does
+    Node* inGroup = fill();
+    group->addChild(inGroup);
     hidden->addChild(inHidden);
     hidden->setVisible(false);
     runningScene()->addChild(front, 2);
     runningScene()->addChild(behind, -1);
     runningScene()->addChild(hidden, 1);
+    runningScene()->addChild(group);
     DrawList list;
     director()->drawScene(list);
-    ASSERT_EQ(list.entries().size(), 3u);
-    EXPECT_EQ(list.entries()[0].node, behind);
-    EXPECT_EQ(list.entries()[1].node, runningScene());
-    EXPECT_EQ(list.entries()[2].node, front);
+    ASSERT_EQ(list.commands().size(), 3u);
+    EXPECT_EQ(list.commands()[0].node, behind);
+    EXPECT_EQ(list.commands()[1].node, inGroup);
+    EXPECT_EQ(list.commands()[2].node, front);
     front->setGlobalZOrder(-1);
     director()->drawScene(list);
     EXPECT_EQ(list.indexOf(front), 0);
