@@ -38,6 +38,7 @@ const std::string& burst() {
 void BM_CutAndQueue100kFrames(benchmark::State& state) {
     const std::string& bytes = burst();
     ReceiveMessagePool pool;
+    pool.setLimits({kFrames, 64u << 20});  // room for the whole burst: the cutting and queueing is measured
     std::vector<std::unique_ptr<Message>> batch;
     for (auto _ : state) {
         MessageStream stream;
