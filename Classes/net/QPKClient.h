@@ -29,6 +29,7 @@
 #include <vector>
 
 #include "common/CommonEnum.pb.h"
+#include "poker/Poker.h"
 
 namespace google {
 namespace protobuf {
@@ -95,8 +96,9 @@ public:
     void Client_CallMethod_BeginGame();                                       // 12 ready
     void Client_CallMethod_IsGrap(bool isGrap);                               // 14 bid
     void Client_CallMethodAccount(const std::string& accountId, const std::string& password);  // 40961
-    // 20: cards are wire texts "%d_%d"; a pass sends none of them.
-    void Client_CallMethod_PlayerOutCards(msg::data::CardType cardType, bool isPass, const std::vector<std::string>& cards);
+    // 20: the cards travel as their wire texts; a pass sends none of them. A list holding
+    // something that is no card sends nothing (logged).
+    void Client_CallMethod_PlayerOutCards(msg::data::CardType cardType, bool isPass, const std::vector<poker>& cards);
     void Client_CallMethod_Chat(int chatIndex, msg::data::ChatType chatType); // 17
     void Client_CallMethod_ExitHome();                                        // 23 leave the room
     void Client_CallMethodRegist(const std::string& accountId, const std::string& password);   // 40963

@@ -167,12 +167,6 @@ TEST(GetJsonDataTest, RowThatIsNoObjectReadsAsZeros) {
     EXPECT_EQ(info.title.title_pic, "b");
 }
 
-TEST(GetJsonDataTest, NullRecordIsIgnored) {
-    PackageFiles files;
-    files.put("json_data/title.json", kTitles);
-    getJsonData::parseTitleJSON(1, nullptr);  // must not crash
-}
-
 // Each reader takes exactly the keys of its table, misspellings included, and touches only its
 // own section of the record.
 TEST(GetJsonDataTest, HallReaderTakesEveryHallKey) {

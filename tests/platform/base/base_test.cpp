@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <cstdlib>
 #include <thread>
 
 #include "base/JsonNesting.h"
@@ -30,6 +31,26 @@ TEST(Ref, AutoreleasedObjectDiesWhenPoolDrainsUnlessRetained) {
     EXPECT_EQ(kept->getReferenceCount(), 1u);
     kept->release();
     EXPECT_EQ(deaths, 2);
+}
+
+// Its destructor calls code that guards the object, as a node's teardown may.
+class GuardedInDestructor : public engine::Ref {
+public:
+    explicit GuardedInDestructor(int* deaths) : deaths_(deaths) {}
+    ~GuardedInDestructor() override {
+        engine::RefGuard guard(this);
+        ++*deaths_;
+    }
+
+private:
+    int* deaths_;
+};
+
+TEST(Ref, GuardTakenInsideTheDestructorDoesNotDeleteASecondTime) {
+    int deaths = 0;
+    auto* object = new GuardedInDestructor(&deaths);
+    object->release();
+    EXPECT_EQ(deaths, 1);
 }
 
 TEST(Log, CaptureSeesFormattedLinesAndLongText) {
@@ -64,6 +85,24 @@ TEST(MainThreadQueue, FunctionPostedDuringDrainWaitsForNextDrain) {
     EXPECT_EQ(ran, 0);
     q->drain();
     EXPECT_EQ(ran, 1);
+}
+
+// A detached thread may post while the process exits, after the statics are gone: run in a
+// process of its own whose exit handler (registered before the queue is first used, so it runs
+// after the statics of the queue would have been destroyed) posts once more.
+TEST(MainThreadQueueDeathTest, PostingWhileTheProcessExitsIsSafe) {
+    GTEST_FLAG_SET(death_test_style, "threadsafe");
+    EXPECT_EXIT(
+        {
+            std::atexit([] {
+                auto* q = engine::MainThreadQueue::getInstance();
+                q->post([] {});
+                std::_Exit(q->pending() == 2 ? 0 : 3);
+            });
+            engine::MainThreadQueue::getInstance()->post([] {});
+            std::exit(0);
+        },
+        ::testing::ExitedWithCode(0), "");
 }
 
 // Only brackets outside strings count toward the depth.
