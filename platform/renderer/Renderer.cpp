@@ -12,8 +12,8 @@
 namespace engine {
 namespace {
 
-// Text pictures not drawn for this many frames are dropped; the count is capped besides.
-constexpr unsigned long kTextKeepFrames = 120;
+// Tinted and text pictures not drawn for this many frames are dropped; texts are capped besides.
+constexpr unsigned long kKeepFrames = 120;
 constexpr size_t kMaxTexts = 1024;
 constexpr double kDegrees = 180.0 / 3.14159265358979323846;
 
@@ -28,10 +28,12 @@ SDL_Texture* uploadRgba(SDL_Renderer* sdl, int width, int height, const unsigned
     return texture;
 }
 
-void modulate(SDL_Texture* texture, const Color4B& color) {
-    SDL_SetTextureColorMod(texture, color.r, color.g, color.b);
-    SDL_SetTextureAlphaMod(texture, color.a);
+uint32_t packed(const Color4B& c) {
+    return static_cast<uint32_t>(c.r) << 24 | static_cast<uint32_t>(c.g) << 16 | static_cast<uint32_t>(c.b) << 8 | c.a;
 }
+
+// x * y / 255, rounded.
+unsigned char scale(unsigned char x, unsigned char y) { return static_cast<unsigned char>((x * y + 127) / 255); }
 
 }  // namespace
 
@@ -60,27 +62,70 @@ Renderer::~Renderer() {
     Texture2D::removeObserver(this);
     for (auto& entry : textures_) SDL_DestroyTexture(entry.second);
     for (auto& entry : texts_) SDL_DestroyTexture(entry.second.texture);
+    for (auto& entry : tinted_) SDL_DestroyTexture(entry.second.texture);
 }
 
 void Renderer::textureFreed(uint64_t id) {
-    auto it = textures_.find(id);
-    if (it == textures_.end()) return;
-    SDL_DestroyTexture(it->second);
-    textures_.erase(it);
+    opaque_.erase(id);
+    for (auto it = tinted_.lower_bound({id, 0}); it != tinted_.end() && it->first.first == id;) {
+        SDL_DestroyTexture(it->second.texture);
+        it = tinted_.erase(it);
+    }
+    for (uint64_t v = 0; v < kVariants; ++v) {
+        auto it = textures_.find(id * kVariants + v);
+        if (it == textures_.end()) continue;
+        SDL_DestroyTexture(it->second);
+        textures_.erase(it);
+    }
 }
 
-SDL_Texture* Renderer::textureFor(const DrawCommand& c) {
-    auto it = textures_.find(c.textureId);
+SDL_Texture* Renderer::textureFor(const DrawCommand& c, Variant variant) {
+    const uint64_t key = c.textureId * kVariants + variant;
+    auto it = textures_.find(key);
     if (it != textures_.end()) return it->second;
     const Texture2D* t = c.texture;
     if (!t || t->getPixels().size() < static_cast<size_t>(t->getPixelsWide()) * t->getPixelsHigh() * 4) return nullptr;
-    SDL_Texture* texture = uploadRgba(sdl_, t->getPixelsWide(), t->getPixelsHigh(), t->getPixels().data());
-    if (texture) textures_[c.textureId] = texture;
+    const auto& pixels = t->getPixels();
+    SDL_Texture* texture = uploadRgba(sdl_, t->getPixelsWide(), t->getPixelsHigh(), pixels.data());
+    if (!texture) return nullptr;
+    if (variant == kUpright && isOpaque(c)) SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_NONE);
+    textures_[key] = texture;
     return texture;
 }
 
+SDL_Texture* Renderer::tintedFor(const DrawCommand& c) {
+    auto key = std::make_pair(c.textureId, packed(c.color));
+    auto it = tinted_.find(key);
+    if (it == tinted_.end()) {
+        const Texture2D* t = c.texture;
+        const size_t size = static_cast<size_t>(t->getPixelsWide()) * t->getPixelsHigh() * 4;
+        if (t->getPixels().size() < size) return nullptr;
+        std::vector<unsigned char> pixels(t->getPixels().begin(), t->getPixels().begin() + static_cast<long>(size));
+        for (size_t i = 0; i < size; i += 4) {
+            pixels[i] = scale(pixels[i], c.color.r);
+            pixels[i + 1] = scale(pixels[i + 1], c.color.g);
+            pixels[i + 2] = scale(pixels[i + 2], c.color.b);
+            pixels[i + 3] = scale(pixels[i + 3], c.color.a);
+        }
+        SDL_Texture* texture = uploadRgba(sdl_, t->getPixelsWide(), t->getPixelsHigh(), pixels.data());
+        if (!texture) return nullptr;
+        it = tinted_.emplace(key, Tinted{texture, 0}).first;
+    }
+    it->second.lastFrame = frame_;
+    return it->second.texture;
+}
+
+bool Renderer::isOpaque(const DrawCommand& c) {
+    auto it = opaque_.find(c.textureId);
+    if (it != opaque_.end()) return it->second;
+    const auto& pixels = c.texture->getPixels();
+    bool opaque = true;
+    for (size_t i = 3; opaque && i < pixels.size(); i += 4) opaque = pixels[i] == 255;
+    return opaque_[c.textureId] = opaque;
+}
+
 const Renderer::TextPicture* Renderer::textFor(const DrawCommand& c, int pixelSize) {
-    std::string key = std::to_string(pixelSize) + '|' + c.text;
+    std::string key = std::to_string(pixelSize) + '|' + std::to_string(packed(c.color)) + '|' + c.text;
     auto it = texts_.find(key);
     if (it == texts_.end()) {
         SDL_Surface* rendered = font::renderLine(c.text, pixelSize);
@@ -88,6 +133,15 @@ const Renderer::TextPicture* Renderer::textFor(const DrawCommand& c, int pixelSi
         SDL_Surface* rgba = SDL_ConvertSurfaceFormat(rendered, SDL_PIXELFORMAT_RGBA32, 0);
         SDL_FreeSurface(rendered);
         if (!rgba) return nullptr;
+        // The glyphs are white with their coverage in alpha: the colour goes into the pixels.
+        auto* p = static_cast<unsigned char*>(rgba->pixels);
+        for (int y = 0; y < rgba->h; ++y) {
+            unsigned char* row = p + static_cast<size_t>(y) * static_cast<size_t>(rgba->pitch);
+            for (int x = 0; x < rgba->w; ++x) {
+                unsigned char* q = row + x * 4;
+                q[0] = c.color.r, q[1] = c.color.g, q[2] = c.color.b, q[3] = scale(q[3], c.color.a);
+            }
+        }
         TextPicture picture;
         picture.texture = uploadRgba(sdl_, rgba->w, rgba->h, static_cast<const unsigned char*>(rgba->pixels));
         picture.width = rgba->w;
@@ -146,7 +200,7 @@ void Renderer::draw(const DrawList& list) {
         }
     }
     SDL_RenderSetClipRect(sdl_, nullptr);
-    dropOldTexts();
+    dropOldPictures();
 }
 
 void Renderer::copy(SDL_Texture* texture, int srcX, int srcY, int srcW, int srcH, const DrawCommand& c,
@@ -180,9 +234,11 @@ void Renderer::copy(SDL_Texture* texture, int srcX, int srcY, int srcW, int srcH
 }
 
 void Renderer::drawQuad(const DrawCommand& c) {
-    SDL_Texture* texture = textureFor(c);
+    const AffineTransform& t = c.transform;
+    const bool upright = !c.rotated && !c.flipX && !c.flipY && t.b == 0 && t.c == 0 && t.a > 0 && t.d > 0;
+    SDL_Texture* texture =
+        c.color == Color4B::WHITE ? textureFor(c, upright ? kUpright : kTurned) : tintedFor(c);
     if (!texture) return;
-    modulate(texture, c.color);
     copy(texture, static_cast<int>(c.source.origin.x), static_cast<int>(c.source.origin.y),
          static_cast<int>(c.source.size.width), static_cast<int>(c.source.size.height), c, c.dest, c.rotated, c.flipX,
          c.flipY);
@@ -197,7 +253,6 @@ void Renderer::drawText(const DrawCommand& c) {
     if (pixelSize <= 0) return;
     const TextPicture* picture = textFor(c, pixelSize);
     if (!picture) return;
-    modulate(picture->texture, c.color);
     const float perPoint = static_cast<float>(pixelSize) / c.fontSize;  // picture pixels per point
     const float w = static_cast<float>(picture->width) / perPoint, h = static_cast<float>(picture->height) / perPoint;
     copy(picture->texture, 0, 0, picture->width, picture->height, c, Rect(c.dest.getMinX(), c.dest.getMaxY() - h, w, h),
@@ -239,9 +294,17 @@ void Renderer::drawFill(const DrawCommand& c) {
                        static_cast<int>(indices.size()));
 }
 
-void Renderer::dropOldTexts() {
+void Renderer::dropOldPictures() {
+    for (auto it = tinted_.begin(); it != tinted_.end();) {
+        if (frame_ - it->second.lastFrame > kKeepFrames) {
+            SDL_DestroyTexture(it->second.texture);
+            it = tinted_.erase(it);
+        } else {
+            ++it;
+        }
+    }
     for (auto it = texts_.begin(); it != texts_.end();) {
-        bool old = frame_ - it->second.lastFrame > kTextKeepFrames || (texts_.size() > kMaxTexts && it->second.lastFrame != frame_);
+        bool old = frame_ - it->second.lastFrame > kKeepFrames || (texts_.size() > kMaxTexts && it->second.lastFrame != frame_);
         if (old) {
             SDL_DestroyTexture(it->second.texture);
             it = texts_.erase(it);

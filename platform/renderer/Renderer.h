@@ -15,6 +15,7 @@
 //   SDL_RenderPresent(sdlRenderer);
 
 #include <cstdint>
+#include <map>
 #include <string>
 #include <unordered_map>
 #include <vector>
@@ -73,7 +74,15 @@ private:
         unsigned long lastFrame = 0;
     };
 
-    SDL_Texture* textureFor(const DrawCommand& c);
+    // The software renderer's copies with colour or alpha modulation take a slow general path, and
+    // it recomputes its copy routine whenever a texture's blending changes: so nothing is
+    // modulated at drawing time. A picture is uploaded once per way it is drawn: upright (without
+    // blending where it is opaque), turned (blended), and once per tint or fade in use, with the
+    // tint multiplied into its pixels (dropped when unused for a while).
+    enum Variant { kUpright = 0, kTurned = 1, kVariants = 2 };
+    SDL_Texture* textureFor(const DrawCommand& c, Variant variant);
+    SDL_Texture* tintedFor(const DrawCommand& c);
+    bool isOpaque(const DrawCommand& c);
     const TextPicture* textFor(const DrawCommand& c, int pixelSize);
     void applyClip(int scope, const DrawList& list);
     void drawQuad(const DrawCommand& c);
@@ -82,11 +91,17 @@ private:
     // Copies src of the texture onto the node-space rectangle dest under the command's transform.
     void copy(SDL_Texture* texture, int srcX, int srcY, int srcW, int srcH, const DrawCommand& c, const Rect& dest,
               bool rotated, bool flipX, bool flipY);
-    void dropOldTexts();
+    void dropOldPictures();
 
     SDL_Renderer* sdl_;
     Viewport viewport_;
-    std::unordered_map<uint64_t, SDL_Texture*> textures_;
+    std::unordered_map<uint64_t, SDL_Texture*> textures_;  // key: texture id x kVariants + variant
+    std::unordered_map<uint64_t, bool> opaque_;           // texture id: every alpha is 255
+    struct Tinted {
+        SDL_Texture* texture = nullptr;
+        unsigned long lastFrame = 0;
+    };
+    std::map<std::pair<uint64_t, uint32_t>, Tinted> tinted_;  // (texture id, RGBA tint)
     std::unordered_map<std::string, TextPicture> texts_;  // key: pixel size, '|', text
     unsigned long frame_ = 0;
 };
