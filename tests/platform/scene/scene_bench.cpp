@@ -68,7 +68,7 @@ void BM_DrawScene(benchmark::State& state) {
         director->drawScene(list);
         benchmark::DoNotOptimize(list.commands().data());
     }
-    state.counters["commands"] = static_cast<double>(list.commands().size());
+    state.counters["drawn"] = static_cast<double>(list.commands().size());
     director->reset();
 }
 
