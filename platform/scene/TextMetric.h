@@ -27,6 +27,8 @@ struct TextLayout {
 namespace textmetric {
 
 float advance(char32_t codePoint, float fontSize);
+// A byte of UTF-8 is not a character: measure the character's text with width() instead.
+float advance(unsigned char, float) = delete;
 float lineHeight(float fontSize);
 // Width of a single line (newlines are measured like any other character).
 float width(const std::string& text, float fontSize);
