@@ -1,14 +1,14 @@
-#include "HintLayer.h"
+#include "lobby/HintLayer.h"
 
 #include <cstdio>
 
 #include "Area.h"
 #include "AudioManager.h"
-#include "HintLayerOwner.h"
 #include "PopupLayer.h"
 #include "RoleControlData.h"
 #include "SystemControlData.h"
 #include "base/Log.h"
+#include "lobby/HintLayerOwner.h"
 #include "net/QPKClient.h"
 #include "net/Wait.h"
 #include "scene/Director.h"

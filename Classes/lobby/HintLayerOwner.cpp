@@ -1,4 +1,4 @@
-#include "HintLayerOwner.h"
+#include "lobby/HintLayerOwner.h"
 
 #include "AssertLog.h"
 

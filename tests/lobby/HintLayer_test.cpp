@@ -7,9 +7,9 @@
 #include <string>
 #include <vector>
 
-#include "BreakConnectLayer.h"
 #include "LobbyScreens.h"
 #include "RoleControlData.h"
+#include "lobby/BreakConnectLayer.h"
 #include "net/Wait.h"
 #include "ui/ImageView.h"
 

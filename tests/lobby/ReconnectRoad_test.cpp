@@ -8,9 +8,9 @@
 #include <string>
 #include <thread>
 
-#include "BreakConnectLayer.h"
 #include "FakeGameServer.h"
 #include "LobbyScreens.h"
+#include "lobby/BreakConnectLayer.h"
 #include "net/CommandRoute.h"
 #include "net/Message.h"
 #include "net/QPKClient.h"
