@@ -213,6 +213,30 @@ TEST_F(HintLayerTest, QuitConfirmationEndsTheApplicationAtOnce) {
     EXPECT_TRUE(owner->calls.empty());
 }
 
+// Left and right move between the shown buttons only; the hidden ones at the same places never
+// take the focus.
+TEST_F(HintLayerTest, ArrowsMoveBetweenTheShownButtons) {
+    struct Row {
+        int type;
+        const char* left;
+        const char* right;
+    };
+    for (const Row& row : {Row{3, "Btn_exit", "Btn_close"}, Row{4, "Btn_link", "Btn_close_link"},
+                           Row{7, "Btn_sure_buy", "Btn_close"}, Row{1, "Btn_give_up", "Btn_goto_recharge"}}) {
+        SCOPED_TRACE(row.type);
+        HintLayer* hint = open(row.type, 0, "goods_1");
+        hint->getFocusHandler().setFocus(buttonOf(hint, row.right));
+        tapKey(engine::KeyCode::KEY_LEFT_ARROW);
+        EXPECT_EQ(focusName(hint), row.left);
+        tapKey(engine::KeyCode::KEY_LEFT_ARROW);
+        EXPECT_EQ(focusName(hint), row.left);
+        tapKey(engine::KeyCode::KEY_RIGHT_ARROW);
+        EXPECT_EQ(focusName(hint), row.right);
+        hint->removeFromParentAndCleanup(true);
+        step();
+    }
+}
+
 TEST_F(HintLayerTest, ClosingButtonsPlayTheButtonSound) {
     HintLayer* hint = open(HintLayer::HINT_LEAVE_TABLE, 0);
     const size_t before = playedEffects().size();
