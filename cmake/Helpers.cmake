@@ -42,3 +42,31 @@ function(ll_benchmark name)
     set_tests_properties(${name} PROPERTIES TIMEOUT 600 LABELS "bench")
   endif()
 endfunction()
+
+# ll_fuzz(<name> [SOURCES ...] [LIBS ...])
+# A libFuzzer program fuzz_<name> built from <name>_fuzz.cpp in the calling folder (and SOURCES),
+# seeded from corpus/<name>/ there (and corpus/<name>.dict when present). Only built with
+# LL_FUZZ (clang). CTest runs it for LL_FUZZ_SECONDS as a smoke pass (label "fuzz"): a crash,
+# a leak, a sanitizer report or a time-out fails the pass and leaves the input in
+# <build>/<folder>/<name>/artifacts/. docs/fuzzing.md says how to run one longer.
+function(ll_fuzz name)
+  cmake_parse_arguments(F "" "" "SOURCES;LIBS" ${ARGN})
+  if(NOT LL_FUZZ)
+    return()
+  endif()
+  set(program fuzz_${name})
+  add_executable(${program} ${CMAKE_CURRENT_SOURCE_DIR}/${name}_fuzz.cpp ${F_SOURCES})
+  target_include_directories(${program} PRIVATE ${CMAKE_CURRENT_SOURCE_DIR} ${PROJECT_SOURCE_DIR}/tests)
+  target_link_libraries(${program} PRIVATE ${F_LIBS})
+  target_link_options(${program} PRIVATE -fsanitize=fuzzer)
+  set(work ${CMAKE_CURRENT_BINARY_DIR}/${name})
+  file(MAKE_DIRECTORY ${work}/corpus ${work}/artifacts)
+  set(options -max_total_time=${LL_FUZZ_SECONDS} -timeout=10 -rss_limit_mb=2048 -print_final_stats=1
+              -artifact_prefix=${work}/artifacts/)
+  if(EXISTS ${CMAKE_CURRENT_SOURCE_DIR}/corpus/${name}.dict)
+    list(APPEND options -dict=${CMAKE_CURRENT_SOURCE_DIR}/corpus/${name}.dict)
+  endif()
+  # New inputs go to the build tree's corpus; the committed seeds are only read.
+  add_test(NAME ${program} COMMAND ${program} ${options} ${work}/corpus ${CMAKE_CURRENT_SOURCE_DIR}/corpus/${name})
+  set_tests_properties(${program} PROPERTIES TIMEOUT 300 LABELS "fuzz")
+endfunction()

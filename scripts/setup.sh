@@ -12,6 +12,7 @@ packages=(
   libcpp-httplib-dev
   libgtest-dev libgmock-dev libbenchmark-dev
   ccache
+  clang libclang-rt-14-dev
 )
 
 missing=()

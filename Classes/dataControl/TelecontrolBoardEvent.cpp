@@ -1,8 +1,6 @@
 #include "TelecontrolBoardEvent.h"
 
 #include "TelecontrolBoardEventManage.h"
-#include "input/EventDispatcher.h"
-#include "input/EventListenerKeyboard.h"
 #include "scene/Director.h"
 #include "scene/Node.h"
 #include "scene/Scene.h"
@@ -14,35 +12,17 @@ using engine::Node;
 
 namespace {
 
-const char* const kUpdateListenKey = "TelecontrolBoardEvent::updateListenEnableState";
 const char* const kCheckRunKey = "TelecontrolBoardEvent::timerCheckRun";
 const char* const kRepeatKey = "TelecontrolBoardEvent::timerRepeatKey";
-
-// Every handler's keyboard listener sits at this fixed priority.
-constexpr int kListenerPriority = 1;
 
 engine::Scheduler* scheduler() { return Director::getInstance()->getScheduler(); }
 
 }  // namespace
 
-TelecontrolBoardEvent::TelecontrolBoardEvent() {
-    keyListener = engine::EventListenerKeyboard::create();
-    keyListener->retain();
-    keyListener->onKeyPressed = [this](KeyCode code, engine::Event* event) { onKeyPressEvent(code, event); };
-    keyListener->onKeyReleased = [this](KeyCode code, engine::Event* event) { onKeyReleaseEvent(code, event); };
-    Director::getInstance()->getEventDispatcher()->addEventListenerWithFixedPriority(keyListener, kListenerPriority);
-    scheduler()->schedule([this](float dt) { updateListenEnableState(dt); }, this, 0, false, kUpdateListenKey);
-}
+TelecontrolBoardEvent::TelecontrolBoardEvent() = default;
 
 TelecontrolBoardEvent::~TelecontrolBoardEvent() {
     TelecontrolBoardEventManage::getInstance()->removeTelecontrolBoardEvent(this);
-    Director::getInstance()->getEventDispatcher()->removeEventListener(keyListener);
-    // The listener may outlive the handler inside a running dispatch: it must not call back.
-    keyListener->onKeyPressed = nullptr;
-    keyListener->onKeyReleased = nullptr;
-    keyListener->release();
-    keyListener = nullptr;
-    scheduler()->unschedule(kUpdateListenKey, this);
     scheduler()->unschedule(kCheckRunKey, this);
     stopRepeatKey();
     if (holdsNode) {
@@ -63,9 +43,7 @@ void TelecontrolBoardEvent::onReturn(KEY_TYPE) {}
 void TelecontrolBoardEvent::setEnable(bool enable) { this->enable = enable; }
 bool TelecontrolBoardEvent::isEnable() const { return enable; }
 
-void TelecontrolBoardEvent::onKeyPressEvent(KeyCode code, engine::Event*) { dispatchKey(code, KEY_PRESS); }
-
-void TelecontrolBoardEvent::onKeyReleaseEvent(KeyCode code, engine::Event*) { dispatchKey(code, KEY_RELEASE); }
+void TelecontrolBoardEvent::updateFocusState(float) {}
 
 void TelecontrolBoardEvent::dispatchKey(KeyCode code, KEY_TYPE type) {
     stopRepeatKey();
@@ -92,10 +70,10 @@ void TelecontrolBoardEvent::dispatchKey(KeyCode code, KEY_TYPE type) {
     }
 }
 
-void TelecontrolBoardEvent::updateListenEnableState(float) {
-    keyListener->setEnabled(enable);
+void TelecontrolBoardEvent::loseKeys() {
+    setEnable(false);
     // A handler that lost the keys never hears the release that would end its repeat.
-    if (!enable) stopRepeatKey();
+    stopRepeatKey();
 }
 
 void TelecontrolBoardEvent::bindNode(Node* node, int priority) {
@@ -161,10 +139,19 @@ void TelecontrolBoardEvent::setCanActivity(bool can) {
     canActivity = can;
     TelecontrolBoardEventManage* manage = TelecontrolBoardEventManage::getInstance();
     if (!can) {
-        setEnable(false);
         manage->forgetActive(this);
+        loseKeys();
     }
     manage->updateActive();
+}
+
+void TelecontrolBoardEvent::setModal(bool modal) {
+    TelecontrolBoardEventManage* manage = TelecontrolBoardEventManage::getInstance();
+    if (modal) {
+        manage->pushModal(this);
+    } else {
+        manage->popModal(this);
+    }
 }
 
 void TelecontrolBoardEvent::startRepeatKey(float delay, float interval, const std::function<void()>& callback) {

@@ -2,10 +2,9 @@
 // The 24 player-wide notices the received-message pool handles itself instead of routing them:
 // each row names the server message, its parser, the function that runs the parser (it decodes
 // the payload into the data stores and answers whether it decoded), and the notifications posted
-// afterwards, in order, so observers always read stores that are already written. A row whose
-// parse function is still null consumes its message without touching any store, exactly like a
-// payload that failed to decode; its notifications are posted all the same. Immutable; any thread
-// may read it.
+// afterwards, in order, so observers always read stores that are already written. A notice that
+// fails to decode (or is refused by its parser's checks) touches no store; its notifications are
+// posted all the same. Immutable; any thread may read it, parse functions run on the main thread.
 
 #include <cstddef>
 

@@ -11,21 +11,14 @@ CommandRoute* CommandRoute::sharedCommandRoute() {
     return shared;
 }
 
-namespace {
-
-bool screenBefore(const RoutedScreen* a, const RoutedScreen* b) { return std::less<const RoutedScreen*>()(a, b); }
-
-}  // namespace
-
 void CommandRoute::addRoute(int cmd, RoutedScreen* layer, std::function<void(Message*)> call) {
     RouteList& list = routes_[cmd];
-    auto at = std::lower_bound(list.begin(), list.end(), layer,
-                               [](const std::shared_ptr<Route>& r, const RoutedScreen* l) { return screenBefore(r->layer, l); });
-    if (at != list.end() && (*at)->layer == layer) return;  // the first registration stays
+    const bool listed = std::any_of(list.begin(), list.end(), [layer](const std::shared_ptr<Route>& r) { return r->layer == layer; });
+    if (listed) return;  // the first registration stays
     auto route = std::make_shared<Route>();
     route->layer = layer;
     route->call = std::move(call);
-    list.insert(at, std::move(route));
+    list.push_back(std::move(route));
 }
 
 void CommandRoute::removeRegistLayer(RoutedScreen* layer) {

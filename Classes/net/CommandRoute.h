@@ -39,7 +39,7 @@ public:
 
     void removeRegistLayer(RoutedScreen* layer);
     void unRegistCallback(int cmd, RoutedScreen* layer);
-    // Calls every route of the message's code, in table order (by screen identity). Routes added
+    // Calls every route of the message's code, in the order the screens registered. Routes added
     // during the walk wait for the next message; routes removed during it are not called.
     void RoutingCallback(Message* message);
 
@@ -56,5 +56,5 @@ private:
 
     void addRoute(int cmd, RoutedScreen* layer, std::function<void(Message*)> call);
 
-    std::map<int, RouteList> routes_;  // per code, ordered by screen identity
+    std::map<int, RouteList> routes_;  // per code, in order of registration
 };

@@ -37,6 +37,7 @@ public:
 protected:
     Armature() = default;
     ~Armature() override;
+    using Node::init;
     bool init(const std::string& name);
     const char* typeName() const override { return "Armature"; }
 

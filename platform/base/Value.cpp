@@ -41,7 +41,7 @@ std::string shortestText(T v, int maxDigits) {
 
 }  // namespace
 
-const Value Value::Null;
+const Value Value::Null{};
 
 Value::Value(bool v) : type_(Type::Boolean) { boolValue_ = v; }
 Value::Value(int v) : type_(Type::Integer) { intValue_ = v; }

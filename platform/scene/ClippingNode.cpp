@@ -1,12 +1,18 @@
 #include "scene/ClippingNode.h"
 
+#include "scene/DrawList.h"
+#include "scene/DrawNode.h"
+
 namespace engine {
 
 ClippingNode* ClippingNode::create() { return create(nullptr); }
 
 ClippingNode* ClippingNode::create(Node* stencil) {
     auto* node = new ClippingNode();
-    node->init();
+    if (!node->init()) {
+        node->release();
+        return nullptr;
+    }
     node->setStencil(stencil);
     node->autorelease();
     return node;
@@ -57,6 +63,16 @@ void ClippingNode::onExit() {
 void ClippingNode::cleanup() {
     if (stencil_) stencil_->cleanup();
     Node::cleanup();
+}
+
+void ClippingNode::visit(DrawList& list, const AffineTransform& parentTransform) {
+    if (!stencil_ || inverted_) {
+        Node::visit(list, parentTransform);
+        return;
+    }
+    auto* shape = dynamic_cast<const DrawNode*>(stencil_);
+    Rect local = shape ? shape->getShapeBounds() : Rect(Vec2::ZERO, stencil_->getContentSize());
+    visitClipped(list, parentTransform, stencil_->getNodeToParentTransform().apply(local));
 }
 
 std::string ClippingNode::describe() const {

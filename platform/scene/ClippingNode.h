@@ -2,7 +2,11 @@
 // A node whose children show only where its stencil node draws (or only where it does not, when
 // inverted). The stencil is not a child: the clipping node retains it, and it enters, exits and
 // is cleaned up together with the clipping node; it is drawn in the clipping node's space. The
-// alpha threshold says which stencil pixels count (1: any drawn pixel). Main thread only.
+// alpha threshold says which stencil pixels count (1: any drawn pixel).
+//
+// Drawing cuts the children to the axis-aligned box around the stencil's shape (a DrawNode's
+// primitives, any other node's content) in world space; an inverted stencil cuts nothing.
+// Main thread only.
 //
 //   auto* clip = ClippingNode::create(DrawNode::create());   // then draw the window shape
 
@@ -28,6 +32,7 @@ public:
     void onExit() override;
     void cleanup() override;
     std::string describe() const override;
+    void visit(DrawList& list, const AffineTransform& parentTransform) override;
 
 protected:
     ClippingNode() = default;

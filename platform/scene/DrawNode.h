@@ -42,6 +42,9 @@ public:
 
     const std::vector<Primitive>& getPrimitives() const { return primitives_; }
     std::string describe() const override;
+    void draw(DrawList& list, const AffineTransform& transform) override;
+    // The box around every primitive, in the node's space (zero when there are none).
+    Rect getShapeBounds() const;
 
 protected:
     DrawNode() = default;

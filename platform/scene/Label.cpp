@@ -4,6 +4,7 @@
 #include <cstdio>
 
 #include "base/Log.h"
+#include "scene/DrawList.h"
 
 namespace engine {
 
@@ -63,20 +64,39 @@ void Label::relayout() {
     setContentSize(size);
 }
 
-Vec2 Label::getLineOrigin(size_t line) const {
-    if (line >= layout_.lines.size()) return Vec2::ZERO;
-    const Size& box = getContentSize();
-    float lineHeight = textmetric::lineHeight(fontSize_);
-    float textHeight = lineHeight * static_cast<float>(layout_.lines.size());
-    float top;  // the top of the text block, from the bottom of the label
-    switch (vAlignment_) {
+Vec2 textLineOrigin(const TextLayout& layout, size_t line, float fontSize, const Size& box, TextHAlignment h,
+                    TextVAlignment v) {
+    if (line >= layout.lines.size()) return Vec2::ZERO;
+    float lineHeight = textmetric::lineHeight(fontSize);
+    float textHeight = lineHeight * static_cast<float>(layout.lines.size());
+    float top;  // the top of the text block, from the bottom of the box
+    switch (v) {
         case TextVAlignment::TOP: top = box.height; break;
         case TextVAlignment::CENTER: top = (box.height + textHeight) / 2; break;
         default: top = textHeight; break;
     }
-    float free = box.width - layout_.lineWidths[line];
-    float x = hAlignment_ == TextHAlignment::LEFT ? 0 : hAlignment_ == TextHAlignment::CENTER ? free / 2 : free;
+    float free = box.width - layout.lineWidths[line];
+    float x = h == TextHAlignment::LEFT ? 0 : h == TextHAlignment::CENTER ? free / 2 : free;
     return Vec2(x, top - lineHeight * static_cast<float>(line + 1));
+}
+
+void drawTextLines(DrawList& list, const Node& node, const AffineTransform& transform, const TextLayout& layout,
+                   float fontSize, const Size& box, TextHAlignment h, TextVAlignment v, const Color4B& color) {
+    const float lineHeight = textmetric::lineHeight(fontSize);
+    for (size_t i = 0; i < layout.lines.size(); ++i) {
+        Vec2 origin = textLineOrigin(layout, i, fontSize, box, h, v);
+        list.addText(node, transform, layout.lines[i], fontSize, Rect(origin, Size(layout.lineWidths[i], lineHeight)),
+                     color);
+    }
+}
+
+Vec2 Label::getLineOrigin(size_t line) const {
+    return textLineOrigin(layout_, line, fontSize_, getContentSize(), hAlignment_, vAlignment_);
+}
+
+void Label::draw(DrawList& list, const AffineTransform& transform) {
+    drawTextLines(list, *this, transform, layout_, fontSize_, getContentSize(), hAlignment_, vAlignment_,
+                  DrawList::tint(*this, textColor_));
 }
 
 std::string Label::describe() const {

@@ -19,6 +19,13 @@ namespace engine {
 enum class TextHAlignment { LEFT, CENTER, RIGHT };
 enum class TextVAlignment { TOP, CENTER, BOTTOM };
 
+// Where line i of a layout starts in a box (the lower-left corner of its line box), aligned.
+Vec2 textLineOrigin(const TextLayout& layout, size_t line, float fontSize, const Size& box, TextHAlignment h,
+                    TextVAlignment v);
+// One text command per line of the layout, aligned in the box of the node's space.
+void drawTextLines(DrawList& list, const Node& node, const AffineTransform& transform, const TextLayout& layout,
+                   float fontSize, const Size& box, TextHAlignment h, TextVAlignment v, const Color4B& color);
+
 class Label : public Node {
 public:
     static Label* create();
@@ -65,6 +72,7 @@ public:
     Vec2 getLineOrigin(size_t line) const;
 
     std::string describe() const override;
+    void draw(DrawList& list, const AffineTransform& transform) override;
 
 protected:
     Label() = default;

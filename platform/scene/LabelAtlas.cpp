@@ -5,6 +5,7 @@
 #include "base/Log.h"
 #include "renderer/Texture2D.h"
 #include "renderer/TextureCache.h"
+#include "scene/DrawList.h"
 
 namespace engine {
 
@@ -70,6 +71,15 @@ bool LabelAtlas::isGlyphInPicture(size_t i) const {
     Rect r = getGlyphRect(i);
     const Size& size = texture_->getContentSize();
     return r.getMinX() >= 0 && r.getMinY() >= 0 && r.getMaxX() <= size.width && r.getMaxY() <= size.height;
+}
+
+void LabelAtlas::draw(DrawList& list, const AffineTransform& transform) {
+    const Color4B color = DrawList::tint(*this);
+    const auto w = static_cast<float>(itemWidth_), h = static_cast<float>(itemHeight_);
+    for (size_t i = 0; i < text_.size(); ++i) {
+        if (!isGlyphInPicture(i)) continue;
+        list.addQuad(*this, transform, texture_, getGlyphRect(i), false, Rect(static_cast<float>(i) * w, 0, w, h), color);
+    }
 }
 
 std::string LabelAtlas::describe() const {

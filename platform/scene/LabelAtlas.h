@@ -39,6 +39,7 @@ public:
     bool isGlyphInPicture(size_t i) const;
 
     std::string describe() const override;
+    void draw(DrawList& list, const AffineTransform& transform) override;
 
 protected:
     LabelAtlas() = default;

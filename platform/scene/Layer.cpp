@@ -3,6 +3,7 @@
 #include <cstdio>
 
 #include "scene/Director.h"
+#include "scene/DrawList.h"
 #include "scene/LayerColor.h"
 
 namespace engine {
@@ -65,6 +66,10 @@ void LayerColor::changeWidth(float width) { setContentSize(Size(width, getConten
 void LayerColor::changeHeight(float height) { setContentSize(Size(getContentSize().width, height)); }
 
 void LayerColor::changeWidthAndHeight(float width, float height) { setContentSize(Size(width, height)); }
+
+void LayerColor::draw(DrawList& list, const AffineTransform& transform) {
+    list.addFillRect(*this, transform, Rect(Vec2::ZERO, getContentSize()), DrawList::tint(*this));
+}
 
 std::string LayerColor::describe() const {
     char buf[64];

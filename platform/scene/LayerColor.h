@@ -23,6 +23,7 @@ public:
     void changeHeight(float height);
     void changeWidthAndHeight(float width, float height);
     std::string describe() const override;
+    void draw(DrawList& list, const AffineTransform& transform) override;
 
 protected:
     LayerColor() = default;

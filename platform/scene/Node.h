@@ -210,11 +210,12 @@ public:
     EventDispatcher* getEventDispatcher() const { return eventDispatcher_; }
 
     // --- drawing -------------------------------------------------------------------------------
-    // Appends this visible subtree to the list in drawing order, each node with its world
-    // transform; invisible subtrees are skipped. parentTransform maps the parent's space to world
-    // space. A renderer draws the list by node kind.
+    // Appends the drawing commands of this visible subtree to the list in drawing order;
+    // invisible subtrees are skipped. parentTransform maps the parent's space to world space.
+    // Nodes that cut their children (clipping) override it to wrap the children in a clip scope.
     virtual void visit(DrawList& list, const AffineTransform& parentTransform);
-    // Adds this node itself to the list; overridden where a node draws other trees in its place.
+    // Emits this node's own primitives (a plain node has none); transform maps the node's space to
+    // world space. Overridden by every drawable node, and where a node draws other trees in its place.
     virtual void draw(DrawList& list, const AffineTransform& transform);
     // A one-line description for scene dumps: class, name, tag, place and what the node shows.
     virtual std::string describe() const;
@@ -233,11 +234,14 @@ protected:
 
     // Visits the children with Z order below zero, then draw(), then the others.
     void visitChildren(DrawList& list, const AffineTransform& world);
+    // visit() of a node that cuts its subtree to a rectangle of its own space.
+    void visitClipped(DrawList& list, const AffineTransform& parentTransform, const Rect& clip);
     // The class name shown by describe().
     virtual const char* typeName() const { return "Node"; }
 
 private:
     void insertChild(Node* child, int localZOrder);
+    void exitChild(Node* child);
     void detachChild(Node* child, bool cleanup);
     void addChildHelper(Node* child, int localZOrder, const int* tag, const std::string* name);
 

@@ -7,6 +7,7 @@
 #include "renderer/SpriteFrameCache.h"
 #include "renderer/Texture2D.h"
 #include "renderer/TextureCache.h"
+#include "scene/DrawList.h"
 
 namespace engine {
 namespace {
@@ -156,6 +157,20 @@ void Sprite::setSpriteFrame(const std::string& frameName) {
     }
     setSpriteFrame(frame);
     resourceName_ = frameName;
+}
+
+// A trimmed frame sits inside its untrimmed size, off the centre by the frame's offset.
+void Sprite::draw(DrawList& list, const AffineTransform& transform) {
+    if (!texture_) return;
+    const Size& content = getContentSize();
+    Vec2 offset = frame_ ? frame_->getOffset() : Vec2::ZERO;
+    Rect dest((content.width - rect_.size.width) / 2 + offset.x, (content.height - rect_.size.height) / 2 + offset.y,
+              rect_.size.width, rect_.size.height);
+    Rect stored = rectRotated_ ? Rect(rect_.origin, Size(rect_.size.height, rect_.size.width)) : rect_;
+    if (DrawCommand* quad = list.addQuad(*this, transform, texture_, stored, rectRotated_, dest, DrawList::tint(*this))) {
+        quad->flipX = flippedX_;
+        quad->flipY = flippedY_;
+    }
 }
 
 std::string Sprite::describe() const {

@@ -55,6 +55,7 @@ public:
     const std::string& getResourceName() const { return resourceName_; }
 
     std::string describe() const override;
+    void draw(DrawList& list, const AffineTransform& transform) override;
 
 protected:
     Sprite() = default;

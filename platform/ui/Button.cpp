@@ -1,5 +1,8 @@
 #include "ui/Button.h"
 
+#include "scene/DrawList.h"
+#include "scene/Label.h"
+
 namespace engine {
 
 Button* Button::create() {
@@ -69,6 +72,14 @@ const WidgetPicture& Button::getShownPicture() const {
             break;
     }
     return normal_;
+}
+
+void Button::draw(DrawList& list, const AffineTransform& transform) {
+    const Rect box(Vec2::ZERO, getContentSize());
+    getShownPicture().draw(list, *this, transform, box, DrawList::tint(*this));
+    if (titleText_.empty()) return;
+    drawTextLines(list, *this, transform, textmetric::layout(titleText_, titleFontSize_), titleFontSize_, box.size,
+                  TextHAlignment::CENTER, TextVAlignment::CENTER, DrawList::tint(*this, Color4B(titleColor_, 255)));
 }
 
 std::string Button::describe() const {

@@ -50,6 +50,7 @@ public:
     const Color3B& getTitleColor() const { return titleColor_; }
 
     std::string describe() const override;
+    void draw(DrawList& list, const AffineTransform& transform) override;
 
 protected:
     Button() = default;

@@ -1,5 +1,9 @@
 #include "ui/EditBox.h"
 
+#include "scene/DrawList.h"
+#include "scene/Label.h"
+#include "scene/TextMetric.h"
+
 #include <algorithm>
 
 #include "base/Utf8.h"
@@ -86,6 +90,25 @@ const WidgetPicture& EditBox::getBackground() const {
 void EditBox::onExit() {
     if (isEditing()) TextInput::getInstance()->dismiss();
     Widget::onExit();
+}
+
+// The text sits on the left, centred in height, cut to the box.
+void EditBox::draw(DrawList& list, const AffineTransform& transform) {
+    const Rect box(Vec2::ZERO, getContentSize());
+    getBackground().draw(list, *this, transform, box, DrawList::tint(*this));
+    const bool placeholder = isShowingPlaceholder();
+    const std::string shown = getDisplayedText();
+    const float size = static_cast<float>(placeholder ? placeholderFontSize_ : fontSize_);
+    if (shown.empty() || size <= 0) return;
+    constexpr float kPadding = 8;
+    TextLayout layout = textmetric::layout(shown, size);
+    AffineTransform inset;
+    inset.tx = kPadding;
+    list.pushClip(*this, transform, box);
+    drawTextLines(list, *this, transform.concat(inset), layout, size, Size(box.size.width - 2 * kPadding, box.size.height),
+                  TextHAlignment::LEFT, TextVAlignment::CENTER,
+                  DrawList::tint(*this, placeholder ? placeholderFontColor_ : fontColor_));
+    list.popClip();
 }
 
 std::string EditBox::describe() const {

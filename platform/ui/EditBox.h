@@ -122,6 +122,7 @@ public:
     void onExit() override;
     // Never the text itself: an edit box may hold a phone number or an address.
     std::string describe() const override;
+    void draw(DrawList& list, const AffineTransform& transform) override;
 
 protected:
     EditBox() = default;

@@ -1,5 +1,7 @@
 #include "ui/ImageView.h"
 
+#include "scene/DrawList.h"
+
 namespace engine {
 
 ImageView* ImageView::create() {
@@ -21,6 +23,10 @@ ImageView* ImageView::create(const std::string& image, TextureResType type) {
 void ImageView::loadTexture(const std::string& name, TextureResType type) {
     picture_.load(name, type);
     adaptContentSize();
+}
+
+void ImageView::draw(DrawList& list, const AffineTransform& transform) {
+    picture_.draw(list, *this, transform, Rect(Vec2::ZERO, getContentSize()), DrawList::tint(*this));
 }
 
 std::string ImageView::describe() const {

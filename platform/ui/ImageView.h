@@ -27,6 +27,7 @@ public:
     void setCapInsets(const Rect& insets) { picture_.setCapInsets(insets); }
 
     std::string describe() const override;
+    void draw(DrawList& list, const AffineTransform& transform) override;
 
 protected:
     ImageView() = default;

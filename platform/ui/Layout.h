@@ -46,6 +46,8 @@ public:
     bool isClippingEnabled() const { return clipping_; }
 
     std::string describe() const override;
+    void draw(DrawList& list, const AffineTransform& transform) override;
+    void visit(DrawList& list, const AffineTransform& parentTransform) override;
 
 protected:
     Layout() = default;

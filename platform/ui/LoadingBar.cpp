@@ -1,5 +1,7 @@
 #include "ui/LoadingBar.h"
 
+#include "scene/DrawList.h"
+
 #include <algorithm>
 #include <cmath>
 #include <cstdio>
@@ -41,6 +43,18 @@ Rect LoadingBar::getShownRect() const {
     const float width = size.width * percent_ / 100;
     const float x = direction_ == Direction::LEFT ? 0 : size.width - width;
     return Rect(x, 0, width, size.height);
+}
+
+// The picture is cut, not squeezed: the shown share of the bar shows the same share of the picture.
+void LoadingBar::draw(DrawList& list, const AffineTransform& transform) {
+    const Size& size = getContentSize();
+    const Rect shown = getShownRect();
+    if (size.width <= 0 || shown.size.width <= 0) return;
+    const Size picture = picture_.getSize();
+    const float share = picture.width / size.width;
+    picture_.drawPart(list, *this, transform,
+                      Rect(shown.origin.x * share, 0, shown.size.width * share, picture.height), shown,
+                      DrawList::tint(*this));
 }
 
 std::string LoadingBar::describe() const {

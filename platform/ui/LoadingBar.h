@@ -34,6 +34,7 @@ public:
     Rect getShownRect() const;
 
     std::string describe() const override;
+    void draw(DrawList& list, const AffineTransform& transform) override;
 
 protected:
     LoadingBar() = default;

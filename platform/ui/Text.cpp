@@ -1,5 +1,7 @@
 #include "ui/Text.h"
 
+#include "scene/DrawList.h"
+
 #include <cmath>
 #include <cstdio>
 
@@ -50,6 +52,11 @@ void Text::ignoreContentAdaptWithSize(bool ignore) {
 void Text::relayout() {
     layout_ = textmetric::layout(text_, fontSize_, hasCustomSize() ? getContentSize().width : 0);
     adaptContentSize();
+}
+
+void Text::draw(DrawList& list, const AffineTransform& transform) {
+    drawTextLines(list, *this, transform, layout_, fontSize_, getContentSize(), hAlignment_, vAlignment_,
+                  DrawList::tint(*this, textColor_));
 }
 
 std::string Text::describe() const {

@@ -44,6 +44,7 @@ public:
     const TextLayout& getLayout() const { return layout_; }
 
     std::string describe() const override;
+    void draw(DrawList& list, const AffineTransform& transform) override;
 
 protected:
     Text() = default;

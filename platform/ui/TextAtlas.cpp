@@ -1,5 +1,7 @@
 #include "ui/TextAtlas.h"
 
+#include "scene/DrawList.h"
+
 #include <algorithm>
 
 namespace engine {
@@ -59,6 +61,17 @@ std::vector<TextAtlas::Cell> TextAtlas::getCells() const {
                                     static_cast<float>(itemWidth_), static_cast<float>(itemHeight_))});
     }
     return cells;
+}
+
+void TextAtlas::draw(DrawList& list, const AffineTransform& transform) {
+    const Color4B color = DrawList::tint(*this);
+    const auto w = static_cast<float>(itemWidth_), h = static_cast<float>(itemHeight_);
+    std::vector<Cell> cells = getCells();
+    for (size_t i = 0; i < cells.size(); ++i) {
+        if (!cells[i].shown) continue;
+        list.addQuad(*this, transform, charMap_.getTexture(), cells[i].rect, false,
+                     Rect(static_cast<float>(i) * w, 0, w, h), color);
+    }
 }
 
 std::string TextAtlas::describe() const { return Widget::describe() + " text=\"" + text_ + "\""; }

@@ -43,6 +43,7 @@ public:
     std::vector<Cell> getCells() const;
 
     std::string describe() const override;
+    void draw(DrawList& list, const AffineTransform& transform) override;
 
 protected:
     TextAtlas() = default;

@@ -12,7 +12,10 @@
 
 namespace engine {
 
+class DrawList;
+class Node;
 class Texture2D;
+struct AffineTransform;
 
 class WidgetPicture {
 public:
@@ -43,6 +46,15 @@ public:
     bool isScale9Enabled() const { return scale9_; }
     void setCapInsets(const Rect& insets) { capInsets_ = insets; }
     const Rect& getCapInsets() const { return capInsets_; }
+
+    // Draws the picture over dest (the holder's space): stretched, or in nine slices whose
+    // corners keep their size (shrunk alike when dest is smaller than two corners). A turned
+    // sheet frame is always stretched.
+    void draw(DrawList& list, const Node& holder, const AffineTransform& transform, const Rect& dest,
+              const Color4B& color) const;
+    // A part of the picture (pixels of the picture as shown, origin at its top-left) over dest.
+    void drawPart(DrawList& list, const Node& holder, const AffineTransform& transform, const Rect& part,
+                  const Rect& dest, const Color4B& color) const;
 
 private:
     void setTexture(Texture2D* texture);

@@ -214,6 +214,23 @@ INSTANTIATE_TEST_SUITE_P(
                       WrapCase{"zero_width", 0, "你a", {"你", "a"}}),
     [](const ::testing::TestParamInfo<WrapCase>& info) { return info.param.name; });
 
+// A long server text (one 64 KB line) is cut into full lines that hold the whole text in order.
+TEST_F(MixtureTest, ALongLineIsCutIntoFullLines) {
+    std::string text;
+    while (text.size() < 64 * 1024) text += "斗地主 landlord ";
+    LabelMultiLineMixture* label = LabelMultiLineMixture::create();
+    label->setMaxWidth(600);
+    label->addText(text, "Arial", 20, kWhite, 0);
+    EXPECT_EQ(label->getString(), text);
+    const auto& lines = label->getLines();
+    ASSERT_GT(lines.size(), 100u);
+    for (size_t i = 0; i + 1 < lines.size(); ++i) {
+        const float width = lines.at(i)->getContentSize().width;
+        EXPECT_LE(width, 600) << i;
+        EXPECT_GT(width, 600 - 20) << i << ": the next character would have fitted";
+    }
+}
+
 TEST_F(MixtureTest, FirstGapIsDroppedAndLaterGapsKept) {
     LabelMultiLineMixture* label = LabelMultiLineMixture::create();
     label->addText("ab", "Arial", 20, kWhite, 10);

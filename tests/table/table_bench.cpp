@@ -113,7 +113,7 @@ void BM_TableFrameWhileDealing(benchmark::State& state) {
         director->step(1.0f / 60);
         list.clear();
         director->drawScene(list);
-        drawn = list.entries().size();
+        drawn = list.commands().size();
         if (deal.dealt) {
             state.PauseTiming();
             effects->clear();

@@ -1,6 +1,7 @@
 // The scene graph: child order, lookups, life-cycle calls, geometry and cascading.
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -10,6 +11,7 @@
 #include "scene/Director.h"
 #include "scene/DrawList.h"
 #include "scene/Layer.h"
+#include "scene/LayerColor.h"
 #include "scene/Node.h"
 #include "scene/Scene.h"
 
@@ -86,10 +88,13 @@ class Probe : public Node {
 public:
     static Probe* create(std::vector<std::string>* journal, const std::string& name) {
         auto* p = new Probe();
-        p->journal_ = journal;
-        p->setName(name);
+        p->setUp(journal, name);
         p->autorelease();
         return p;
+    }
+    void setUp(std::vector<std::string>* journal, const std::string& name) {
+        journal_ = journal;
+        setName(name);
     }
     void onEnter() override {
         Node::onEnter();
@@ -157,6 +162,58 @@ INSTANTIATE_TEST_SUITE_P(
                  {"child.onEnter", "p.onEnter", "child.didFinish", "p.didFinish", "child.didStart", "p.didStart",
                   "child.onExit", "p.onExit"}}),
     [](const ::testing::TestParamInfo<LifeCase>& info) { return std::string(info.param.name); });
+
+// A pop-up that takes its dimmer (a sibling) along when it leaves, or hands it to another parent.
+class Popup : public Probe {
+public:
+    static Popup* create(std::vector<std::string>* journal, std::function<void()> onLeave) {
+        auto* p = new Popup();
+        p->setUp(journal, "popup");
+        p->onLeave_ = std::move(onLeave);
+        p->autorelease();
+        return p;
+    }
+    void onExit() override {
+        Probe::onExit();
+        if (onLeave_) onLeave_();
+    }
+
+private:
+    std::function<void()> onLeave_;
+};
+
+TEST_F(NodeTest, RemoveAllChildrenTellsEachChildOnceWhileItIsStillAChild) {
+    director()->runWithScene(Scene::create());
+    Node* screen = Node::create();
+    runningScene()->addChild(screen);
+    Probe* dimmer = Probe::create(&journal, "dimmer");
+    screen->addChild(Popup::create(&journal, [&] { dimmer->removeFromParent(); }));
+    screen->addChild(dimmer);
+    journal.clear();
+    screen->removeAllChildren();
+    EXPECT_EQ(journal, (std::vector<std::string>{"popup.didStart", "popup.onExit", "dimmer.didStart",
+                                                 "dimmer.onExit", "dimmer.cleanup", "popup.cleanup"}));
+    EXPECT_EQ(screen->getChildrenCount(), 0u);
+}
+
+TEST_F(NodeTest, ChildMovedByAnExitHookKeepsRunningInItsNewParent) {
+    director()->runWithScene(Scene::create());
+    Node* screen = Node::create();
+    Node* other = Node::create();
+    runningScene()->addChild(screen);
+    runningScene()->addChild(other);
+    Probe* dimmer = Probe::create(&journal, "dimmer");
+    screen->addChild(Popup::create(&journal, [&] {
+        engine::RefGuard keep(dimmer);
+        dimmer->removeFromParentAndCleanup(false);
+        other->addChild(dimmer);
+    }));
+    screen->addChild(dimmer);
+    screen->removeAllChildren();
+    EXPECT_EQ(dimmer->getParent(), other);
+    EXPECT_TRUE(dimmer->isRunning());
+    EXPECT_EQ(screen->getChildrenCount(), 0u);
+}
 
 TEST_F(NodeTest, RemoveAllChildrenLetsTheChildrenGo) {
     director()->runWithScene(Scene::create());
@@ -258,21 +315,26 @@ TEST_F(NodeTest, OpacityAndColourCascadeOnlyWhenEnabled) {
 
 TEST_F(NodeTest, DrawListFollowsZOrderAndSkipsHiddenSubtrees) {
     director()->runWithScene(Scene::create());
-    Node* behind = named("behind");
-    Node* front = named("front");
-    Node* hidden = named("hidden");
-    Node* inHidden = named("inHidden");
+    auto fill = [] { return LayerColor::create(Color4B(10, 20, 30, 255), 10, 10); };
+    Node* behind = fill();
+    Node* front = fill();
+    Node* hidden = fill();
+    Node* inHidden = fill();
+    Node* group = named("group");  // draws nothing itself; its child does
+    Node* inGroup = fill();
+    group->addChild(inGroup);
     hidden->addChild(inHidden);
     hidden->setVisible(false);
     runningScene()->addChild(front, 2);
     runningScene()->addChild(behind, -1);
     runningScene()->addChild(hidden, 1);
+    runningScene()->addChild(group);
     DrawList list;
     director()->drawScene(list);
-    ASSERT_EQ(list.entries().size(), 3u);
-    EXPECT_EQ(list.entries()[0].node, behind);
-    EXPECT_EQ(list.entries()[1].node, runningScene());
-    EXPECT_EQ(list.entries()[2].node, front);
+    ASSERT_EQ(list.commands().size(), 3u);
+    EXPECT_EQ(list.commands()[0].node, behind);
+    EXPECT_EQ(list.commands()[1].node, inGroup);
+    EXPECT_EQ(list.commands()[2].node, front);
     front->setGlobalZOrder(-1);
     director()->drawScene(list);
     EXPECT_EQ(list.indexOf(front), 0);

@@ -65,9 +65,9 @@ void BM_DrawScene(benchmark::State& state) {
     DrawList list;
     for (auto _ : state) {
         director->drawScene(list);
-        benchmark::DoNotOptimize(list.entries().data());
+        benchmark::DoNotOptimize(list.commands().data());
     }
-    state.counters["drawn"] = static_cast<double>(list.entries().size());
+    state.counters["drawn"] = static_cast<double>(list.commands().size());
     director->reset();
 }
 

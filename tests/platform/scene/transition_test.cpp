@@ -77,10 +77,15 @@ TEST_F(TransitionTest, FadeSwitchesInputOffTellsBothScenesAndEndsOnTheInScene) {
 }
 
 TEST_F(TransitionTest, FadeTakesItsDurationAndCoversTheOutSceneFirst) {
-    Scene* out = Scene::create();
-    director()->runWithScene(out);
-    Scene* in = Scene::create();
-    auto* fade = TransitionFade::create(1.0f, in);
+    // Each scene shows one full-window colour, so its drawing can be found in the list.
+    Scene* outScene = Scene::create();
+    auto* out = LayerColor::create(Color4B(255, 0, 0, 255));
+    outScene->addChild(out);
+    director()->runWithScene(outScene);
+    Scene* inScene = Scene::create();
+    auto* in = LayerColor::create(Color4B(0, 0, 255, 255));
+    inScene->addChild(in);
+    auto* fade = TransitionFade::create(1.0f, inScene);
     director()->replaceScene(fade);
     step();  // the transition becomes the running scene
     advance(0.25f);
@@ -95,7 +100,7 @@ TEST_F(TransitionTest, FadeTakesItsDurationAndCoversTheOutSceneFirst) {
     EXPECT_EQ(list.indexOf(out), -1);
     EXPECT_GE(list.indexOf(in), 0);
     advance(0.25f);
-    EXPECT_EQ(runningScene(), in) << "one second of frames after the start";
+    EXPECT_EQ(runningScene(), inScene) << "one second of frames after the start";
 }
 
 TEST_F(TransitionTest, NodeAddedToTheInSceneDuringTheTransitionFinishesItsEnterAtTheEnd) {

@@ -1,0 +1,43 @@
+#include "RegistLayer.h"
+
+#include "SceneSkipManage.h"
+#include "base/Log.h"
+#include "net/CommandRoute.h"
+#include "qxHint.h"
+#include "scene/Director.h"
+#include "scene/Scene.h"
+#include "ui/Button.h"
+
+RegistLayer::RegistLayer() {
+    CommandRoute::sharedCommandRoute()->RegistCallback(gameUpdateCmd, this, &RegistLayer::getVersionUpdate);
+}
+
+void RegistLayer::getVersionUpdate(Message*, void*) { showVersionHint(); }
+
+void RegistLayer::showVersionHint() {
+    schedule([this](float dt) { timerVersionHint(dt); }, versionHintKey);
+}
+
+void RegistLayer::timerVersionHint(float) {
+    if (engine::Director::getInstance()->isRunningSceneTransition()) return;
+    unschedule(versionHintKey);
+    if (engine::Scene* scene = createVersionHintScene()) SceneSkipManage::getInstance()->replaceScene(scene);
+}
+
+engine::Scene* RegistLayer::createVersionHintScene() {
+    qxHint* hint = qxHint::create();
+    if (!hint) {
+        ENGINE_LOGE("RegistLayer: the out-of-service hint cannot be made");
+        return nullptr;
+    }
+    hint->setTitle(hintTitle);
+    hint->setContent(hintContent);
+    engine::Button* quit = hint->addButton();
+    quit->loadTextures(quitPicture, quitPicture, "");
+    quit->addTouchEventListener([](engine::Ref*, engine::Widget::TouchEventType type) {
+        if (type == engine::Widget::TouchEventType::ENDED) engine::Director::getInstance()->end();
+    });
+    engine::Scene* scene = engine::Scene::create();
+    scene->addChild(hint);
+    return scene;
+}

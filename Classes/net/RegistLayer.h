@@ -1,0 +1,45 @@
+#pragma once
+// RegistLayer: the base layer of every screen that receives server messages. Its routes live as
+// long as the screen: they are registered in the constructor and all removed by the destructor
+// (RoutedScreen). Every such screen answers the server's game-update notice (81) with the
+// out-of-service hint: a scene holding the hint dialog, whose only button quits the application.
+// The hint waits for a running transition to end and then replaces the scene through
+// SceneSkipManage; when several screens answer, the last replacement wins and one hint shows.
+//
+// SoundManage adds the silencing of music and effects when the screen starts to leave.
+// Owned by the engine like every node; main thread only.
+//
+//   class Login : public RegistLayer {
+//       Login() { CommandRoute::sharedCommandRoute()->RegistCallback(40967, this, &Login::linkLogic_Fc); }
+//   };
+
+#include "net/RoutedScreen.h"
+#include "scene/Layer.h"
+
+class Message;
+namespace engine {
+class Scene;
+}
+
+class RegistLayer : public engine::Layer, public RoutedScreen {
+public:
+    static constexpr int gameUpdateCmd = 81;
+    static constexpr const char* versionHintKey = "RegistLayer::timerVersionHint";
+    static constexpr const char* hintTitle = "hint/hint_icon.png";
+    static constexpr const char* hintContent = "hint/hint_outserver.png";
+    static constexpr const char* quitPicture = "update/btn_exit_2.png";
+
+    // The game-update notice: the out-of-service hint (the notice's content is not used).
+    void getVersionUpdate(Message* message, void* screen);
+    // Shows the out-of-service hint as soon as no transition runs.
+    void showVersionHint();
+    void timerVersionHint(float dt);
+
+    // A new scene holding the out-of-service hint, or null (logged) when the dialog cannot be made.
+    static engine::Scene* createVersionHintScene();
+
+protected:
+    RegistLayer();
+    ~RegistLayer() override = default;
+    const char* typeName() const override { return "RegistLayer"; }
+};

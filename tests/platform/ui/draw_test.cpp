@@ -1,0 +1,210 @@
+// The drawing commands the nodes emit: what a renderer gets for each kind of node, clip scopes
+// that survive the sort by global Z, colours with cascaded opacity, and the list comparison that
+// lets an unchanged scene skip drawing.
+#include <gtest/gtest.h>
+
+#include "UiTest.h"
+#include "renderer/SpriteFrame.h"
+#include "renderer/Texture2D.h"
+#include "scene/ClippingNode.h"
+#include "scene/DrawList.h"
+#include "scene/DrawNode.h"
+#include "scene/Label.h"
+#include "scene/LayerColor.h"
+#include "scene/Sprite.h"
+#include "ui/Button.h"
+#include "ui/Layout.h"
+#include "ui/LoadingBar.h"
+
+namespace {
+
+using namespace engine;
+
+class DrawTest : public uitest::UiTest {
+protected:
+    const DrawList& draw() {
+        director()->drawScene(list);
+        return list;
+    }
+    DrawList list;
+};
+
+TEST_F(DrawTest, SpriteEmitsOneQuadWithItsRectangleAndFlips) {
+    picture("a.png", 64, 32);
+    Sprite* sprite = Sprite::create("a.png", Rect(8, 4, 16, 12));
+    sprite->setFlippedX(true);
+    scene->addChild(sprite);
+    auto quads = draw().commandsOf(sprite);
+    ASSERT_EQ(quads.size(), 1u);
+    const DrawCommand& q = *quads[0];
+    EXPECT_EQ(q.kind, DrawCommand::Kind::QUAD);
+    EXPECT_EQ(q.texture, sprite->getTexture());
+    EXPECT_EQ(q.textureId, sprite->getTexture()->getId());
+    EXPECT_EQ(q.source, Rect(8, 4, 16, 12));
+    EXPECT_EQ(q.dest, Rect(0, 0, 16, 12));
+    EXPECT_TRUE(q.flipX);
+    EXPECT_FALSE(q.flipY);
+    EXPECT_FALSE(q.rotated);
+}
+
+TEST_F(DrawTest, TurnedFrameNamesItsStoredRegionAndTrimmedOffset) {
+    picture("sheet.png", 64, 64);
+    Texture2D* texture = TextureCache::getInstance()->addImage("sheet.png");
+    // Shown 20 x 10, stored turned in a 10 x 20 region, trimmed from 30 x 20 and moved right by 2.
+    SpriteFrame* frame = SpriteFrame::create(texture, Rect(4, 6, 20, 10), true, Vec2(2, 0), Size(30, 20));
+    Sprite* sprite = Sprite::createWithSpriteFrame(frame);
+    frame->release();
+    scene->addChild(sprite);
+    auto quads = draw().commandsOf(sprite);
+    ASSERT_EQ(quads.size(), 1u);
+    EXPECT_TRUE(quads[0]->rotated);
+    EXPECT_EQ(quads[0]->source, Rect(4, 6, 10, 20));
+    EXPECT_EQ(quads[0]->dest, Rect(7, 5, 20, 10));
+}
+
+TEST_F(DrawTest, PartsOfATurnedPictureMapToItsStoredRegion) {
+    // A 20 x 10 picture stored turned at (100, 50): its left column is the region's top row.
+    const Rect shown(100, 50, 20, 10);
+    EXPECT_EQ(DrawList::storedPart(shown, true, Rect(0, 0, 20, 10)), Rect(100, 50, 10, 20));
+    EXPECT_EQ(DrawList::storedPart(shown, true, Rect(0, 0, 5, 10)), Rect(100, 50, 10, 5));
+    EXPECT_EQ(DrawList::storedPart(shown, true, Rect(0, 7, 20, 3)), Rect(100, 50, 3, 20));
+    EXPECT_EQ(DrawList::storedPart(shown, false, Rect(2, 3, 4, 5)), Rect(102, 53, 4, 5));
+}
+
+TEST_F(DrawTest, OpacityCascadesIntoTheColourOfEachCommand) {
+    auto* panel = Layout::create();  // widgets cascade opacity
+    panel->setOpacity(128);
+    auto* inner = LayerColor::create(Color4B(255, 0, 0, 255), 10, 10);
+    inner->setOpacity(128);
+    panel->addChild(inner);
+    scene->addChild(panel);
+    auto fills = draw().commandsOf(inner);
+    ASSERT_EQ(fills.size(), 1u);
+    EXPECT_EQ(fills[0]->kind, DrawCommand::Kind::FILL);
+    EXPECT_NEAR(fills[0]->color.a, 64, 1);
+    EXPECT_EQ(fills[0]->color.r, 255);
+}
+
+TEST_F(DrawTest, HiddenAndTransparentNodesDrawNothing) {
+    auto* hidden = LayerColor::create(Color4B(255, 0, 0, 255), 10, 10);
+    hidden->setVisible(false);
+    auto* clear = LayerColor::create(Color4B(255, 0, 0, 0), 10, 10);
+    scene->addChild(hidden);
+    scene->addChild(clear);
+    EXPECT_TRUE(draw().commands().empty());
+}
+
+TEST_F(DrawTest, ClipScopeHoldsItsCommandsThroughTheGlobalZSort) {
+    auto* stencil = DrawNode::create();
+    stencil->drawSolidRect(Vec2(0, 0), Vec2(100, 50), Color4F::WHITE);
+    auto* clip = ClippingNode::create(stencil);
+    clip->setPosition(10, 20);
+    auto* inside = LayerColor::create(Color4B(0, 255, 0, 255), 300, 300);
+    inside->setGlobalZOrder(5);  // sorts after the sibling outside the clip
+    clip->addChild(inside);
+    scene->addChild(clip);
+    auto* outside = LayerColor::create(Color4B(0, 0, 255, 255), 300, 300);
+    scene->addChild(outside);
+    const auto& commands = draw().commands();
+    ASSERT_EQ(commands.size(), 4u);
+    EXPECT_EQ(commands[0].node, outside);
+    EXPECT_EQ(commands[1].kind, DrawCommand::Kind::CLIP_PUSH);
+    EXPECT_EQ(commands[2].node, inside);
+    EXPECT_EQ(commands[3].kind, DrawCommand::Kind::CLIP_POP);
+    EXPECT_EQ(commands[2].clip, commands[1].clip);
+    EXPECT_EQ(commands[0].clip, 0);
+    EXPECT_EQ(list.scopes()[static_cast<size_t>(commands[2].clip)].world, Rect(10, 20, 100, 50));
+}
+
+TEST_F(DrawTest, NestedClipsAreCutToTheirParent) {
+    auto* outer = Layout::create();
+    outer->setContentSize(Size(100, 100));
+    outer->setClippingEnabled(true);
+    auto* inner = Layout::create();
+    inner->setContentSize(Size(100, 100));
+    inner->setPosition(Vec2(50, 60));
+    inner->setClippingEnabled(true);
+    auto* fill = LayerColor::create(Color4B(0, 0, 0, 255), 10, 10);
+    inner->addChild(fill);
+    outer->addChild(inner);
+    scene->addChild(outer);
+    auto fills = draw().commandsOf(fill);
+    ASSERT_EQ(fills.size(), 1u);
+    EXPECT_EQ(list.scopes()[static_cast<size_t>(fills[0]->clip)].world, Rect(50, 60, 50, 40));
+}
+
+TEST_F(DrawTest, NineSliceButtonKeepsItsCornersAndCentresItsTitle) {
+    picture("btn.png", 30, 30);
+    Button* button = Button::create("btn.png");
+    button->setScale9Enabled(true);
+    button->setCapInsets(Rect(10, 10, 10, 10));
+    button->setContentSize(Size(200, 60));
+    button->setTitleText("OK");
+    scene->addChild(button);
+    auto commands = draw().commandsOf(button);
+    ASSERT_EQ(commands.size(), 10u) << "nine slices and the title";
+    EXPECT_EQ(commands[0]->source, Rect(0, 0, 10, 10)) << "the top-left corner";
+    EXPECT_EQ(commands[0]->dest, Rect(0, 50, 10, 10));
+    EXPECT_EQ(commands[4]->dest, Rect(10, 10, 180, 40)) << "the middle stretches";
+    EXPECT_EQ(commands[8]->dest, Rect(190, 0, 10, 10)) << "the bottom-right corner";
+    const DrawCommand& title = *commands[9];
+    EXPECT_EQ(title.kind, DrawCommand::Kind::TEXT);
+    EXPECT_EQ(title.text, "OK");
+    EXPECT_NEAR(title.dest.getMidX(), 100, 0.01);
+    EXPECT_NEAR(title.dest.getMidY(), 30, 0.01);
+}
+
+TEST_F(DrawTest, LoadingBarShowsItsShareOfThePicture) {
+    picture("bar.png", 200, 20);
+    LoadingBar* bar = LoadingBar::create("bar.png", 25);
+    bar->setContentSize(Size(400, 20));
+    bar->setDirection(LoadingBar::Direction::RIGHT);
+    scene->addChild(bar);
+    auto quads = draw().commandsOf(bar);
+    ASSERT_EQ(quads.size(), 1u);
+    EXPECT_EQ(quads[0]->source, Rect(150, 0, 50, 20));
+    EXPECT_EQ(quads[0]->dest, Rect(300, 0, 100, 20));
+}
+
+TEST_F(DrawTest, LabelEmitsOneRunPerLineAligned) {
+    Label* label = Label::createWithSystemFont("ab\nlonger line", "Arial", 20, Size::ZERO, TextHAlignment::RIGHT);
+    scene->addChild(label);
+    auto runs = draw().commandsOf(label);
+    ASSERT_EQ(runs.size(), 2u);
+    EXPECT_EQ(runs[0]->text, "ab");
+    EXPECT_NEAR(runs[0]->dest.getMaxX(), label->getContentSize().width, 0.01) << "right-aligned";
+    EXPECT_NEAR(runs[1]->dest.getMinX(), 0, 0.01);
+    EXPECT_GT(runs[0]->dest.getMinY(), runs[1]->dest.getMinY()) << "the first line is on top";
+}
+
+TEST_F(DrawTest, UnchangedSceneGivesAnEqualListAndAChangeDoesNot) {
+    picture("a.png", 8, 8);
+    Sprite* sprite = Sprite::create("a.png");
+    scene->addChild(sprite);
+    DrawList before;
+    director()->drawScene(before);
+    EXPECT_EQ(draw(), before);
+    sprite->setPositionX(1);
+    EXPECT_NE(draw(), before);
+}
+
+class FreedRecorder : public Texture2D::Observer {
+public:
+    void textureFreed(uint64_t id) override { freed.push_back(id); }
+    std::vector<uint64_t> freed;
+};
+
+TEST_F(DrawTest, TexturesTellObserversWhenFreedAndIdsAreNeverReused) {
+    FreedRecorder recorder;
+    Texture2D::addObserver(&recorder);
+    picture("a.png", 8, 8);
+    picture("b.png", 8, 8);
+    uint64_t first = TextureCache::getInstance()->addImage("a.png")->getId();
+    TextureCache::getInstance()->removeTextureForKey("a.png");
+    uint64_t second = TextureCache::getInstance()->addImage("b.png")->getId();
+    Texture2D::removeObserver(&recorder);
+    EXPECT_EQ(recorder.freed, std::vector<uint64_t>{first});
+    EXPECT_NE(first, second);
+}
+
+}  // namespace
