@@ -2,6 +2,7 @@
 
 #include "AssertLog.h"
 #include "AudioManager.h"
+#include "NodeCreation.h"
 #include "TablePictures.h"
 #include "actions/CompositeActions.h"
 #include "actions/InstantActions.h"
@@ -20,12 +21,7 @@ constexpr float kHandScale = 0.4f;
 
 GuideAnimation* GuideAnimation::create() {
     auto* guide = new GuideAnimation();
-    if (!guide->init()) {
-        guide->release();
-        return nullptr;
-    }
-    guide->autorelease();
-    return guide;
+    return table::autoreleasedIf(guide, guide->init());
 }
 
 GuideAnimation::~GuideAnimation() { restoreVolume(); }

@@ -1,6 +1,7 @@
 #include "PokerHeapGuide.h"
 
 #include "AssertLog.h"
+#include "NodeCreation.h"
 #include "TablePictures.h"
 #include "scene/Sprite.h"
 
@@ -24,12 +25,7 @@ engine::Sprite* markerPicture(const char* file) {
 PokerHeapGuide* PokerHeapGuide::create() {
     auto* heap = new PokerHeapGuide();
     heap->setUp(HORIZONTAL_CENTER, 40, PokerSprite::BIG, false);
-    if (!heap->init()) {
-        heap->release();
-        return nullptr;
-    }
-    heap->autorelease();
-    return heap;
+    return table::autoreleasedIf(heap, heap->init());
 }
 
 bool PokerHeapGuide::init() {

@@ -6,6 +6,7 @@
 
 #include "ArcBy.h"
 #include "AudioManager.h"
+#include "NodeCreation.h"
 #include "actions/CompositeActions.h"
 #include "actions/InstantActions.h"
 #include "actions/IntervalActions.h"
@@ -59,12 +60,7 @@ DistributePoker1* DistributePoker1::create(PokerSprite::IMG_SIZE_TYPE size, floa
     dealer->sizeType = size;
     dealer->radius = radius;
     dealer->halfAngle = halfAngle;
-    if (!dealer->init()) {
-        dealer->release();
-        return nullptr;
-    }
-    dealer->autorelease();
-    return dealer;
+    return table::autoreleasedIf(dealer, dealer->init());
 }
 
 bool DistributePoker1::init() { return Node::init(); }

@@ -4,6 +4,7 @@
 
 #include "armature/Armature.h"
 #include "armature/ArmatureDataManager.h"
+#include "base/Log.h"
 #include "renderer/SpriteFrameCache.h"
 #include "scene/Node.h"
 
@@ -55,7 +56,13 @@ void GameAction::init() {
     engine::ArmatureDataManager::getInstance()->addArmatureFileInfo("vexo_action/sg/sg.ExportJson");
 }
 
-engine::Armature* GameAction::showFaceAction(int n) { return engine::Armature::create("face" + std::to_string(n)); }
+engine::Armature* GameAction::showFaceAction(int n) {
+    if (n < 1 || n > kFaceCount) {
+        ENGINE_LOGE("GameAction: there is no face %d", n);
+        return nullptr;
+    }
+    return engine::Armature::create("face" + std::to_string(n));
+}
 
 engine::Armature* GameAction::showClockAction() { return engine::Armature::create("naozhongx"); }
 

@@ -23,7 +23,7 @@ public:
 
     void init();
 
-    // The face n (its file is registered by the table).
+    // The face n, 1 to 12 (its file is registered by the table); null, logged, for another n.
     engine::Armature* showFaceAction(int n);
     // The alarm clock (its file is registered by the table).
     engine::Armature* showClockAction();

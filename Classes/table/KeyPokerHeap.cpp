@@ -1,5 +1,6 @@
 #include "KeyPokerHeap.h"
 
+#include "NodeCreation.h"
 #include "TablePictures.h"
 #include "scene/Sprite.h"
 
@@ -22,12 +23,7 @@ LandlordPokerSet oneCard(const poker& card) {
 KeyPokerHeap* KeyPokerHeap::create(ARRANGE_WAY way, float spacing, PokerSprite::IMG_SIZE_TYPE size, bool faceDown) {
     auto* heap = new KeyPokerHeap();
     heap->setUp(way, spacing, size, faceDown);
-    if (!heap->init()) {
-        heap->release();
-        return nullptr;
-    }
-    heap->autorelease();
-    return heap;
+    return table::autoreleasedIf(heap, heap->init());
 }
 
 KeyPokerHeap::~KeyPokerHeap() {

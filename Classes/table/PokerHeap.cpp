@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "NodeCreation.h"
 #include "TableTuning.h"
 #include "actions/IntervalActions.h"
 #include "base/Log.h"
@@ -35,12 +36,7 @@ int firstSlot(PokerHeap::ARRANGE_WAY way, int extent, float length) {
 PokerHeap* PokerHeap::create(ARRANGE_WAY way, float spacing, PokerSprite::IMG_SIZE_TYPE size, bool faceDown) {
     auto* heap = new PokerHeap();
     heap->setUp(way, spacing, size, faceDown);
-    if (!heap->init()) {
-        heap->release();
-        return nullptr;
-    }
-    heap->autorelease();
-    return heap;
+    return table::autoreleasedIf(heap, heap->init());
 }
 
 void PokerHeap::setUp(ARRANGE_WAY way, float gap, PokerSprite::IMG_SIZE_TYPE size, bool down) {

@@ -1,5 +1,6 @@
 #include "PokerSprite.h"
 
+#include "NodeCreation.h"
 #include "TablePictures.h"
 #include "actions/CompositeActions.h"
 #include "actions/InstantActions.h"
@@ -24,12 +25,7 @@ PokerSprite* PokerSprite::create(IMG_SIZE_TYPE size, const poker& card, bool fac
     sprite->sizeType = size;
     sprite->card = card;
     sprite->faceDown = faceDown;
-    if (!sprite->init()) {
-        sprite->release();
-        return nullptr;
-    }
-    sprite->autorelease();
-    return sprite;
+    return table::autoreleasedIf(sprite, sprite->init());
 }
 
 bool PokerSprite::init() {

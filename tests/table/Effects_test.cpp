@@ -104,6 +104,8 @@ TEST_F(EffectsTest, ShowFunctionsMakeTheirArmatureAndLeaveNoFileRegistered) {
     ASSERT_NE(action->showFaceAction(3), nullptr);
     EXPECT_EQ(action->showFaceAction(3)->getArmatureName(), "face3");
     EXPECT_EQ(action->showClockAction()->getArmatureName(), "naozhongx");
+    for (int missing : {0, 13, -1}) EXPECT_EQ(action->showFaceAction(missing), nullptr) << missing;
+    EXPECT_EQ(logLines("there is no face"), 3u);
     engine::Armature* face = action->showFaceAction(3);
     table->addChild(face);
     action->moveFaceActionCallFun(face, nullptr);
