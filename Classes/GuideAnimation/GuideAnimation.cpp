@@ -66,7 +66,7 @@ GuideAnimation* GuideAnimation::loadGuideAnimationAndPlayVoice(LandlordPokerSet:
         if (action < 0) guide->push(step);
     }
 
-    AudioManager::GetInstance()->playSound(info->voice, false);
+    if (!info->voice.empty()) AudioManager::GetInstance()->playSound(info->voice, false);
     guide->lowerVolume();
     guide->setEndCallbackFunc([](GuideAnimation* ended) {
         ended->restoreVolume();
