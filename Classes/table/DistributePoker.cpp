@@ -84,7 +84,9 @@ void DistributePoker1::setReverseImage(const std::string& name) {
 }
 
 void DistributePoker1::run(float seconds) {
-    if (running) return;
+    // Dealing starts only once the fan is open, so the opening itself marks the first call.
+    if (running || opening) return;
+    opening = true;
     const size_t n = fanCards.size();
     if (n == 0) {
         DistributePoker::run(seconds);  // nothing to open: finishes at once

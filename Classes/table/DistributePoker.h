@@ -85,4 +85,5 @@ private:
     PokerSprite::IMG_SIZE_TYPE sizeType = PokerSprite::BIG;
     float radius = 0;
     float halfAngle = 0;
+    bool opening = false;
 };

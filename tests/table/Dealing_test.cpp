@@ -114,7 +114,9 @@ TEST_F(DealingTest, TheFanOpensEvenlyIn0_9Seconds) {
     DistributePoker1* dealer = fan(51);
     std::vector<PokerSprite*> cards(dealer->getFanCards().begin(), dealer->getFanCards().end());
     dealer->run(0.05f);
-    advance(0.9f);
+    advance(0.5f);
+    dealer->run(0.05f);  // while opening: opens nothing a second time
+    advance(0.4f);
     // Step 2 degrees: card i turned through 100 - 2i.
     for (int i : {0, 1, 25, 50}) {
         const float turned = 100.0f - 2.0f * static_cast<float>(i);
