@@ -263,7 +263,12 @@ TEST_F(PokerHeapTest, MovedCardsGlideFromTheirOldPlaceToTheirNewSlotIn0_1Seconds
     EXPECT_EQ(six->getPosition() + out->getPosition(), sixWorld);  // starts where it was
     EXPECT_EQ(hand->getQuantity(), 3u);
     EXPECT_EQ(hand->getPokerSprite(card("h3"))->getPositionX(), 40);  // the rest jump at once
-    advance(0.1f);
+    const Vec2 from = six->getPosition();
+    advance(0.05f);
+    const Vec2 halfway = (from + Vec2(-15, 0)) * 0.5f;
+    EXPECT_NEAR(six->getPositionX(), halfway.x, 0.01);
+    EXPECT_NEAR(six->getPositionY(), halfway.y, 0.01);
+    advance(0.05f);
     // Two middle cards, spacing 30: slots 15 and -15.
     EXPECT_EQ(out->getPokerSprite(card("h4"))->getPosition(), Vec2(15, 0));
     EXPECT_EQ(six->getPosition(), Vec2(-15, 0));
