@@ -45,9 +45,9 @@ void LabelMultiLineMixture::addText(const std::string& text, const std::string& 
     }
 
     int offset = wholePoints(static_cast<double>(gap) + usedWidth);
-    std::string rest = text;
+    size_t pos = 0;
     for (;;) {
-        std::string piece = fetch(rest, offset, font);
+        std::string piece = fetch(text, pos, offset, font);
         if (!piece.empty() && piece.back() == '\n') {
             piece.pop_back();
             if (!piece.empty()) line->addText(piece, fontName, fontSize, color, gap);
@@ -55,7 +55,7 @@ void LabelMultiLineMixture::addText(const std::string& text, const std::string& 
         } else {
             line->addText(piece, fontName, fontSize, color, gap);
         }
-        if (rest.empty()) break;
+        if (pos >= text.size()) break;
         line = newLine();
         gap = 0;
         offset = 0;
@@ -63,31 +63,33 @@ void LabelMultiLineMixture::addText(const std::string& text, const std::string& 
     updateChildosition();
 }
 
-std::string LabelMultiLineMixture::fetch(std::string& rest, int usedWidth, const MeasureFont& font) const {
-    std::string piece;
+std::string LabelMultiLineMixture::fetch(const std::string& text, size_t& pos, int usedWidth,
+                                         const MeasureFont& font) const {
+    const size_t start = pos;
     if (maxWidth_ < 0) {
-        const size_t newline = rest.find('\n');
-        const size_t length = newline == std::string::npos ? rest.size() : newline + 1;
-        piece = rest.substr(0, length);
-        rest.erase(0, length);
-        return piece;
+        const size_t newline = text.find('\n', start);
+        pos = newline == std::string::npos ? text.size() : newline + 1;
+        return text.substr(start, pos - start);
     }
-    if (usedWidth > maxWidth_) return piece;
-    while (!rest.empty()) {
-        const std::string character = Utf8FetchChar::frontFetchChar(rest);
-        piece += character;
-        if (character == "\n") return piece;
-        const float width = engine::textmetric::width(piece, font.size);
+    if (usedWidth > maxWidth_) return std::string();
+    // The piece's width grows by each character's width: measuring the whole piece again for every
+    // character made a long line cost the square of its length.
+    float width = 0;
+    while (pos < text.size()) {
+        const size_t length = Utf8FetchChar::charLengthAt(text, pos);
+        if (text[pos] == '\n') {
+            ++pos;
+            break;
+        }
+        const float grown = width + engine::textmetric::width(text.substr(pos, length), font.size);
         // A character that does not fit even on an empty line is kept alone, or the text
         // would never be placed.
-        if (width + static_cast<float>(usedWidth) > static_cast<float>(maxWidth_) &&
-            !(usedWidth <= 0 && piece.size() == character.size())) {
-            rest.insert(0, character);
-            piece.erase(piece.size() - character.size());
-            return piece;
-        }
+        if (grown + static_cast<float>(usedWidth) > static_cast<float>(maxWidth_) && !(usedWidth <= 0 && pos == start))
+            break;
+        width = grown;
+        pos += length;
     }
-    return piece;
+    return text.substr(start, pos - start);
 }
 
 void LabelMultiLineMixture::addNode(engine::Node* node, unsigned int gap) {

@@ -58,9 +58,9 @@ private:
     };
 
     LabelSingleLineMixture* newLine();
-    // Takes the next piece of rest that fits after usedWidth (a newline ends the piece and is
-    // part of it).
-    std::string fetch(std::string& rest, int usedWidth, const MeasureFont& font) const;
+    // Takes the next piece of text from pos that fits after usedWidth (a newline ends the piece
+    // and is part of it) and moves pos past it. Time linear in the piece.
+    std::string fetch(const std::string& text, size_t& pos, int usedWidth, const MeasureFont& font) const;
     void updateChildosition();
 
     engine::Vector<LabelSingleLineMixture*> lines_;

@@ -4,6 +4,7 @@
 
 #include "base/Log.h"
 #include "base/Value.h"
+#include "extensions/AssetManager.h"
 #include "platform/FileUtils.h"
 
 namespace {
@@ -12,6 +13,10 @@ std::mutex& fileMutex() {
     static std::mutex mutex;
     return mutex;
 }
+
+// No update package may replace the pending payments.
+[[maybe_unused]] const bool protectedFromUpdates =
+    (engine::AssetManager::protectStoredFile(RechargeFileCache::fileName), true);
 
 std::string recordPath() { return engine::FileUtils::getInstance()->getWritablePath() + RechargeFileCache::fileName; }
 

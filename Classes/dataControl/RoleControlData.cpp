@@ -8,6 +8,8 @@ RoleControlData* RoleControlData::GetInstance() {
     return instance;
 }
 
+void RoleControlData::reset() { static_cast<RoleControlFields&>(*this) = RoleControlFields(); }
+
 void RoleControlData::updateMoney(int money) { gold = money; }
 
 int RoleControlData::setPayer_Money() const { return gold; }

@@ -4,7 +4,7 @@
 // exchanged goods, rankings, portrait unlocks, the daily task, sign-in, achievements, activities,
 // voucher-store goods, lottery state, room counts, the login queue and the login password.
 // The message parsers write it and the screens read it; apart from the operations below its
-// fields are read and written directly. Nothing resets it as a whole.
+// fields are read and written directly. reset() starts it afresh for a new login.
 //
 // Main thread only, no locking (parsers run in the per-frame dispatch, screens in handlers).
 // Fixed arrays are sized by the constants below; whoever writes an index that came from outside
@@ -17,33 +17,15 @@
 
 #include "ParsedRecords.h"
 
-class RoleControlData {
-public:
+// The record's data: plain values with their initial values, so that the record can be reset as
+// a whole (a new login starts from these).
+struct RoleControlFields {
     static constexpr int seatCount = 3;
     static constexpr int exchangedShopCapacity = 8;
     static constexpr int rankListCount = 9;  // period (0 week, 1 month, 2 all time) * 3 + kind
     static constexpr int headCapacity = 50;
     static constexpr int activitySlotCount = 24;
     static constexpr int hallRoomCount = 3;
-
-    static RoleControlData* GetInstance();
-    RoleControlData(const RoleControlData&) = delete;
-    RoleControlData& operator=(const RoleControlData&) = delete;
-
-    void updateMoney(int money);
-    int setPayer_Money() const;  // returns the money, whatever the name says
-    // Adds a signed amount in 64 bits and stores the sum clamped to 0 .. INT_MAX, so neither a
-    // large loss nor a large win can wrap; returns the new money.
-    int charge_Money(int delta);
-    void clearPlayerMoney();   // seat names empty, seat money 0
-    void clearLayerMessage();  // the three playerInfoShown flags false
-    std::string getPass() const;
-    void setPass(const std::string& text);
-    void addHeadLock(int head);  // queues a new unlock for the hall to announce
-    int showHeadLock();          // takes the oldest queued unlock; 0 when none is queued
-    void setHeadLock(int head);  // marks a portrait unlocked; a number outside 0 to 49 changes nothing
-    // Activity power of an activity index; 0 for an index outside 0 to 23.
-    int activitySpAt(int index) const;
 
     bool hintOrderPending = false;  // the hall must open its queued pop-ups
     int ownSeat = 0;
@@ -146,6 +128,31 @@ public:
     int rechargeValue = 0;
     int canUseAchievement = 0;
     std::string password;  // never logged
+};
+
+class RoleControlData : public RoleControlFields {
+public:
+    static RoleControlData* GetInstance();
+    RoleControlData(const RoleControlData&) = delete;
+    RoleControlData& operator=(const RoleControlData&) = delete;
+
+    void updateMoney(int money);
+    int setPayer_Money() const;  // returns the money, whatever the name says
+    // Adds a signed amount in 64 bits and stores the sum clamped to 0 .. INT_MAX, so neither a
+    // large loss nor a large win can wrap; returns the new money.
+    int charge_Money(int delta);
+    void clearPlayerMoney();   // seat names empty, seat money 0
+    void clearLayerMessage();  // the three playerInfoShown flags false
+    std::string getPass() const;
+    void setPass(const std::string& text);
+    void addHeadLock(int head);  // queues a new unlock for the hall to announce
+    int showHeadLock();          // takes the oldest queued unlock; 0 when none is queued
+    void setHeadLock(int head);  // marks a portrait unlocked; a number outside 0 to 49 changes nothing
+    // Activity power of an activity index; 0 for an index outside 0 to 23.
+    int activitySpAt(int index) const;
+    // Every field back to its initial value: called when a new account login starts, so that no
+    // one inherits the previous player's data.
+    void reset();
 
 protected:
     RoleControlData() = default;  // the process has one instance; tests derive to get a fresh one

@@ -1,8 +1,6 @@
 #include "TelecontrolBoardEvent.h"
 
 #include "TelecontrolBoardEventManage.h"
-#include "input/EventDispatcher.h"
-#include "input/EventListenerKeyboard.h"
 #include "scene/Director.h"
 #include "scene/Node.h"
 #include "scene/Scene.h"
@@ -14,36 +12,18 @@ using engine::Node;
 
 namespace {
 
-const char* const kUpdateListenKey = "TelecontrolBoardEvent::updateListenEnableState";
 const char* const kCheckRunKey = "TelecontrolBoardEvent::timerCheckRun";
 const char* const kRepeatKey = "TelecontrolBoardEvent::timerRepeatKey";
-
-// Every handler's keyboard listener sits at this fixed priority.
-constexpr int kListenerPriority = 1;
 
 engine::Scheduler* scheduler() { return Director::getInstance()->getScheduler(); }
 
 }  // namespace
 
-TelecontrolBoardEvent::TelecontrolBoardEvent() {
-    keyListener = engine::EventListenerKeyboard::create();
-    keyListener->retain();
-    keyListener->onKeyPressed = [this](KeyCode code, engine::Event* event) { onKeyPressEvent(code, event); };
-    keyListener->onKeyReleased = [this](KeyCode code, engine::Event* event) { onKeyReleaseEvent(code, event); };
-    Director::getInstance()->getEventDispatcher()->addEventListenerWithFixedPriority(keyListener, kListenerPriority);
-    scheduler()->schedule([this](float dt) { updateListenEnableState(dt); }, this, 0, false, kUpdateListenKey);
-}
+TelecontrolBoardEvent::TelecontrolBoardEvent() = default;
 
 TelecontrolBoardEvent::~TelecontrolBoardEvent() {
     TelecontrolBoardEventManage::getInstance()->removeTelecontrolBoardEvent(this);
-    Director::getInstance()->getEventDispatcher()->removeEventListener(keyListener);
-    // The listener may outlive the handler inside a running dispatch: it must not call back.
-    keyListener->onKeyPressed = nullptr;
-    keyListener->onKeyReleased = nullptr;
-    keyListener->release();
-    keyListener = nullptr;
-    scheduler()->unschedule(kUpdateListenKey, this);
-    scheduler()->unschedule(kCheckRunKey, this);
+    checkRunTimer.cancel();
     stopRepeatKey();
     if (holdsNode) {
         holdsNode = false;
@@ -63,9 +43,7 @@ void TelecontrolBoardEvent::onReturn(KEY_TYPE) {}
 void TelecontrolBoardEvent::setEnable(bool enable) { this->enable = enable; }
 bool TelecontrolBoardEvent::isEnable() const { return enable; }
 
-void TelecontrolBoardEvent::onKeyPressEvent(KeyCode code, engine::Event*) { dispatchKey(code, KEY_PRESS); }
-
-void TelecontrolBoardEvent::onKeyReleaseEvent(KeyCode code, engine::Event*) { dispatchKey(code, KEY_RELEASE); }
+void TelecontrolBoardEvent::updateFocusState(float) {}
 
 void TelecontrolBoardEvent::dispatchKey(KeyCode code, KEY_TYPE type) {
     stopRepeatKey();
@@ -92,15 +70,15 @@ void TelecontrolBoardEvent::dispatchKey(KeyCode code, KEY_TYPE type) {
     }
 }
 
-void TelecontrolBoardEvent::updateListenEnableState(float) {
-    keyListener->setEnabled(enable);
+void TelecontrolBoardEvent::loseKeys() {
+    setEnable(false);
     // A handler that lost the keys never hears the release that would end its repeat.
-    if (!enable) stopRepeatKey();
+    stopRepeatKey();
 }
 
 void TelecontrolBoardEvent::bindNode(Node* node, int priority) {
     TelecontrolBoardEventManage::getInstance()->removeTelecontrolBoardEvent(this);
-    scheduler()->unschedule(kCheckRunKey, this);
+    checkRunTimer.cancel();
     Node* held = holdsNode ? nodeRoute.back() : nullptr;
     holdsNode = false;
     nodeRoute.clear();
@@ -114,7 +92,8 @@ void TelecontrolBoardEvent::bindNode(Node* node, int priority) {
     if (held) held->release();
     if (!node) return;
     if (addTelecontrolBoardEventManage() == 0)
-        scheduler()->schedule([this](float dt) { timerCheckRun(dt); }, this, 0, false, kCheckRunKey);
+        checkRunTimer = scheduler()->scheduleScoped([this](float dt) { timerCheckRun(dt); }, 0, engine::kRepeatForever,
+                                                    0, kCheckRunKey);
 }
 
 Node* TelecontrolBoardEvent::getBindNode() const { return nodeRoute.empty() ? nullptr : nodeRoute.back(); }
@@ -128,13 +107,8 @@ void TelecontrolBoardEvent::updateNodeRoute() {
 int TelecontrolBoardEvent::addTelecontrolBoardEventManage() {
     Node* node = getBindNode();
     if (!node || !holdsNode) return 0;
-    if (node->getReferenceCount() < 2) {
-        // Nobody but this handler holds the node, so nobody can ever add it to a scene: let it go
-        // instead of polling for ever. This may destroy the handler itself (when the node owns
-        // it), so nothing of this object is touched after the release.
-        dropWaitingReference();
-        return 1;
-    }
+    // A node held by nobody but this handler is kept all the same: its screen may still add it
+    // to the scene a frame later, and letting it go would free what the screen points to.
     Director* director = Director::getInstance();
     if (!node->isRunning() || !director->getRunningScene() || director->isRunningSceneTransition()) return 0;
     for (Node* parent = node->getParent(); parent; parent = parent->getParent()) nodeRoute.push_front(parent);
@@ -146,7 +120,7 @@ int TelecontrolBoardEvent::addTelecontrolBoardEventManage() {
 void TelecontrolBoardEvent::dropWaitingReference() {
     Node* node = nodeRoute.back();
     holdsNode = false;
-    scheduler()->unschedule(kCheckRunKey, this);
+    checkRunTimer.cancel();
     if (node->getReferenceCount() < 2) nodeRoute.clear();  // it is about to go
     node->release();
 }
@@ -161,23 +135,32 @@ void TelecontrolBoardEvent::setCanActivity(bool can) {
     canActivity = can;
     TelecontrolBoardEventManage* manage = TelecontrolBoardEventManage::getInstance();
     if (!can) {
-        setEnable(false);
         manage->forgetActive(this);
+        loseKeys();
     }
     manage->updateActive();
+}
+
+void TelecontrolBoardEvent::setModal(bool modal) {
+    TelecontrolBoardEventManage* manage = TelecontrolBoardEventManage::getInstance();
+    if (modal) {
+        manage->pushModal(this);
+    } else {
+        manage->popModal(this);
+    }
 }
 
 void TelecontrolBoardEvent::startRepeatKey(float delay, float interval, const std::function<void()>& callback) {
     repeatCallback = callback;
     repeating = true;
-    scheduler()->schedule([this](float dt) { timerRepeatKey(dt); }, this, interval, engine::kRepeatForever, delay,
-                          false, kRepeatKey);
+    repeatTimer = scheduler()->scheduleScoped([this](float dt) { timerRepeatKey(dt); }, interval,
+                                              engine::kRepeatForever, delay, kRepeatKey);
 }
 
 void TelecontrolBoardEvent::stopRepeatKey() {
     if (!repeating) return;
     repeating = false;
-    scheduler()->unschedule(kRepeatKey, this);
+    repeatTimer.cancel();
 }
 
 void TelecontrolBoardEvent::timerRepeatKey(float) {

@@ -1,29 +1,30 @@
 #pragma once
 // The base of every remote-control key handler. A handler is bound to one node of the scene graph
 // (normally the screen layer that owns it) and, once that node runs in a non-transition scene,
-// joins TelecontrolBoardEventManage, which makes the topmost allowed handler the active one. Only
-// the active handler is enabled, and only an enabled handler turns engine key events into calls
-// of its key operations (onUp, onOk, onNumber, ...). Every key event, taken or not, first ends a
-// running key repeat.
+// joins TelecontrolBoardEventManage, which makes one handler, the top of its modal stack or else
+// the topmost allowed one, the active handler. Only the active handler is enabled, and the manager
+// hands each key event to it alone, which turns it into a call of its key operations (onUp, onOk,
+// onNumber, ...). Every key event it is handed first ends its running key repeat; losing the keys
+// ends it too. The enable flag is the one record of whether a handler takes keys.
 //
 // The handler is mixed into screen classes by multiple inheritance and is not a node itself: it
-// owns its keyboard listener, does not own the bound node (it holds a reference on it only while
-// it waits for the node to run) and removes itself from the manager when destroyed. Copying is
-// deleted: a handler is known to the manager by its address. Main thread only.
+// does not own the bound node (it holds a reference on it only while it waits for the node to
+// run) and removes itself from the manager when destroyed. Copying is deleted: a handler is known
+// to the manager by its address, and only while it lives. Main thread only.
 //
 //   class HallScene : public engine::Layer, public FocusSpecialDispose {
 //       bool init() override { ...; bindNode(this, 0); return true; }
 //   };
-//   popup->setCanActivity(false);  // a screen under a pop-up gives up the keys
+//   screen->setCanActivity(false);  // a screen under a pop-up gives up the keys, or:
+//   popup->setModal(true);          // the pop-up takes them whatever is drawn above it
 
 #include <deque>
 #include <functional>
 
+#include "base/Subscription.h"
 #include "input/KeyCode.h"
 
 namespace engine {
-class Event;
-class EventListenerKeyboard;
 class Node;
 }  // namespace engine
 
@@ -52,7 +53,8 @@ public:
 
     // Binds the handler to a node (null unbinds it) with a priority that orders handlers bound to
     // the same node (larger is higher). The handler joins the manager as soon as the node runs in
-    // a non-transition scene, polling once a frame until then.
+    // a non-transition scene, polling once a frame until then; it holds a reference on the node
+    // while it waits (also when nobody else does), until it joins, is bound again or destroyed.
     void bindNode(engine::Node* node, int priority);
     engine::Node* getBindNode() const;
     // Binds again to the same node and priority, which records the node's path afresh.
@@ -67,6 +69,8 @@ public:
     // passes the keys to the next allowed handler below it.
     void setCanActivity(bool can);
     bool isCanActivity() const { return canActivity; }
+    // Pushes this handler onto the manager's modal stack (true) or takes it off (false).
+    void setModal(bool modal);
 
     // After delay seconds, calls callback every interval seconds until the next key event of any
     // kind (or stopRepeatKey). The owner starts it while handling a key press.
@@ -75,15 +79,18 @@ public:
     bool isRepeating() const { return repeating; }
 
 protected:
+    // Once a frame while registered, after the frame's actions: derived handlers keep what they
+    // show of the focus in step with the screen. Nothing here.
+    virtual void updateFocusState(float dt);
+
     bool enable = false;
 
 private:
     friend class TelecontrolBoardEventManage;
 
-    void onKeyPressEvent(engine::KeyCode code, engine::Event* event);
-    void onKeyReleaseEvent(engine::KeyCode code, engine::Event* event);
     void dispatchKey(engine::KeyCode code, KEY_TYPE type);
-    void updateListenEnableState(float dt);
+    // The manager took the keys away: disabled, and a running repeat ends with them.
+    void loseKeys();
     // 1 when the registration attempt is finished (registered, or the node was dropped), 0 to try
     // again next frame.
     int addTelecontrolBoardEventManage();
@@ -91,11 +98,12 @@ private:
     void timerRepeatKey(float dt);
     void dropWaitingReference();
 
-    engine::EventListenerKeyboard* keyListener = nullptr;
     bool canActivity = true;
     std::deque<engine::Node*> nodeRoute;
     int priority = 0;
     std::function<void()> repeatCallback;
     bool repeating = false;
     bool holdsNode = false;  // the reference bindNode takes until the registration attempt ends
+    engine::Subscription checkRunTimer;  // while waiting for the bound node to run
+    engine::Subscription repeatTimer;
 };

@@ -7,15 +7,22 @@
 
 #include "AssertLog.h"
 #include "TelecontrolBoardEvent.h"
+#include "input/EventDispatcher.h"
+#include "input/EventListenerKeyboard.h"
 #include "scene/Director.h"
 #include "scene/Node.h"
 #include "scene/Scene.h"
+#include "scene/Scheduler.h"
 
 using engine::Node;
 
 namespace {
 
 const char* const kSource = "Classes/dataControl/KeyMonitor";
+const char* const kUpkeepKey = "TelecontrolBoardEventManage::frameUpkeep";
+
+// The keyboard listener of the manager sits at this fixed priority.
+constexpr int kListenerPriority = 1;
 
 bool isChildOf(const Node* child, const Node* parent) {
     const auto& children = parent->getChildren();
@@ -36,6 +43,18 @@ bool routeIsLive(const std::deque<Node*>& route, const Node* runningScene) {
 size_t indexInParent(const Node* child) {
     const auto& children = child->getParent()->getChildren();
     return static_cast<size_t>(std::find(children.begin(), children.end(), child) - children.begin());
+}
+
+const Node* runningScene() { return engine::Director::getInstance()->getRunningScene(); }
+
+template <class List>
+bool listed(const List& list, const TelecontrolBoardEvent* handler) {
+    return std::find(list.begin(), list.end(), handler) != list.end();
+}
+
+template <class List>
+void unlist(List& list, const TelecontrolBoardEvent* handler) {
+    list.erase(std::remove(list.begin(), list.end(), handler), list.end());
 }
 
 }  // namespace
@@ -64,52 +83,111 @@ TelecontrolBoardEventManage* TelecontrolBoardEventManage::getInstance() {
     return instance;
 }
 
+void TelecontrolBoardEventManage::attachToEngine() {
+    engine::Director* director = engine::Director::getInstance();
+    if (!keyListener) {
+        keyListener = engine::EventListenerKeyboard::create();
+        keyListener->retain();
+        keyListener->onKeyPressed = [this](engine::KeyCode code, engine::Event*) { onKey(code, true); };
+        keyListener->onKeyReleased = [this](engine::KeyCode code, engine::Event*) { onKey(code, false); };
+    }
+    if (!keyListener->isRegistered())
+        director->getEventDispatcher()->addEventListenerWithFixedPriority(keyListener, kListenerPriority);
+    engine::Scheduler* scheduler = director->getScheduler();
+    if (!scheduler->isScheduled(kUpkeepKey, this))
+        scheduler->schedule([this](float dt) { frameUpkeep(dt); }, this, 0, false, kUpkeepKey);
+}
+
+void TelecontrolBoardEventManage::onKey(engine::KeyCode code, bool pressed) {
+    updateActive();
+    // The handler may destroy itself in its key operation; nothing of it is touched afterwards.
+    if (TelecontrolBoardEvent* handler = activeHandler)
+        handler->dispatchKey(code, pressed ? TelecontrolBoardEvent::KEY_PRESS : TelecontrolBoardEvent::KEY_RELEASE);
+}
+
+void TelecontrolBoardEventManage::frameUpkeep(float dt) {
+    // A copy: an upkeep may bind, unbind or destroy handlers.
+    const std::vector<TelecontrolBoardEvent*> live(handlers);
+    for (TelecontrolBoardEvent* handler : live)
+        if (contains(handler)) handler->updateFocusState(dt);
+}
+
 void TelecontrolBoardEventManage::addTelecontrolBoardEvent(TelecontrolBoardEvent* handler) {
-    const Node* running = engine::Director::getInstance()->getRunningScene();
+    const Node* running = runningScene();
     const std::deque<Node*>& route = handler->getNodeRoute();
     FOCUS_CHECK(!route.empty() && route.front() == running, kSource);
     removeAllNoRunning();
     if (!routeIsLive(route, running)) return;  // logged above; it could not be ordered safely
-    handlers.insert(handler);
+    if (!contains(handler)) handlers.push_back(handler);
+    attachToEngine();
     updateActive();
 }
 
 void TelecontrolBoardEventManage::removeTelecontrolBoardEvent(TelecontrolBoardEvent* handler) {
     // Found by address, not by order: the nodes of a leaving handler's path may be half gone.
-    auto it = std::find(handlers.begin(), handlers.end(), handler);
-    if (it == handlers.end()) return;
-    handlers.erase(it);
+    unlist(modalStack, handler);
+    if (!contains(handler)) return;
+    unlist(handlers, handler);
     if (activeHandler == handler) {
         activeHandler = nullptr;
-        handler->setEnable(false);
+        handler->loseKeys();
         updateActive();
     }
 }
 
 void TelecontrolBoardEventManage::removeAllNoRunning() {
-    const Node* running = engine::Director::getInstance()->getRunningScene();
+    const Node* running = runningScene();
     std::vector<TelecontrolBoardEvent*> stale;
     for (TelecontrolBoardEvent* handler : handlers)
         if (!routeIsLive(handler->getNodeRoute(), running)) stale.push_back(handler);
     for (TelecontrolBoardEvent* handler : stale) removeTelecontrolBoardEvent(handler);
 }
 
+TelecontrolBoardEvent* TelecontrolBoardEventManage::elect() const {
+    const Node* running = runningScene();
+    auto eligible = [&](const TelecontrolBoardEvent* h) {
+        return h->isCanActivity() && routeIsLive(h->getNodeRoute(), running);
+    };
+    for (auto it = modalStack.rbegin(); it != modalStack.rend(); ++it)
+        if (contains(*it) && eligible(*it)) return *it;
+    // The topmost; of equals (the comparator says neither is below) the later registered.
+    TelecontrolBoardEvent* top = nullptr;
+    const TelecontrolBoardEvent_sort below;
+    for (TelecontrolBoardEvent* handler : handlers)
+        if (eligible(handler) && (!top || !below(handler, top))) top = handler;
+    return top;
+}
+
 void TelecontrolBoardEventManage::updateActive() {
-    TelecontrolBoardEvent* winner = nullptr;
-    for (auto it = handlers.rbegin(); it != handlers.rend(); ++it) {
-        if ((*it)->isCanActivity()) {
-            winner = *it;
-            break;
-        }
-    }
+    TelecontrolBoardEvent* winner = elect();
     if (!winner || winner == activeHandler) return;
-    if (activeHandler) activeHandler->setEnable(false);
+    if (TelecontrolBoardEvent* old = activeHandler) {
+        activeHandler = nullptr;
+        old->loseKeys();
+    }
     activeHandler = winner;
     winner->setEnable(true);
 }
 
+void TelecontrolBoardEventManage::pushModal(TelecontrolBoardEvent* handler) {
+    if (!handler) return;
+    unlist(modalStack, handler);
+    modalStack.push_back(handler);
+    updateActive();
+}
+
+void TelecontrolBoardEventManage::popModal(TelecontrolBoardEvent* handler) {
+    if (!listed(modalStack, handler)) return;
+    unlist(modalStack, handler);
+    updateActive();
+}
+
+bool TelecontrolBoardEventManage::isModal(const TelecontrolBoardEvent* handler) const {
+    return listed(modalStack, handler);
+}
+
 bool TelecontrolBoardEventManage::contains(const TelecontrolBoardEvent* handler) const {
-    return std::find(handlers.begin(), handlers.end(), handler) != handlers.end();
+    return listed(handlers, handler);
 }
 
 void TelecontrolBoardEventManage::forgetActive(TelecontrolBoardEvent* handler) {

@@ -10,17 +10,10 @@
 
 using engine::Node;
 
-UnidimensionalFocus::UnidimensionalFocus() {
-    // Several handlers may share one target object (a screen owning two), so the key carries the
-    // handler's address.
-    updateKey = "UnidimensionalFocus::updateFocus_" + std::to_string(reinterpret_cast<uintptr_t>(this));
-    engine::Director::getInstance()->getScheduler()->schedule([this](float dt) { updateFocus(dt); }, this, 0, false,
-                                                              updateKey);
-}
+UnidimensionalFocus::UnidimensionalFocus() = default;
 
 UnidimensionalFocus::~UnidimensionalFocus() {
     UnidimensionalFocus::clear();
-    engine::Director::getInstance()->getScheduler()->unschedule(updateKey, this);
     for (Node* node : focusRecord) node->release();
     focusRecord.clear();
 }
@@ -153,7 +146,7 @@ void UnidimensionalFocus::setEnable(bool enable) {
     }
 }
 
-void UnidimensionalFocus::updateFocus(float) {
+void UnidimensionalFocus::updateFocusState(float) {
     if (isLive()) {
         if (focused) {
             if (!isVisible(focused)) moveNextFocus();

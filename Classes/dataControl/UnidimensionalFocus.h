@@ -68,9 +68,11 @@ public:
 protected:
     // Enabled and the engine's input dispatch is on.
     bool isLive() const;
+    // Once a frame (the manager's): a focused node that became invisible passes the focus on,
+    // and the focus hides while input is off and comes back when it is on.
+    void updateFocusState(float dt) override;
 
 private:
-    void updateFocus(float dt);
     // Focus moves to node (listed, different from the focused one).
     void changeFocus(engine::Node* node);
     // The fully visible node met first when scanning from the focused one in a direction.
@@ -82,5 +84,4 @@ private:
     engine::Node* savedFocus = nullptr;    // not retained; compared, never looked into unless listed
     std::deque<engine::Node*> focusRecord;  // retained, newest first
     unsigned recordLength = 0;
-    std::string updateKey;
 };

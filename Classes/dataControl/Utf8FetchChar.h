@@ -14,6 +14,9 @@ class Utf8FetchChar {
 public:
     // Removes the first character from text and returns it; empty text gives "".
     static std::string frontFetchChar(std::string& text);
+    // The length of the character at pos by the same rule (at most what is left; 0 at the end),
+    // for code that walks a text without taking it apart.
+    static size_t charLengthAt(const std::string& text, size_t pos);
 
     Utf8FetchChar() = delete;
 };

@@ -8,6 +8,7 @@
 
 #include "DataFiles.h"
 #include "ValueConversion.h"
+#include "base/JsonNesting.h"
 #include "base/Log.h"
 
 namespace {
@@ -62,6 +63,11 @@ std::string readText(const rapidjson::Value& v) {
 
 // Parses the table text; false (after logging) when it is no JSON array.
 bool parseTable(const std::string& source, rapidjson::Document& doc) {
+    // The parser recurses once per level: a deep table would end the process instead.
+    if (!engine::jsonNestingWithin(source)) {
+        ENGINE_LOGE("json file has parse error!");
+        return false;
+    }
     doc.Parse(source.c_str(), source.size());
     if (doc.HasParseError() || !doc.IsArray()) {
         ENGINE_LOGE("json file has parse error!");

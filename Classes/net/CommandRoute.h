@@ -17,6 +17,7 @@
 #include <type_traits>
 #include <vector>
 
+#include "base/Subscription.h"
 #include "net/RoutedScreen.h"
 
 class Message;
@@ -37,9 +38,14 @@ public:
         addRoute(cmd, layer, [layer, handler](Message* message) { (layer->*handler)(message, layer); });
     }
 
+    // A route for an owner that is no screen, of its own identity: it ends with the returned
+    // handle, and no screen-keyed call (removeRegistLayer, hasRoute) touches it. Called in
+    // registration order among the code's other routes.
+    engine::Subscription subscribe(int cmd, std::function<void(Message*)> handler);
+
     void removeRegistLayer(RoutedScreen* layer);
     void unRegistCallback(int cmd, RoutedScreen* layer);
-    // Calls every route of the message's code, in table order (by screen identity). Routes added
+    // Calls every route of the message's code, in the order the screens registered. Routes added
     // during the walk wait for the next message; routes removed during it are not called.
     void RoutingCallback(Message* message);
 
@@ -48,7 +54,7 @@ public:
 
 private:
     struct Route {
-        RoutedScreen* layer;
+        RoutedScreen* layer;  // null for a subscription
         std::function<void(Message*)> call;
         bool removed = false;
     };
@@ -56,5 +62,5 @@ private:
 
     void addRoute(int cmd, RoutedScreen* layer, std::function<void(Message*)> call);
 
-    std::map<int, RouteList> routes_;  // per code, ordered by screen identity
+    std::map<int, RouteList> routes_;  // per code, in order of registration
 };

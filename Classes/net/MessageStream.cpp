@@ -40,18 +40,26 @@ int MessageStream::Write(const ReadFunction& read) {
         }
         ok_ = true;
         total += static_cast<int>(got);
-        if (got < kReadSize) return total;
+        checkLengths();
+        if (got < kReadSize || malformed_ || total >= kMaxStepBytes) return total;
+    }
+}
+
+void MessageStream::checkLengths() {
+    while (!malformed_ && unchecked_ + 4 <= bytes_.size()) {
+        int length = ByteManager::ReadInt(bytes_.data() + unchecked_, 0);
+        if (length < Message::kLengthBase || length > kMaxFrameLength) {
+            malformed_ = true;
+            return;
+        }
+        unchecked_ += static_cast<size_t>(length) + 4;
     }
 }
 
 std::unique_ptr<Message> MessageStream::Read() {
-    if (malformed_ || pendingSize() < 4) return nullptr;
+    if (head_ >= unchecked_) return nullptr;  // no length field accepted at the front yet
     const char* front = bytes_.data() + head_;
     int length = ByteManager::ReadInt(front, 0);
-    if (length < Message::kLengthBase || length > kMaxFrameLength) {
-        malformed_ = true;
-        return nullptr;
-    }
     size_t frameSize = static_cast<size_t>(length) + 4;
     if (pendingSize() < frameSize) return nullptr;
     auto message = std::make_unique<Message>();
@@ -63,11 +71,13 @@ std::unique_ptr<Message> MessageStream::Read() {
 void MessageStream::append(const char* p, size_t n) {
     compact();
     bytes_.insert(bytes_.end(), p, p + n);
+    checkLengths();
 }
 
 void MessageStream::clear() {
     bytes_.clear();
     head_ = 0;
+    unchecked_ = 0;
     ok_ = true;
     malformed_ = false;
 }
@@ -78,9 +88,11 @@ void MessageStream::compact() {
     if (head_ == 0) return;
     if (head_ == bytes_.size()) {
         bytes_.clear();
+        unchecked_ -= head_;
         head_ = 0;
     } else if (head_ * 2 >= bytes_.size()) {
         bytes_.erase(bytes_.begin(), bytes_.begin() + static_cast<std::ptrdiff_t>(head_));
+        unchecked_ -= head_;
         head_ = 0;
     }
 }

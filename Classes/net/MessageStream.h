@@ -5,8 +5,10 @@
 //
 // A frame is complete when 4 + length bytes are pending. A length field below 12 (its header would
 // reach past the frame) or above 1 MiB (more than any server message, and a cap on what a peer can
-// make the client buffer) is malformed: Read() then delivers nothing more and ok() turns false,
-// and the caller treats it like a failed read.
+// make the client buffer) is malformed. Each length field is checked as soon as its four bytes are
+// in, before more is read: ok() turns false, Read() still delivers the frames before the malformed
+// one and nothing after it, and the caller treats it like a failed read. With one step reading at
+// most kMaxStepBytes, the pending bytes never exceed one frame and one step.
 
 #include <cstddef>
 #include <functional>
@@ -21,6 +23,9 @@ class MessageStream {
 public:
     static constexpr int kReadSize = 10240;
     static constexpr int kMaxFrameLength = 1 << 20;
+    // The most one receive step reads, however fast the peer sends: the rest waits for the next
+    // step, after the frames read so far were handed on.
+    static constexpr int kMaxStepBytes = 16 * kReadSize;
 
     // One read of at most n bytes into p: the count, 0 at the end of the stream, -1 on an error,
     // or kNothingWaiting when a follow-up read finds no bytes ready (not an error).
@@ -32,10 +37,11 @@ public:
     MessageStream& operator=(const MessageStream&) = delete;
 
     // One receive step: reads up to 10240 bytes and, while a read fills all 10240, reads again at
-    // once before any cutting. Only the first read of a step waits for bytes: a follow-up read on
-    // a socket takes what is already there, so a burst of exactly 10240 bytes is cut at once
-    // instead of waiting for the server's next bytes. Returns the bytes appended; ok() tells
-    // whether the last read succeeded (an error or the end of the stream makes it false).
+    // once before any cutting, up to kMaxStepBytes in all; a malformed length field ends the step.
+    // Only the first read of a step waits for bytes: a follow-up read on a socket takes what is
+    // already there, so a burst of exactly 10240 bytes is cut at once instead of waiting for the
+    // server's next bytes. Returns the bytes appended; ok() tells whether the last read succeeded
+    // (an error or the end of the stream makes it false) and no length field was malformed.
     int Write(ODSocket& socket);
     int Write(const ReadFunction& read);
 
@@ -51,9 +57,12 @@ public:
 
 private:
     void compact();
+    // Checks the length field of every frame whose four length bytes have arrived.
+    void checkLengths();
 
     bool ok_ = true;
     bool malformed_ = false;
     std::vector<char> bytes_;  // pending bytes are [head_, size)
     size_t head_ = 0;
+    size_t unchecked_ = 0;  // start of the first frame whose length field is not yet accepted
 };

@@ -76,15 +76,29 @@ long ODSocket::Recv(char* buffer, int n, int flags) {
     return static_cast<long>(got);
 }
 
-long ODSocket::ccWrite(const char* buffer, int n) {
+long ODSocket::ccWrite(const char* buffer, int n, bool noWait) {
     int fd = fd_.load();
     if (fd < 0) return -1;
+    const int flags = MSG_NOSIGNAL | (noWait ? MSG_DONTWAIT : 0);
     ssize_t sent;
     do {
-        sent = ::send(fd, buffer, static_cast<size_t>(n), MSG_NOSIGNAL);
+        sent = ::send(fd, buffer, static_cast<size_t>(n), flags);
     } while (sent < 0 && errno == EINTR);
     return static_cast<long>(sent);
 }
+
+bool ODSocket::waitWritable(int ms) {
+    int fd = fd_.load();
+    if (fd < 0) return false;
+    pollfd p{fd, POLLOUT, 0};
+    int ready;
+    do {
+        ready = ::poll(&p, 1, ms);
+    } while (ready < 0 && errno == EINTR);
+    return ready > 0;
+}
+
+bool ODSocket::wouldBlock() { return errno == EAGAIN || errno == EWOULDBLOCK; }
 
 void ODSocket::Shutdown() {
     int fd = fd_.load();

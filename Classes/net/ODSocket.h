@@ -31,8 +31,13 @@ public:
     // One recv (retried when a signal interrupts it): bytes read, 0 at the end of the stream, -1
     // on an error or without a descriptor.
     long Recv(char* buffer, int n, int flags);
-    // One send of n bytes without SIGPIPE: bytes written, or -1 (error, or no descriptor).
-    long ccWrite(const char* buffer, int n);
+    // One send of n bytes without SIGPIPE: bytes written, or -1 (error, or no descriptor). A
+    // send that may not wait takes what fits at once; -1 with wouldBlock() when nothing did.
+    long ccWrite(const char* buffer, int n, bool noWait = false);
+    // Waits up to ms for room to write (or for an error or hang-up, which the next write reports).
+    // False when the time ran out or there is no descriptor.
+    bool waitWritable(int ms);
+    static bool wouldBlock();  // the last failed call of this thread only lacked room or bytes
 
     // Shuts both directions down, waking blocked reads and writes; the descriptor stays until Close.
     void Shutdown();

@@ -11,7 +11,6 @@
 #include "base/Log.h"
 #include "parseJsonData.h"
 #include "net/AssembleFunction.h"
-#include "net/ByteManager.h"
 #include "net/GxBuffer.h"
 #include "net/Message.h"
 #include "net/NetClock.h"
@@ -82,6 +81,7 @@ int QPKClient::Connect() {
         return 0;
     }
     conn->socket().setSendTimeout(sendTimeoutMs_);
+    conn->setSendTimeoutMs(sendTimeoutMs_);
     conn->noteActivity(clock_->now());
     {
         std::lock_guard<std::mutex> lock(stateMutex_);
@@ -162,7 +162,6 @@ void QPKClient::sendOn(const std::shared_ptr<ServerConnection>& conn, const char
         queueOfflineNotice();
         return;
     }
-    if (n >= Message::kHeaderSize) conn->noteActivity(ByteManager::ReadDouble(frame, 4));
     if (conn->send(frame, n)) return;
     if (loseConnection(conn)) queueOfflineNotice();
 }
@@ -204,8 +203,9 @@ void QPKClient::receivethread_function(std::shared_ptr<ServerConnection> conn) {
             if (current_ != conn || connectState_.load() != Connected) break;
         }
         bool ok;
+        int bytesRead = 0;
         try {
-            ok = conn->receiveStep(batch);
+            ok = conn->receiveStep(batch, &bytesRead);
         } catch (const std::exception& e) {
             // Out of memory, most likely: give the connection up without a notice of this thread's.
             ENGINE_LOGE("net: receive failed (%s)", e.what());
@@ -216,15 +216,19 @@ void QPKClient::receivethread_function(std::shared_ptr<ServerConnection> conn) {
             conn->shutdown();
             break;
         }
+        // Only what the server sends shows it is there; the client's own requests prove nothing.
+        if (bytesRead > 0) conn->noteActivity(clock_->now());
         if (!batch.empty()) {
-            conn->noteActivity(clock_->now());
             bool stillCurrent;
             {
                 std::lock_guard<std::mutex> lock(stateMutex_);
                 stillCurrent = current_ == conn;
             }
             if (stillCurrent) {
-                pool_->addMessages(batch);
+                if (!pool_->addMessages(batch)) {
+                    ENGINE_LOGE("net: the server sent more than the client can hold, connection given up");
+                    ok = false;
+                }
             } else {
                 batch.clear();  // read after the client moved on: no screen expects it any more
             }
@@ -252,8 +256,8 @@ void QPKClient::heartthread_function(std::shared_ptr<ServerConnection> conn) {
         if (!isCurrent) break;  // replaced or disconnected: a newer connection has threads of its own
         if (state == Connected) {
             conn->needOfflineNotice = true;
-            // Requests refresh the activity time too, so this trips only after the clock jumped or
-            // the device slept through several beats.
+            // A server that answers nothing (not even the heartbeats) is gone, however many
+            // requests the client still writes to it.
             if (clock_->now() - conn->lastActiveTime() > kActivityLimit) {
                 if (loseConnection(conn)) queueOfflineNotice();
             } else {

@@ -29,6 +29,7 @@
 #include <vector>
 
 #include "common/CommonEnum.pb.h"
+#include "poker/Poker.h"
 
 namespace google {
 namespace protobuf {
@@ -75,7 +76,7 @@ public:
 
     // Queues one framed request on the current connection and writes the whole queue. When not
     // connected (or the frame is empty) nothing is written, the state becomes Closed and one
-    // connection-lost notice is queued. The frame's timestamp becomes the last-activity time.
+    // connection-lost notice is queued.
     void sendBuffer(GxBuffer* frame);
     void sendBuffer(const GxBuffer& frame);
 
@@ -95,8 +96,9 @@ public:
     void Client_CallMethod_BeginGame();                                       // 12 ready
     void Client_CallMethod_IsGrap(bool isGrap);                               // 14 bid
     void Client_CallMethodAccount(const std::string& accountId, const std::string& password);  // 40961
-    // 20: cards are wire texts "%d_%d"; a pass sends none of them.
-    void Client_CallMethod_PlayerOutCards(msg::data::CardType cardType, bool isPass, const std::vector<std::string>& cards);
+    // 20: the cards travel as their wire texts; a pass sends none of them. A list holding
+    // something that is no card sends nothing (logged).
+    void Client_CallMethod_PlayerOutCards(msg::data::CardType cardType, bool isPass, const std::vector<poker>& cards);
     void Client_CallMethod_Chat(int chatIndex, msg::data::ChatType chatType); // 17
     void Client_CallMethod_ExitHome();                                        // 23 leave the room
     void Client_CallMethodRegist(const std::string& accountId, const std::string& password);   // 40963

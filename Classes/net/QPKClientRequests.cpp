@@ -5,12 +5,16 @@
 
 #include "achievement/AchievementCommand.pb.h"
 #include "activity/ActivityCommand.pb.h"
+#include "base/Log.h"
 #include "gm/GmCommand.pb.h"
 #include "head/HeadCommand.pb.h"
 #include "login/LoginCommand.pb.h"
 #include "lottery/LotteryCommand.pb.h"
 #include "net/QPKClient.h"
+
+#include "RoleControlData.h"
 #include "net/ServerConnection.h"
+#include "net/WireCards.h"
 #include "net/WireCodec.h"
 #include "player/PlayerCommand.pb.h"
 #include "shop/ShopCommand.pb.h"
@@ -73,6 +77,8 @@ void QPKClient::Client_CallMethod_IsGrap(bool isGrap) {
 }
 
 void QPKClient::Client_CallMethodAccount(const std::string& accountId, const std::string& password) {
+    // An account login starts a new player's session: nothing of the previous one carries over.
+    RoleControlData::GetInstance()->reset();
     login::CTSAccountLogin m;
     m.set_accountid(accountId);
     m.set_password(password);
@@ -80,12 +86,19 @@ void QPKClient::Client_CallMethodAccount(const std::string& accountId, const std
 }
 
 void QPKClient::Client_CallMethod_PlayerOutCards(msg::data::CardType cardType, bool isPass,
-                                                 const std::vector<std::string>& cards) {
+                                                 const std::vector<poker>& cards) {
     msg::player::CTSPlayerOutCard m;
     m.set_cardtype(cardType);
     m.set_ispass(isPass);
     if (!isPass) {
-        for (const std::string& card : cards) m.add_cardsid(card);
+        for (const poker& card : cards) {
+            std::string text = wire::cardTextOf(card);
+            if (text.empty()) {
+                ENGINE_LOGE("Client_CallMethod_PlayerOutCards: (%d, %d) is no card; nothing sent", card.color, card.count);
+                return;
+            }
+            m.add_cardsid(std::move(text));
+        }
     }
     sendRequest(m);
 }

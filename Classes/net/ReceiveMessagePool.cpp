@@ -1,5 +1,7 @@
 #include "net/ReceiveMessagePool.h"
 
+#include <algorithm>
+
 #include "RoleControlData.h"
 #include "base/NotificationCenter.h"
 #include "net/BuiltinNotices.h"
@@ -10,6 +12,10 @@
 namespace {
 
 const char* const kDrainKey = "recv_data_dispose";
+
+size_t sizeOf(const Message& message) {
+    return Message::kHeaderSize + static_cast<size_t>(message.dataLen > 0 ? message.dataLen : 0);
+}
 
 }  // namespace
 
@@ -39,29 +45,55 @@ void ReceiveMessagePool::AddRecevieMessage(Message* message) { AddRecevieMessage
 void ReceiveMessagePool::AddRecevieMessage(std::unique_ptr<Message> message) {
     if (!message || message->cmd < 0) return;
     std::lock_guard<std::mutex> lock(mutex_);
+    queuedBytes_ += sizeOf(*message);
     queue_.push_back(std::move(message));
 }
 
-void ReceiveMessagePool::addMessages(std::vector<std::unique_ptr<Message>>& messages) {
+bool ReceiveMessagePool::addMessages(std::vector<std::unique_ptr<Message>>& messages) {
+    bool fitted = true;
     {
         std::lock_guard<std::mutex> lock(mutex_);
         for (auto& message : messages) {
-            if (message && message->cmd >= 0) queue_.push_back(std::move(message));
+            if (!message || message->cmd < 0) continue;
+            size_t bytes = sizeOf(*message);
+            if (queue_.size() >= limits_.maxMessages || bytes > limits_.maxBytes - std::min(queuedBytes_, limits_.maxBytes)) {
+                fitted = false;
+                break;
+            }
+            queuedBytes_ += bytes;
+            queue_.push_back(std::move(message));
         }
     }
     messages.clear();
+    return fitted;
+}
+
+void ReceiveMessagePool::setLimits(const Limits& limits) {
+    std::lock_guard<std::mutex> lock(mutex_);
+    limits_ = limits;
+}
+
+ReceiveMessagePool::Limits ReceiveMessagePool::limits() const {
+    std::lock_guard<std::mutex> lock(mutex_);
+    return limits_;
 }
 
 std::vector<std::unique_ptr<Message>> ReceiveMessagePool::takeAll() {
     std::vector<std::unique_ptr<Message>> batch;
     std::lock_guard<std::mutex> lock(mutex_);
     batch.swap(queue_);
+    queuedBytes_ = 0;
     return batch;
 }
 
 size_t ReceiveMessagePool::pendingCount() const {
     std::lock_guard<std::mutex> lock(mutex_);
     return queue_.size();
+}
+
+size_t ReceiveMessagePool::pendingBytes() const {
+    std::lock_guard<std::mutex> lock(mutex_);
+    return queuedBytes_;
 }
 
 void ReceiveMessagePool::setNotificationPoster(NotificationPoster poster) { poster_ = std::move(poster); }

@@ -7,6 +7,10 @@
 // its dispatch. A message queued while a batch is dispatched (a handler's connection-lost notice)
 // waits for the next frame.
 //
+// The messages a server sends are bounded (count and bytes) so that a peer flooding the client
+// while the main thread is busy cannot make it grow without end; the client's own notices are
+// always taken.
+//
 // Locking: the pool lock guards the queue only; it is a leaf (nothing else is locked under it) and
 // is never held while a handler runs, so handlers may send requests and queue messages.
 // Ownership: the pool owns every queued message. The process-wide pool lives until exit.
@@ -31,14 +35,24 @@ public:
     // A pool dispatching to the given route table (the shared one by default). Only GetInstance
     // schedules the per-frame drain; other pools are drained by calling update or scheduleDrain.
     explicit ReceiveMessagePool(CommandRoute* routes = nullptr);
+
+    // What may wait for the main thread: messages and their bytes (payloads and headers).
+    struct Limits {
+        size_t maxMessages = 4096;
+        size_t maxBytes = 16u << 20;
+    };
+    void setLimits(const Limits& limits);
+    Limits limits() const;
     ReceiveMessagePool(const ReceiveMessagePool&) = delete;
     ReceiveMessagePool& operator=(const ReceiveMessagePool&) = delete;
 
     // Any thread. Takes the message; one with a negative command code is refused and deleted.
     void AddRecevieMessage(Message* message);
     void AddRecevieMessage(std::unique_ptr<Message> message);
-    // Any thread. Queues a batch in order under one lock and leaves the vector empty.
-    void addMessages(std::vector<std::unique_ptr<Message>>& messages);
+    // Any thread. Queues a batch of received messages in order under one lock and leaves the
+    // vector empty. False when the batch did not fit the limits: the messages that fit are
+    // queued, the rest dropped.
+    bool addMessages(std::vector<std::unique_ptr<Message>>& messages);
 
     // The drain. Main thread.
     void update(float dt);
@@ -49,6 +63,7 @@ public:
     // Takes every queued message out without dispatching it.
     std::vector<std::unique_ptr<Message>> takeAll();
     size_t pendingCount() const;
+    size_t pendingBytes() const;  // counted as the limits count them
 
     // How built-in notices announce themselves. The default posts through the engine's
     // notification centre (no object attached); observers run inside the call.
@@ -62,4 +77,6 @@ private:
     NotificationPoster poster_;
     mutable std::mutex mutex_;
     std::vector<std::unique_ptr<Message>> queue_;
+    size_t queuedBytes_ = 0;
+    Limits limits_;
 };

@@ -33,15 +33,20 @@ public:
     int port() const { return port_; }
 
     // Copies one frame to the back of the send queue and writes the whole queue, front first,
-    // until it is empty. False on a write error; the unwritten frames stay queued.
+    // until it is empty. False on a write error or when the queue is not written within the send
+    // time-out (the whole call, however many writes it takes); the unwritten frames stay queued.
     bool send(const char* frame, int n);
+    // The bound of each send call; 0 waits as long as the socket does.
+    void setSendTimeoutMs(int ms) { sendTimeoutMs_ = ms; }
     void clearSendQueue();
     size_t queuedFrames() const;
 
     // One receive step: reads (see MessageStream::Write) and cuts every complete frame into out.
     // False when the read failed, the stream ended or a frame was malformed; frames completed
-    // before that are still cut.
-    bool receiveStep(std::vector<std::unique_ptr<Message>>& out);
+    // before that are still cut. A frame carrying a code only the client itself makes (the
+    // connection-lost notice) is dropped with a log line. *bytesRead, when given, gets the
+    // bytes read in the step.
+    bool receiveStep(std::vector<std::unique_ptr<Message>>& out, int* bytesRead = nullptr);
 
     void noteActivity(double seconds) { lastActiveTime_.store(seconds); }
     double lastActiveTime() const { return lastActiveTime_.load(); }
@@ -63,6 +68,7 @@ private:
     };
 
     const int port_;
+    std::atomic<int> sendTimeoutMs_{0};
     ODSocket socket_;
     mutable std::mutex sendMutex_;
     std::deque<SendBuffer> sendQueue_;

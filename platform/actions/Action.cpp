@@ -3,7 +3,19 @@
 #include <algorithm>
 #include <cmath>
 
+#include "base/Log.h"
+
 namespace engine {
+
+bool refusesEndless(const char* composite, const FiniteTimeAction* const* actions, size_t count) {
+    for (size_t i = 0; i < count; ++i) {
+        if (actions[i] && actions[i]->isEndless()) {
+            ENGINE_LOGE("%s::create: an endless action (RepeatForever) cannot be inside; run it on its own", composite);
+            return true;
+        }
+    }
+    return false;
+}
 
 void Action::startWithTarget(Node* target) {
     target_ = target;

@@ -17,6 +17,8 @@
 //     ...
 //   };
 
+#include <cstddef>
+
 #include "base/Ref.h"
 
 namespace engine {
@@ -62,6 +64,10 @@ class FiniteTimeAction : public Action {
 public:
     float getDuration() const { return duration_; }
     void setDuration(float duration) { duration_ = duration > 0 ? duration : 0; }
+    // Whether the action never ends (RepeatForever). Composites and wrappers drive their inner
+    // actions by fraction of their own duration, which an endless action has not got, so they
+    // refuse one at creation.
+    virtual bool isEndless() const { return false; }
 
     FiniteTimeAction* clone() const override = 0;
     FiniteTimeAction* reverse() const override = 0;
@@ -105,6 +111,9 @@ protected:
 
 // Shared by the actions: a deadline missed by less than this (seconds) counts as reached.
 constexpr double kActionTimeEpsilon = 1e-6;
+
+// True (and logged, naming the composite) when an endless action is among the given ones.
+bool refusesEndless(const char* composite, const FiniteTimeAction* const* actions, size_t count);
 
 // Makes an autoreleased action from an initialised new one.
 template <class T>

@@ -40,13 +40,14 @@ void ActionManager::addAction(Action* action, Node* target, bool paused) {
     action->startWithTarget(target);
 }
 
-// Stops the action now unless it is the one being stepped (then update() stops it after its step).
-// The release waits for compact(): destroying an action may run arbitrary destructors.
+// Stops the action now, also the one being stepped: a stopped composite sees that it has no
+// target and runs none of its remaining steps. The release waits for compact(): destroying an
+// action may run arbitrary destructors.
 void ActionManager::removeSlot(TargetEntry* entry, size_t index) {
     Slot& slot = entry->actions[index];
     if (slot.removed) return;
     slot.removed = true;
-    if (slot.action != current_) slot.action->stop();
+    slot.action->stop();
 }
 
 void ActionManager::removeAction(Action* action) {
@@ -156,13 +157,9 @@ void ActionManager::update(float dt) {
         for (size_t j = 0; j < entry->actions.size(); ++j) {
             Slot slot = entry->actions[j];
             if (slot.removed || slot.addedStep == step_) continue;
-            current_ = slot.action;
             slot.action->step(dt);
-            current_ = nullptr;
             Slot& after = entry->actions[j];
-            if (after.removed) {
-                slot.action->stop();  // removed during its own step
-            } else if (slot.action->isDone()) {
+            if (!after.removed && slot.action->isDone()) {
                 after.removed = true;
                 slot.action->stop();
             }

@@ -7,7 +7,8 @@
 //
 // An action added during a step first steps in the next one. Removing actions during a step
 // (also the running one, also through cleanup of its own node) is safe: a removed action is
-// stopped once and released after the step; the running one finishes its current step first.
+// stopped at once, exactly once, and released after the step; a stopped action, composites
+// included, runs nothing more.
 
 #include <cstdint>
 #include <memory>
@@ -64,7 +65,6 @@ private:
 
     std::vector<std::unique_ptr<TargetEntry>> targets_;
     std::unordered_map<const Node*, TargetEntry*> index_;
-    const Action* current_ = nullptr;
     uint64_t step_ = 0;
     bool updating_ = false;
 };

@@ -18,10 +18,15 @@ void releaseAll(std::vector<FiniteTimeAction*>& actions) {
 }
 
 // Inner actions are not stepped by the manager: the composite calls update() on them directly.
-// Each inner action is started when reached and stopped once it has had update(1).
-void finish(FiniteTimeAction* action) {
+// Each inner action is started when reached and stopped once it has had update(1). The inner
+// action counts as running until then, so that a stop of the composite during that last update
+// (a callback stopping the node's actions) reaches it; false in that case: the composite has
+// been stopped and must run nothing more.
+bool finish(const Action& composite, FiniteTimeAction* action) {
     action->update(1);
+    if (!composite.getTarget()) return false;
     action->stop();
+    return true;
 }
 
 }  // namespace
@@ -31,6 +36,7 @@ void finish(FiniteTimeAction* action) {
 Sequence* Sequence::create(const Vector<FiniteTimeAction*>& actions) { return createWithList(toList(actions)); }
 
 Sequence* Sequence::createWithList(const std::vector<FiniteTimeAction*>& actions) {
+    if (refusesEndless("Sequence", actions.data(), actions.size())) return nullptr;
     auto* s = new Sequence();
     double start = 0;
     for (FiniteTimeAction* a : actions) {
@@ -74,8 +80,8 @@ void Sequence::update(float t) {
             actions_[i]->startWithTarget(target_);
         }
         if (t >= 1 || time + kActionTimeEpsilon >= start + length) {
+            if (!finish(*this, actions_[i])) break;
             finished_[i] = true;
-            finish(actions_[i]);
         } else {
             actions_[i]->update(static_cast<float>((time - start) / length));
             break;
@@ -106,6 +112,7 @@ Sequence* Sequence::reverse() const {
 Spawn* Spawn::create(const Vector<FiniteTimeAction*>& actions) { return createWithList(toList(actions)); }
 
 Spawn* Spawn::createWithList(const std::vector<FiniteTimeAction*>& actions) {
+    if (refusesEndless("Spawn", actions.data(), actions.size())) return nullptr;
     auto* s = new Spawn();
     float longest = 0;
     for (FiniteTimeAction* a : actions) {
@@ -140,8 +147,8 @@ void Spawn::update(float t) {
         if (finished_[i]) continue;
         double length = actions_[i]->getDuration();
         if (t >= 1 || time + kActionTimeEpsilon >= length) {
+            if (!finish(*this, actions_[i])) break;
             finished_[i] = true;
-            finish(actions_[i]);
         } else {
             actions_[i]->update(static_cast<float>(time / length));
         }
@@ -173,6 +180,8 @@ Repeat* Repeat::create(FiniteTimeAction* action, unsigned int times) {
         ENGINE_LOGE("Repeat::create: the action is null");
         return nullptr;
     }
+    const FiniteTimeAction* inner = action;
+    if (refusesEndless("Repeat", &inner, 1)) return nullptr;
     auto* r = new Repeat();
     action->retain();
     r->inner_ = action;
@@ -208,9 +217,9 @@ void Repeat::update(float t) {
         }
         double roundEnd = (count_ + 1) * length;
         if (t >= 1 || time + kActionTimeEpsilon >= roundEnd) {
+            if (!finish(*this, inner_)) break;
             innerRunning_ = false;
             ++count_;
-            finish(inner_);
             continue;
         }
         inner_->update(static_cast<float>((time - count_ * length) / length));

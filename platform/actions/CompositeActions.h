@@ -7,7 +7,9 @@
 //   node->runAction(Sequence::create(DelayTime::create(0.5f), CallFunc::create([] { ... }), nullptr));
 //
 // create() takes the actions as arguments; nullptr arguments are skipped, so the classic
-// nullptr-terminated list reads the same.
+// nullptr-terminated list reads the same. A RepeatForever cannot be inside a Sequence, Spawn,
+// Repeat or ease (it has no end to fit into theirs): create() logs and returns nullptr. Run it on
+// its own, or put the composite inside it.
 
 #include <cstddef>
 #include <vector>
@@ -100,6 +102,7 @@ public:
     static RepeatForever* create(ActionInterval* action);
 
     bool isDone() const override { return false; }
+    bool isEndless() const override { return true; }
     void startWithTarget(Node* target) override;
     void stop() override;
     void step(float dt) override;

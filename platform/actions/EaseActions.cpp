@@ -15,6 +15,8 @@ T* wrap(ActionInterval* action) {
         ENGINE_LOGE("ease: the action is null");
         return nullptr;
     }
+    const FiniteTimeAction* inner = action;
+    if (refusesEndless("ease", &inner, 1)) return nullptr;
     auto* ease = new T();
     ease->initWithAction(action);
     ease->autorelease();

@@ -23,6 +23,20 @@ uint8_t lerpByte(int from, int to, float t) {
     return static_cast<uint8_t>(std::clamp(static_cast<int>(from + (to - from) * t), 0, 255));
 }
 
+// A "By" action adds what it changed since its last step, so that two of them on one node (a
+// slide and a lift) add up. Alone on its node it sets exactly its own value, which keeps its end
+// exact.
+float byStep(float now, float previous, float next) { return now == previous ? next : now + (next - previous); }
+
+Vec2 byStep(const Vec2& now, const Vec2& previous, const Vec2& next) {
+    return Vec2(byStep(now.x, previous.x, next.x), byStep(now.y, previous.y, next.y));
+}
+
+uint8_t byStepByte(uint8_t now, int previous, int next) {
+    const int clampedPrevious = std::clamp(previous, 0, 255);
+    return static_cast<uint8_t>(std::clamp(now == clampedPrevious ? next : now + (next - previous), 0, 255));
+}
+
 template <class T>
 T* noReverse(const char* name) {
     ENGINE_LOGE("%s has no reverse", name);
@@ -42,10 +56,14 @@ MoveBy* MoveBy::create(float duration, const Vec2& delta) {
 void MoveBy::startWithTarget(Node* target) {
     ActionInterval::startWithTarget(target);
     start_ = target->getPosition();
+    previous_ = start_;
 }
 
 void MoveBy::update(float t) {
-    if (target_) target_->setPosition(start_ + delta_ * t);
+    if (!target_) return;
+    const Vec2 next = start_ + delta_ * t;
+    target_->setPosition(byStep(target_->getPosition(), previous_, next));
+    previous_ = next;
 }
 
 MoveBy* MoveBy::clone() const { return create(duration_, delta_); }
@@ -115,10 +133,17 @@ void ScaleBy::startWithTarget(Node* target) {
     ActionInterval::startWithTarget(target);
     startX_ = target->getScaleX();
     startY_ = target->getScaleY();
+    previousX_ = startX_;
+    previousY_ = startY_;
 }
 
 void ScaleBy::update(float t) {
-    if (target_) target_->setScale(lerp(startX_, startX_ * byX_, t), lerp(startY_, startY_ * byY_, t));
+    if (!target_) return;
+    const float nextX = lerp(startX_, startX_ * byX_, t);
+    const float nextY = lerp(startY_, startY_ * byY_, t);
+    target_->setScale(byStep(target_->getScaleX(), previousX_, nextX), byStep(target_->getScaleY(), previousY_, nextY));
+    previousX_ = nextX;
+    previousY_ = nextY;
 }
 
 ScaleBy* ScaleBy::clone() const { return create(duration_, byX_, byY_); }
@@ -163,10 +188,14 @@ RotateBy* RotateBy::create(float duration, float deltaDegrees) {
 void RotateBy::startWithTarget(Node* target) {
     ActionInterval::startWithTarget(target);
     start_ = target->getRotation();
+    previous_ = start_;
 }
 
 void RotateBy::update(float t) {
-    if (target_) target_->setRotation(start_ + delta_ * t);
+    if (!target_) return;
+    const float next = start_ + delta_ * t;
+    target_->setRotation(byStep(target_->getRotation(), previous_, next));
+    previous_ = next;
 }
 
 RotateBy* RotateBy::clone() const { return create(duration_, delta_); }
@@ -256,12 +285,19 @@ TintBy* TintBy::create(float duration, int deltaRed, int deltaGreen, int deltaBl
 void TintBy::startWithTarget(Node* target) {
     ActionInterval::startWithTarget(target);
     start_ = target->getColor();
+    previous_[0] = start_.r;
+    previous_[1] = start_.g;
+    previous_[2] = start_.b;
 }
 
 void TintBy::update(float t) {
     if (!target_) return;
-    target_->setColor(Color3B(lerpByte(start_.r, start_.r + deltaR_, t), lerpByte(start_.g, start_.g + deltaG_, t),
-                              lerpByte(start_.b, start_.b + deltaB_, t)));
+    const int next[3] = {static_cast<int>(start_.r + deltaR_ * t), static_cast<int>(start_.g + deltaG_ * t),
+                         static_cast<int>(start_.b + deltaB_ * t)};
+    const Color3B now = target_->getColor();
+    target_->setColor(Color3B(byStepByte(now.r, previous_[0], next[0]), byStepByte(now.g, previous_[1], next[1]),
+                              byStepByte(now.b, previous_[2], next[2])));
+    for (int i = 0; i < 3; ++i) previous_[i] = next[i];
 }
 
 TintBy* TintBy::clone() const { return create(duration_, deltaR_, deltaG_, deltaB_); }

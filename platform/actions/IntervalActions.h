@@ -1,7 +1,9 @@
 #pragma once
 // Timed actions that move, scale, turn, fade or tint a node, and the plain delay. The "To"
-// actions read the node's starting value when they start and end exactly on the given value;
-// the "By" actions add to the starting value and have a reverse. Main thread only.
+// actions read the node's starting value when they start and end exactly on the given value.
+// The "By" actions add their change since their last step to whatever the value is then, so
+// several on one node add up (a slide and a lift give a diagonal), and have a reverse. Main
+// thread only.
 //
 //   node->runAction(FadeTo::create(0.2f, 255));
 //   node->runAction(MoveBy::create(0.5f, Vec2(0, 20)));
@@ -22,6 +24,7 @@ public:
 protected:
     Vec2 delta_;
     Vec2 start_;
+    Vec2 previous_;  // the value this action stood for after its last step
 };
 
 class MoveTo : public ActionInterval {
@@ -63,6 +66,7 @@ public:
 protected:
     float byX_ = 1, byY_ = 1;
     float startX_ = 1, startY_ = 1;
+    float previousX_ = 1, previousY_ = 1;
 };
 
 // Turns the shorter way round to the given angle (degrees, clockwise) and ends on exactly it.
@@ -91,6 +95,7 @@ public:
 protected:
     float delta_ = 0;
     float start_ = 0;
+    float previous_ = 0;
 };
 
 class FadeTo : public ActionInterval {
@@ -147,6 +152,7 @@ public:
 protected:
     int deltaR_ = 0, deltaG_ = 0, deltaB_ = 0;
     Color3B start_;
+    int previous_[3] = {0, 0, 0};
 };
 
 class DelayTime : public ActionInterval {

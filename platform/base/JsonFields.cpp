@@ -1,8 +1,11 @@
 #include "base/JsonFields.h"
 
 #include <cmath>
+#include <exception>
 #include <memory>
 #include <sstream>
+
+#include "base/JsonNesting.h"
 
 namespace engine {
 
@@ -146,11 +149,23 @@ bool JsonFields::finish() {
 }
 
 bool JsonFields::parse(const std::string& text, Json::Value& root, std::string& error) {
+    if (!jsonNestingWithin(text)) {
+        error = "nested deeper than " + std::to_string(kMaxJsonNesting) + " levels";
+        return false;
+    }
     Json::CharReaderBuilder builder;
     Json::CharReaderBuilder::strictMode(&builder.settings_);
+    builder["stackLimit"] = kMaxJsonNesting + 1;
     std::unique_ptr<Json::CharReader> reader(builder.newCharReader());
     std::string errors;
-    if (!reader->parse(text.data(), text.data() + text.size(), &root, &errors)) {
+    bool parsed;
+    try {
+        parsed = reader->parse(text.data(), text.data() + text.size(), &root, &errors);
+    } catch (const std::exception& e) {  // jsoncpp throws where its own limits are reached
+        errors = e.what();
+        parsed = false;
+    }
+    if (!parsed) {
         // jsoncpp reports "* Line 3, Column 5\n  Syntax error..." ; keep it on one line.
         for (char& c : errors)
             if (c == '\n') c = ' ';

@@ -2,9 +2,10 @@
 
 namespace engine {
 
+// Never destroyed: detached network and host threads may still post while the process exits.
 MainThreadQueue* MainThreadQueue::getInstance() {
-    static MainThreadQueue queue;
-    return &queue;
+    static MainThreadQueue* queue = new MainThreadQueue();
+    return queue;
 }
 
 void MainThreadQueue::post(std::function<void()> fn) {

@@ -1,7 +1,8 @@
 #pragma once
 // Functions posted from any thread to run on the main thread. The director drains the queue once
 // per frame, after the timers; a function posted while the drain runs waits for the next frame.
-// post() is thread-safe; drain() is for the main thread only.
+// post() is thread-safe, also while the process exits (the queue is never destroyed); drain() is
+// for the main thread only.
 
 #include <functional>
 #include <mutex>

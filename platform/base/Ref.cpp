@@ -2,20 +2,23 @@
 
 #include <algorithm>
 
-#include "base/Log.h"
 
 namespace engine {
 
 Ref::~Ref() = default;
 
-void Ref::retain() { ++referenceCount_; }
+// While the destructor runs the object is marked as going: a retain and release inside it (a
+// guard taken by code the destructor calls) must not bring it back or delete it a second time.
+void Ref::retain() {
+    if (referenceCount_ != kDestroying) ++referenceCount_;
+}
 
 void Ref::release() {
-    if (referenceCount_ == 0) {
-        ENGINE_LOGE("Ref::release on an object with no references");
-        return;
+    if (referenceCount_ == kDestroying) return;
+    if (--referenceCount_ == 0) {
+        referenceCount_ = kDestroying;
+        delete this;
     }
-    if (--referenceCount_ == 0) delete this;
 }
 
 Ref* Ref::autorelease() {

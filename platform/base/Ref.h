@@ -17,15 +17,21 @@ public:
     Ref& operator=(const Ref&) = delete;
 
     void retain();
-    void release();  // deletes the object when the count reaches zero
+    // Deletes the object when the count reaches zero. REQUIRES: the caller owns one of the
+    // references (an object released once too often is gone and cannot be checked).
+    // Retaining and releasing from inside the destructor are harmless.
+    void release();
     Ref* autorelease();
-    unsigned int getReferenceCount() const { return referenceCount_; }
+    // 0 while the object is being destroyed.
+    unsigned int getReferenceCount() const { return referenceCount_ == kDestroying ? 0 : referenceCount_; }
 
 protected:
     Ref() = default;
     virtual ~Ref();
 
 private:
+    static constexpr unsigned int kDestroying = ~0u;
+
     unsigned int referenceCount_ = 1;
 };
 

@@ -3,9 +3,11 @@
 #include <curl/curl.h>
 #include <sys/types.h>
 
+#include <algorithm>
 #include <cstdio>
 #include <functional>
 #include <mutex>
+#include <vector>
 
 #include "base/Log.h"
 #include "base/MainThreadQueue.h"
@@ -43,6 +45,9 @@ struct Transfer {
     std::atomic<bool>* cancelled = nullptr;
     std::string* text = nullptr;  // version fetch
     std::FILE* file = nullptr;    // package download
+    uint64_t maxFileBytes = 0;
+    uint64_t fileBytes = 0;
+    CURL* curl = nullptr;
     bool overflow = false;
     std::function<void(int)> progress;
     int lastPercent = -1;
@@ -59,7 +64,41 @@ size_t writeToTransfer(char* data, size_t size, size_t count, void* user) {
         t->text->append(data, bytes);
         return bytes;
     }
+    // The announced size, when the server gave one, bounds the package as well as the limit.
+    uint64_t limit = t->maxFileBytes;
+    curl_off_t announced = -1;
+    if (curl_easy_getinfo(t->curl, CURLINFO_CONTENT_LENGTH_DOWNLOAD_T, &announced) == CURLE_OK && announced >= 0) {
+        limit = std::min(limit, static_cast<uint64_t>(announced));
+    }
+    if (bytes > limit - std::min(limit, t->fileBytes)) {
+        ENGINE_LOGE("AssetManager: the package exceeds %llu bytes", static_cast<unsigned long long>(limit));
+        t->overflow = true;
+        return 0;  // aborts the transfer
+    }
+    t->fileBytes += bytes;
     return std::fwrite(data, 1, bytes, t->file);
+}
+
+std::mutex& protectedFilesMutex() {
+    static std::mutex mutex;
+    return mutex;
+}
+
+std::vector<std::string>& protectedFiles() {
+    static std::vector<std::string> names{"UserDefault.xml"};
+    return names;
+}
+
+// The protected stores that lie inside the storage folder, relative to it.
+std::vector<std::string> protectedNamesIn(const std::string& storagePath) {
+    const std::string writable = FileUtils::getInstance()->getWritablePath();
+    std::vector<std::string> names;
+    std::lock_guard<std::mutex> lock(protectedFilesMutex());
+    for (const std::string& name : protectedFiles()) {
+        const std::string full = writable + name;
+        if (full.compare(0, storagePath.size(), storagePath) == 0) names.push_back(full.substr(storagePath.size()));
+    }
+    return names;
 }
 
 int transferProgress(void* user, curl_off_t total, curl_off_t now, curl_off_t, curl_off_t) {
@@ -77,19 +116,21 @@ int transferProgress(void* user, curl_off_t total, curl_off_t now, curl_off_t, c
 }
 
 // One blocking GET. True when the transfer completed with an HTTP status below 400.
-bool fetch(const std::string& url, unsigned int connectTimeout, Transfer& t) {
+bool fetch(const std::string& url, unsigned int connectTimeout, bool allowHttp, Transfer& t) {
     initCurlOnce();
     CURL* curl = curl_easy_init();
     if (!curl) return false;
+    t.curl = curl;
     curl_easy_setopt(curl, CURLOPT_URL, url.c_str());
     curl_easy_setopt(curl, CURLOPT_NOSIGNAL, 1L);
     curl_easy_setopt(curl, CURLOPT_FAILONERROR, 1L);
     curl_easy_setopt(curl, CURLOPT_FOLLOWLOCATION, 1L);
     curl_easy_setopt(curl, CURLOPT_MAXREDIRS, 5L);
-    // Only the web's own protocols, also after a redirect: the address comes from a setting, the
-    // redirect from the server.
-    curl_easy_setopt(curl, CURLOPT_PROTOCOLS_STR, "http,https");
-    curl_easy_setopt(curl, CURLOPT_REDIR_PROTOCOLS_STR, "http,https");
+    // Only https (and http where allowed), also after a redirect: the address comes from a
+    // setting, the redirect from the server.
+    const char* protocols = allowHttp ? "http,https" : "https";
+    curl_easy_setopt(curl, CURLOPT_PROTOCOLS_STR, protocols);
+    curl_easy_setopt(curl, CURLOPT_REDIR_PROTOCOLS_STR, protocols);
     if (connectTimeout > 0) curl_easy_setopt(curl, CURLOPT_CONNECTTIMEOUT, static_cast<long>(connectTimeout));
     // A transfer that moves less than a byte a second for 5 s is given up.
     curl_easy_setopt(curl, CURLOPT_LOW_SPEED_LIMIT, 1L);
@@ -142,6 +183,12 @@ AssetManager::~AssetManager() {
 
 void AssetManager::setDelegate(AssetManagerDelegate* delegate) { shared_->delegate = delegate; }
 
+void AssetManager::protectStoredFile(const std::string& nameInWritablePath) {
+    std::lock_guard<std::mutex> lock(protectedFilesMutex());
+    std::vector<std::string>& names = protectedFiles();
+    if (std::find(names.begin(), names.end(), nameInWritablePath) == names.end()) names.push_back(nameInWritablePath);
+}
+
 AssetManagerDelegate* AssetManager::getDelegate() const { return shared_->delegate; }
 
 std::string AssetManager::getVersion() const {
@@ -175,7 +222,8 @@ void AssetManager::start(bool download) {
     if (worker_.joinable()) worker_.join();  // the last one has finished: busy_ was clear
     busy_ = true;
     // The worker gets its own copy of the settings, so the caller may change them meanwhile.
-    Job job{packageUrl_, versionFileUrl_, storagePath_, versionKey_, connectionTimeout_, download};
+    Job job{packageUrl_, versionFileUrl_, storagePath_, versionKey_, connectionTimeout_, download, maxPackageBytes_,
+            allowHttp_};
     worker_ = std::thread([this, job] { run(job); });
 }
 
@@ -200,7 +248,7 @@ void AssetManager::run(const Job& job) {
     Transfer versionTransfer;
     versionTransfer.cancelled = &shared->cancelled;
     versionTransfer.text = &versionText;
-    if (!fetch(job.versionFileUrl, job.connectionTimeout, versionTransfer) || versionTransfer.overflow) {
+    if (!fetch(job.versionFileUrl, job.connectionTimeout, job.allowHttp, versionTransfer) || versionTransfer.overflow) {
         fail(ErrorCode::Network);
         return;
     }
@@ -233,10 +281,11 @@ void AssetManager::run(const Job& job) {
     Transfer packageTransfer;
     packageTransfer.cancelled = &shared->cancelled;
     packageTransfer.file = file;
+    packageTransfer.maxFileBytes = job.maxPackageBytes;
     packageTransfer.progress = [&](int percent) {
         post([percent](AssetManagerDelegate* d) { d->onProgress(percent); }, false);
     };
-    bool fetched = fetch(job.packageUrl, job.connectionTimeout, packageTransfer);
+    bool fetched = fetch(job.packageUrl, job.connectionTimeout, job.allowHttp, packageTransfer);
     bool closed = std::fclose(file) == 0;
     if (!fetched || !closed) {
         std::remove(archive.c_str());
@@ -247,7 +296,9 @@ void AssetManager::run(const Job& job) {
         post([](AssetManagerDelegate* d) { d->onProgress(100); }, false);
     }
 
-    UnzipResult unpacked = unpackZip(archive, job.storagePath);
+    UnzipLimits limits;
+    limits.protectedNames = protectedNamesIn(job.storagePath);
+    UnzipResult unpacked = unpackZip(archive, job.storagePath, limits);
     std::remove(archive.c_str());
     FileUtils::getInstance()->purgeCachedEntries();
     if (unpacked != UnzipResult::Ok) {

@@ -1,7 +1,10 @@
 #pragma once
 // Downloads and installs an update package: reads the version file, compares it with the version
 // stored in the settings under the version key, downloads the package (libcurl) on a worker
-// thread, unpacks it (minizip) into the storage folder and records the new version. Progress,
+// thread, unpacks it (minizip) into the storage folder and records the new version. The package
+// may not exceed its announced size or the package limit, and may not replace the application's
+// stores (the settings file and every file named by protectStoredFile); only https is fetched
+// unless http is allowed. Progress,
 // success and errors reach the delegate on the main thread only, through the MainThreadQueue, so
 // a delegate never needs a lock; nothing reaches it after the manager is destroyed.
 //
@@ -17,6 +20,7 @@
 //   assets->update();        // onProgress(0..100) ..., then onSuccess() or onError(code)
 
 #include <atomic>
+#include <cstdint>
 #include <memory>
 #include <string>
 #include <thread>
@@ -45,6 +49,17 @@ public:
     // Not owned. The delegate must outlive the manager or be reset first.
     void setDelegate(AssetManagerDelegate* delegate);
     AssetManagerDelegate* getDelegate() const;
+
+    // The largest package accepted; a larger one (announced or received) fails the download.
+    static constexpr uint64_t kDefaultMaxPackageBytes = 256ull << 20;
+    void setMaxPackageBytes(uint64_t bytes) { maxPackageBytes_ = bytes; }
+    uint64_t getMaxPackageBytes() const { return maxPackageBytes_; }
+    // Plain http for the version file and the package (and their redirects); off by default.
+    void setAllowHttp(bool allow) { allowHttp_ = allow; }
+    bool getAllowHttp() const { return allowHttp_; }
+    // Names a store of the application (relative to the writable path, e.g. "recharge.xml") that
+    // no package may replace. Any thread; for the process's lifetime.
+    static void protectStoredFile(const std::string& nameInWritablePath);
 
     // Seconds to wait for a connection; 0 sets none (the transfer library's own default).
     void setConnectionTimeout(unsigned int seconds) { connectionTimeout_ = seconds; }
@@ -80,6 +95,8 @@ private:
         std::string versionKey;
         unsigned int connectionTimeout;
         bool download;
+        uint64_t maxPackageBytes;
+        bool allowHttp;
     };
     void start(bool download);
     void run(const Job& job);
@@ -89,6 +106,8 @@ private:
     std::string storagePath_;
     std::string versionKey_;
     unsigned int connectionTimeout_ = 0;
+    uint64_t maxPackageBytes_ = kDefaultMaxPackageBytes;
+    bool allowHttp_ = false;
     std::shared_ptr<Shared> shared_;  // what posted callbacks may still touch
     std::atomic<bool> busy_{false};
     std::thread worker_;

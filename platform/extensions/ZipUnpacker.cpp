@@ -2,6 +2,9 @@
 
 #include <unzip.h>
 
+#include <stdlib.h>
+
+#include <algorithm>
 #include <cstdio>
 #include <filesystem>
 #include <vector>
@@ -36,35 +39,31 @@ bool currentEntry(unzFile zip, EntryInfo& entry) {
     return true;
 }
 
-bool extractCurrent(unzFile zip, const fs::path& target, uint64_t& budget, UnzipResult& result) {
+// Writes the current entry to target. An entry that yields more than it declared is corrupt: the
+// declared sizes are what the budget was checked against.
+bool extractCurrent(unzFile zip, const fs::path& target, uint64_t declared, UnzipResult& result) {
     if (unzOpenCurrentFile(zip) != UNZ_OK) {
         result = UnzipResult::Corrupt;
         return false;
     }
-    const fs::path temporary = target.string() + ".unzip-tmp";
-    std::FILE* out = std::fopen(temporary.c_str(), "wb");
+    std::FILE* out = std::fopen(target.c_str(), "wb");
     if (!out) {
         unzCloseCurrentFile(zip);
         result = UnzipResult::WriteFailed;
         return false;
     }
     std::vector<char> buffer(64 * 1024);
+    uint64_t written = 0;
     bool ok = true;
     for (;;) {
         int n = unzReadCurrentFile(zip, buffer.data(), static_cast<unsigned>(buffer.size()));
         if (n == 0) break;
-        if (n < 0) {
+        if (n < 0 || static_cast<uint64_t>(n) > declared - written) {
             result = UnzipResult::Corrupt;
             ok = false;
             break;
         }
-        // The sizes in the directory are the archive's claim; the bytes are what counts.
-        if (static_cast<uint64_t>(n) > budget) {
-            result = UnzipResult::TooLarge;
-            ok = false;
-            break;
-        }
-        budget -= static_cast<uint64_t>(n);
+        written += static_cast<uint64_t>(n);
         if (std::fwrite(buffer.data(), 1, static_cast<size_t>(n), out) != static_cast<size_t>(n)) {
             result = UnzipResult::WriteFailed;
             ok = false;
@@ -79,16 +78,57 @@ bool extractCurrent(unzFile zip, const fs::path& target, uint64_t& budget, Unzip
         result = UnzipResult::WriteFailed;
         ok = false;
     }
-    std::error_code ec;
-    if (ok) {
-        fs::rename(temporary, target, ec);
-        if (ec) {
-            result = UnzipResult::WriteFailed;
-            ok = false;
-        }
-    }
-    if (!ok) fs::remove(temporary, ec);
     return ok;
+}
+
+// The name as a path inside the folder: "a/./b/" and "a/b" are the same place.
+std::string placeOf(const std::string& name) {
+    std::string place = fs::path(name).lexically_normal().generic_string();
+    while (!place.empty() && place.back() == '/') place.pop_back();
+    return place;
+}
+
+bool isProtected(const std::string& name, const UnzipLimits& limits) {
+    const std::string place = placeOf(name);
+    for (const std::string& protectedName : limits.protectedNames) {
+        if (place == placeOf(protectedName)) return true;
+    }
+    return false;
+}
+
+uint64_t budgetFor(const std::string& archivePath, const UnzipLimits& limits) {
+    std::error_code ec;
+    const uint64_t archiveBytes = fs::file_size(archivePath, ec);
+    uint64_t budget = limits.minRatioBudget;
+    if (!ec && limits.maxRatio > 0 && archiveBytes <= UINT64_MAX / limits.maxRatio) {
+        budget = std::max(budget, archiveBytes * limits.maxRatio);
+    } else if (!ec) {
+        budget = UINT64_MAX;
+    }
+    return std::min(budget, limits.maxTotalBytes);
+}
+
+// Moves what was unpacked below staging to the same places below root, replacing files there.
+bool moveIntoPlace(const fs::path& staging, const fs::path& root) {
+    std::error_code ec;
+    std::vector<fs::path> unpacked;
+    for (auto it = fs::recursive_directory_iterator(staging, ec); !ec && it != fs::recursive_directory_iterator();
+         it.increment(ec)) {
+        unpacked.push_back(it->path());
+    }
+    if (ec) return false;
+    for (const fs::path& from : unpacked) {  // parents come before what they hold
+        const fs::path to = root / from.lexically_relative(staging);
+        if (fs::is_directory(from, ec)) {
+            fs::create_directories(to, ec);
+            if (ec || !fs::is_directory(to)) return false;
+            continue;
+        }
+        if (fs::is_directory(to, ec)) return false;
+        fs::rename(from, to, ec);
+        if (ec) return false;
+    }
+    return true;
 }
 
 }  // namespace
@@ -117,8 +157,11 @@ UnzipResult unpackZip(const std::string& archivePath, const std::string& destina
         ENGINE_LOGE("unpackZip: [%s] is not a readable zip archive", archivePath.c_str());
         return UnzipResult::Unreadable;
     }
+    std::error_code ec;
+    fs::path staging;
     auto finish = [&](UnzipResult r, const std::string& entry) {
         unzClose(zip);
+        if (!staging.empty()) fs::remove_all(staging, ec);
         if (failedEntry) *failedEntry = entry;
         if (r != UnzipResult::Ok) {
             ENGINE_LOGE("unpackZip: [%s] refused at entry [%s]", archivePath.c_str(), entry.c_str());
@@ -126,26 +169,34 @@ UnzipResult unpackZip(const std::string& archivePath, const std::string& destina
         return r;
     };
 
-    // First pass: every name is checked before a single byte is written.
+    // First pass: every name and size is checked before a single byte is written.
     std::vector<EntryInfo> entries;
+    const uint64_t budget = budgetFor(archivePath, limits);
+    uint64_t declared = 0;
     int step = unzGoToFirstFile(zip);
     while (step == UNZ_OK) {
         EntryInfo entry;
-        if (!currentEntry(zip, entry)) return finish(UnzipResult::UnsafeName, entry.name);
-        if (!isSafeEntryName(entry.name)) return finish(UnzipResult::UnsafeName, entry.name);
+        if (!currentEntry(zip, entry) || !isSafeEntryName(entry.name) || isProtected(entry.name, limits)) {
+            return finish(UnzipResult::UnsafeName, entry.name);
+        }
+        if (entry.size > budget - declared) return finish(UnzipResult::TooLarge, entry.name);
+        declared += entry.size;
         entries.push_back(entry);
         if (entries.size() > limits.maxEntries) return finish(UnzipResult::TooLarge, entry.name);
         step = unzGoToNextFile(zip);
     }
     if (step != UNZ_END_OF_LIST_OF_FILE) return finish(UnzipResult::Unreadable, std::string());
 
+    // Second pass: everything into a staging folder no entry can name, then into place.
     const fs::path root(destination);
-    uint64_t budget = limits.maxTotalBytes;
+    fs::create_directories(root, ec);
+    std::string pattern = (root / ".unzip-XXXXXX").string();
+    if (!::mkdtemp(&pattern[0])) return finish(UnzipResult::WriteFailed, std::string());
+    staging = pattern;
     size_t index = 0;
-    std::error_code ec;
     for (step = unzGoToFirstFile(zip); step == UNZ_OK; step = unzGoToNextFile(zip), ++index) {
         const EntryInfo& entry = entries[index];
-        fs::path target = root / entry.name;
+        fs::path target = staging / entry.name;
         if (entry.isFolder) {
             fs::create_directories(target, ec);
             if (ec) return finish(UnzipResult::WriteFailed, entry.name);
@@ -154,8 +205,9 @@ UnzipResult unpackZip(const std::string& archivePath, const std::string& destina
         fs::create_directories(target.parent_path(), ec);
         if (ec) return finish(UnzipResult::WriteFailed, entry.name);
         UnzipResult result = UnzipResult::Ok;
-        if (!extractCurrent(zip, target, budget, result)) return finish(result, entry.name);
+        if (!extractCurrent(zip, target, entry.size, result)) return finish(result, entry.name);
     }
+    if (!moveIntoPlace(staging, root)) return finish(UnzipResult::WriteFailed, std::string());
     return finish(UnzipResult::Ok, std::string());
 }
 

@@ -76,17 +76,26 @@ Value readValue(const XMLElement* e, int depth) {
     return Value();
 }
 
+bool isXmlSpace(char ch) { return ch == ' ' || ch == '\t' || ch == '\n' || ch == '\r'; }
+
 // Text content escaped for XML. Carriage returns and other control characters are written as
-// character references so that the reader gets them back instead of a normalised line end.
+// character references so that the reader gets them back instead of a normalised line end, and
+// so is white space at either end: a reader drops a text of white space alone.
 void appendEscaped(std::string& out, const std::string& text) {
-    for (char ch : text) {
-        unsigned char c = static_cast<unsigned char>(ch);
+    size_t first = 0;
+    while (first < text.size() && isXmlSpace(text[first])) ++first;
+    size_t end = text.size();
+    while (end > first && isXmlSpace(text[end - 1])) --end;
+    for (size_t i = 0; i < text.size(); ++i) {
+        const char ch = text[i];
+        const unsigned char c = static_cast<unsigned char>(ch);
+        const bool outerSpace = (i < first || i >= end) && isXmlSpace(ch);
         switch (ch) {
             case '&': out += "&amp;"; break;
             case '<': out += "&lt;"; break;
             case '>': out += "&gt;"; break;
             default:
-                if (c < 0x20 && ch != '\n' && ch != '\t') {
+                if (outerSpace || (c < 0x20 && ch != '\n' && ch != '\t')) {
                     out += "&#" + std::to_string(c) + ";";
                 } else {
                     out.push_back(ch);
@@ -133,6 +142,8 @@ void writeValue(std::string& out, const Value& v, int depth) {
 }
 
 }  // namespace
+
+bool isStorableText(const std::string& text) { return text.find('\0') == std::string::npos; }
 
 bool parsePropertyList(const std::string& xml, Value& root) {
     root = Value();

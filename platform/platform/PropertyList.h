@@ -17,7 +17,12 @@ namespace engine {
 // root element is neither <plist> holding one value nor a bare <dict>/<array>.
 bool parsePropertyList(const std::string& xml, Value& root);
 
-// The document text for a value, normally a ValueMap or a ValueVector.
+// Whether a key or text reads back exactly as written: every text but one holding a NUL, which
+// XML cannot carry.
+bool isStorableText(const std::string& text);
+
+// The document text for a value, normally a ValueMap or a ValueVector. Every storable text
+// (white space alone, line ends and control characters included) reads back exactly.
 std::string writePropertyList(const Value& root);
 
 }  // namespace engine

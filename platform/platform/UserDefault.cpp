@@ -37,12 +37,19 @@ int UserDefault::getIntegerForKey(const char* key, int defaultValue) {
     return it == values_.end() ? defaultValue : it->second.asInt();
 }
 
-void UserDefault::setIntegerForKey(const char* key, int value) {
-    if (!key) return;
+bool UserDefault::store(const char* key, Value value) {
+    if (!key) return false;
+    if (value.getType() == Value::Type::String && !isStorableText(value.asString())) {
+        ENGINE_LOGE("UserDefault: the value of \"%s\" holds a NUL and is not stored", key);
+        return false;
+    }
     std::lock_guard<std::mutex> lock(mutex_);
     loadLocked();
-    values_[key] = Value(value);
+    values_[key] = std::move(value);
+    return true;
 }
+
+bool UserDefault::setIntegerForKey(const char* key, int value) { return store(key, Value(value)); }
 
 std::string UserDefault::getStringForKey(const char* key, const std::string& defaultValue) {
     std::lock_guard<std::mutex> lock(mutex_);
@@ -51,12 +58,7 @@ std::string UserDefault::getStringForKey(const char* key, const std::string& def
     return it == values_.end() ? defaultValue : it->second.asString();
 }
 
-void UserDefault::setStringForKey(const char* key, const std::string& value) {
-    if (!key) return;
-    std::lock_guard<std::mutex> lock(mutex_);
-    loadLocked();
-    values_[key] = Value(value);
-}
+bool UserDefault::setStringForKey(const char* key, const std::string& value) { return store(key, Value(value)); }
 
 bool UserDefault::hasKey(const char* key) {
     std::lock_guard<std::mutex> lock(mutex_);

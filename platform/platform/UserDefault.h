@@ -26,9 +26,11 @@ public:
     // A missing key gives the default. A value stored as another kind is converted (a text
     // "12" reads as 12; a number reads as its decimal text).
     int getIntegerForKey(const char* key, int defaultValue = 0);
-    void setIntegerForKey(const char* key, int value);
+    // A key or text that cannot be stored exactly (one holding a NUL; see isStorableText) is
+    // refused with a log line: false, and the settings stay as they were.
+    bool setIntegerForKey(const char* key, int value);
     std::string getStringForKey(const char* key, const std::string& defaultValue = std::string());
-    void setStringForKey(const char* key, const std::string& value);
+    bool setStringForKey(const char* key, const std::string& value);
     bool hasKey(const char* key);
     void deleteValueForKey(const char* key);
 
@@ -45,6 +47,7 @@ public:
 private:
     UserDefault() = default;
     void loadLocked();
+    bool store(const char* key, Value value);
 
     std::mutex mutex_;
     bool loaded_ = false;

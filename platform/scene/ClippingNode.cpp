@@ -9,7 +9,10 @@ ClippingNode* ClippingNode::create() { return create(nullptr); }
 
 ClippingNode* ClippingNode::create(Node* stencil) {
     auto* node = new ClippingNode();
-    node->init();
+    if (!node->init()) {
+        node->release();
+        return nullptr;
+    }
     node->setStencil(stencil);
     node->autorelease();
     return node;

@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdio>
+#include <unordered_set>
+#include <vector>
 
 #include "actions/Action.h"
 #include "actions/ActionManager.h"
@@ -162,14 +164,20 @@ Node* Node::getRoot() {
 
 Scene* Node::getScene() { return dynamic_cast<Scene*>(getRoot()); }
 
+// Tells a child of this running node that it leaves: each call only while it is still this
+// node's child and still running, since an exit hook may take it (or a sibling) elsewhere.
+void Node::exitChild(Node* child) {
+    if (!running_ || child->parent_ != this || !child->running_) return;
+    child->onExitTransitionDidStart();
+    if (child->parent_ == this && child->running_) child->onExit();
+}
+
 void Node::detachChild(Node* child, bool cleanup) {
     RefGuard guard(child);
-    if (running_) {
-        child->onExitTransitionDidStart();
-        child->onExit();
-    }
-    if (cleanup) child->cleanup();
+    exitChild(child);
     // The exit callbacks may already have taken the child out.
+    if (child->parent_ != this) return;
+    if (cleanup) child->cleanup();
     if (child->parent_ != this) return;
     child->setParent(nullptr);
     children_.eraseObject(child);
@@ -195,15 +203,26 @@ void Node::removeChildByName(const std::string& name, bool cleanup) {
 void Node::removeAllChildren() { removeAllChildrenWithCleanup(true); }
 
 void Node::removeAllChildrenWithCleanup(bool cleanup) {
-    Vector<Node*> old(std::move(children_));
+    // The children stay listed while they are told, so a hook sees the tree as it is; one that a
+    // sibling's hook removed or moved elsewhere has been told by that removal and is skipped.
+    const Vector<Node*> old(children_);
     for (Node* child : old) {
-        if (running_) {
-            child->onExitTransitionDidStart();
-            child->onExit();
-        }
-        if (cleanup) child->cleanup();
-        if (child->parent_ == this) child->setParent(nullptr);
+        if (child->parent_ != this) continue;
+        exitChild(child);
+        if (cleanup && child->parent_ == this) child->cleanup();
     }
+    const std::unordered_set<const Node*> told(old.begin(), old.end());
+    Vector<Node*> staying;  // children a hook added meanwhile
+    std::vector<Node*> leaving;
+    for (Node* child : children_) {
+        if (child->parent_ == this && told.count(child)) {
+            leaving.push_back(child);
+        } else {
+            staying.pushBack(child);
+        }
+    }
+    for (Node* child : leaving) child->setParent(nullptr);
+    children_ = std::move(staying);  // releases the leaving ones, last
 }
 
 void Node::removeFromParent() { removeFromParentAndCleanup(true); }

@@ -241,6 +241,7 @@ protected:
 
 private:
     void insertChild(Node* child, int localZOrder);
+    void exitChild(Node* child);
     void detachChild(Node* child, bool cleanup);
     void addChildHelper(Node* child, int localZOrder, const int* tag, const std::string* name);
 

@@ -198,6 +198,49 @@ TEST_F(KeyMonitorTest, TheTopmostHandlerIsTheOnlyOneThatHearsKeys) {
     EXPECT_EQ(heard, (std::vector<std::string>{"screen:ok", "screen:ok^"}));
 }
 
+TEST_F(KeyMonitorTest, APopUpClosingOnOkKeepsThatOkFromTheScreenBeneath) {
+    KeyLayer* screen = addScreen("screen");
+    KeyLayer* popup = addScreen("popup");
+    popup->onOkHook = [&](Phase t) {
+        if (t == TelecontrolBoardEvent::KEY_PRESS) popup->removeFromParent();
+    };
+    step();  // only the scene holds the pop-up now: closing it destroys it
+    // The screen becomes active inside the very dispatch of the OK.
+    sendKeyNow(KeyCode::KEY_ENTER, true);
+    EXPECT_EQ(heard, std::vector<std::string>{"popup:ok"});
+    EXPECT_EQ(active(), screen);
+    sendKeyNow(KeyCode::KEY_ENTER, false);
+    EXPECT_EQ(heard, (std::vector<std::string>{"popup:ok", "screen:ok^"}));
+}
+
+TEST_F(KeyMonitorTest, TheElectionReadsTheDrawingOrderAsItIsWhenTheKeyArrives) {
+    KeyLayer* a = addScreen("a");
+    KeyLayer* b = addScreen("b");
+    EXPECT_EQ(active(), b);
+    a->setLocalZOrder(5);  // brought to the front after both registered
+    tapKey(KeyCode::KEY_UP_ARROW);
+    EXPECT_EQ(heard, (std::vector<std::string>{"a:up", "a:up^"}));
+    EXPECT_FALSE(b->isEnable());
+}
+
+TEST_F(KeyMonitorTest, TheTopOfTheModalStackTakesTheKeysWhateverIsDrawnAbove) {
+    KeyLayer* screen = addScreen("screen");
+    KeyLayer* dialog = addScreen("dialog");
+    KeyLayer* banner = addScreen("banner", 0, nullptr, 10);  // drawn over the dialog
+    EXPECT_EQ(active(), banner);
+    dialog->setModal(true);
+    EXPECT_EQ(active(), dialog);
+    KeyLayer* confirm = addScreen("confirm");
+    confirm->setModal(true);
+    EXPECT_EQ(active(), confirm);
+    step();
+    confirm->removeFromParent();  // destroyed: its handler leaves the stack
+    EXPECT_EQ(active(), dialog);
+    dialog->setModal(false);
+    EXPECT_EQ(active(), banner);
+    EXPECT_FALSE(screen->isEnable());
+}
+
 TEST_F(KeyMonitorTest, ReleaseGoesToTheHandlerThatIsActiveWhenItArrives) {
     KeyLayer* screen = addScreen("screen");
     KeyLayer* popup = nullptr;
@@ -341,13 +384,32 @@ TEST_F(KeyMonitorTest, AHandlerWhoseNodeLeftTheTreeIsDroppedSafelyAtTheNextJoin)
     EXPECT_FALSE(member.isEnable());
 }
 
-TEST_F(KeyMonitorTest, ANodeThatIsNeverAddedIsReleasedInsteadOfPolledForEver) {
+TEST_F(KeyMonitorTest, ANodeBoundBeforeItIsAddedIsKeptUntilItsScreenAddsIt) {
     bool destroyed = false;
-    KeyLayer* orphan = KeyLayer::create("orphan", &heard, &destroyed);
-    orphan->bindNode(orphan, 0);  // bound in its init, but its screen never adds it
-    EXPECT_TRUE(orphan->isWaitingForNode());
+    KeyLayer* panel = KeyLayer::create("panel", &heard, &destroyed);
+    MemberHandler member(&heard);
+    member.bindNode(panel, 0);
+    step();  // the frame's pool has let go of the panel: only the handler holds it
+    EXPECT_FALSE(destroyed);
+    EXPECT_TRUE(member.isWaitingForNode());
+    scene->addChild(panel);  // its screen adds it a frame later
     step();
-    step();
+    EXPECT_EQ(active(), &member);
+    EXPECT_FALSE(member.isWaitingForNode());
+    member.bindNode(nullptr, 0);
+    panel->removeFromParent();
+    EXPECT_TRUE(destroyed);
+}
+
+TEST_F(KeyMonitorTest, AWaitingHandlerLetsItsNodeGoWhenItIsDestroyed) {
+    bool destroyed = false;
+    KeyLayer* panel = KeyLayer::create("panel", &heard, &destroyed);
+    {
+        MemberHandler member(&heard);
+        member.bindNode(panel, 0);
+        step();
+        EXPECT_FALSE(destroyed);
+    }
     EXPECT_TRUE(destroyed);
 }
 

@@ -78,6 +78,20 @@ TEST_F(RechargeFileCacheTest, MarkupCharactersSurviveAReload) {
     EXPECT_EQ(fileText().find("<b&c"), std::string::npos) << "written escaped";
 }
 
+// Keys and values of white space, line ends and control characters come back exactly: none is
+// emptied or merged with another.
+TEST_F(RechargeFileCacheTest, EveryTextComesBackExactly) {
+    Records written;
+    const char* texts[] = {" ", "  ", "\t", "\n", "\r\n", " a ", "\ta\n", "a\rb", "\x01", "\x7f", "x y", "&#32;",
+                           "\xe5\x9c\xb0 "};
+    for (const char* key : texts) {
+        for (const char* value : {" ", "\n\n", key}) written[std::string(key) + "|" + value] = value;
+        written[key] = key;
+    }
+    for (const auto& record : written) RechargeFileCache::addRecord(record.first.c_str(), record.second.c_str());
+    EXPECT_EQ(RechargeFileCache::getAllRecord(), written);
+}
+
 TEST_F(RechargeFileCacheTest, NullKeyOrValueStoresNothing) {
     engine::LogCapture log;
     RechargeFileCache::addRecord(nullptr, "v");

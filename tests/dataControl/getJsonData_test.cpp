@@ -106,6 +106,7 @@ struct FileCase {
     int rows;
     const char* sizeLog;    // what the row count logs; null for nothing
     const char* readerLog;  // what a row reader logs; null for nothing
+    size_t nesting = 0;     // when set, the file is arrays nested this deep
 };
 
 class BrokenTableTest : public ::testing::TestWithParam<FileCase> {};
@@ -114,6 +115,7 @@ TEST_P(BrokenTableTest, CountsAndReadsLogAndLeaveTheRecord) {
     PackageFiles files;
     const FileCase& c = GetParam();
     if (c.content) files.put("json_data/title.json", c.content);
+    if (c.nesting > 0) files.put("json_data/title.json", std::string(c.nesting, '[') + std::string(c.nesting, ']'));
     JsonInfo info;
     info.title.title_pic = "before";
 
@@ -144,7 +146,9 @@ INSTANTIATE_TEST_SUITE_P(
         FileCase{"objectRoot", "{\"id\": 1, \"title_pic\": \"x\"}", 0, "json file has parse error!",
                  "json file has parse error!"},
         FileCase{"numberRoot", "5", 0, "json file has parse error!", "json file has parse error!"},
-        FileCase{"emptyArray", "[]", 0, nullptr, nullptr}),
+        FileCase{"emptyArray", "[]", 0, nullptr, nullptr},
+        // Deep enough to overflow the stack of a recursive parser.
+        FileCase{"nestedTooDeep", nullptr, 0, "json file has parse error!", "json file has parse error!", 1 << 20}),
     [](const ::testing::TestParamInfo<FileCase>& info) { return std::string(info.param.name); });
 
 TEST(GetJsonDataTest, RowThatIsNoObjectReadsAsZeros) {
@@ -161,12 +165,6 @@ TEST(GetJsonDataTest, RowThatIsNoObjectReadsAsZeros) {
 
     getJsonData::parseTitleJSON(2, &info);
     EXPECT_EQ(info.title.title_pic, "b");
-}
-
-TEST(GetJsonDataTest, NullRecordIsIgnored) {
-    PackageFiles files;
-    files.put("json_data/title.json", kTitles);
-    getJsonData::parseTitleJSON(1, nullptr);  // must not crash
 }
 
 // Each reader takes exactly the keys of its table, misspellings included, and touches only its

@@ -96,6 +96,19 @@ INSTANTIATE_TEST_SUITE_P(
         TextCase{"noGuideKey", "{\"sendMoney\": 5}", 0, 0, 5, 0}),
     [](const ::testing::TestParamInfo<TextCase>& info) { return std::string(info.param.name); });
 
+// Nesting that would exhaust the parser reads as an empty configuration with one line.
+TEST(QpkConfigurationTest, DeepNestingReadsAsZerosWithOneLine) {
+    for (size_t depth : {300u, 1001u, 100000u}) {
+        engine::LogCapture log;
+        qpkConfiguration c("{\"outTime\": 0.3, \"x\": " + std::string(depth, '[') + std::string(depth, ']') + "}");
+        EXPECT_EQ(c.outTime, 0.0f);
+        ASSERT_EQ(log.lines().size(), 1u);
+        EXPECT_TRUE(log.contains("Configuration.json"));
+    }
+    qpkConfiguration shallow("{\"outTime\": 0.3, \"x\": " + std::string(200, '[') + std::string(200, ']') + "}");
+    EXPECT_FLOAT_EQ(shallow.outTime, 0.3f);
+}
+
 TEST(QpkConfigurationTest, GuideValuesOfTheWrongKindReadAsZero) {
     qpkConfiguration c(R"({"GuideAnimation": [{"type": "3", "voice": 7, "time": "2",
         "poker": [15, "HEI_5"], "action": [1.5, "ok"]}]})");

@@ -1,11 +1,13 @@
 // Text conversion and wrapping of any bytes: GBK to UTF-8, the UTF-8 helpers and the line
-// wrapping of labels at any width.
+// wrapping of labels and multi-line labels at any width, which keeps the whole text.
 #include <fuzzer/FuzzedDataProvider.h>
 
 #include <cstdlib>
 
 #include "CodeTrans.h"
+#include "LabelMultiLineMixture.h"
 #include "Utf8FetchChar.h"
+#include "base/Ref.h"
 #include "base/Utf8.h"
 #include "scene/TextMetric.h"
 
@@ -30,5 +32,11 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     size_t laidOut = 0;
     for (const std::string& line : layout.lines) laidOut += line.size();
     if (laidOut > text.size()) std::abort();
+
+    LabelMultiLineMixture* label = LabelMultiLineMixture::create();
+    label->setMaxWidth(static_cast<int>(maxWidth));
+    label->addText(text, "Arial", 20, engine::Color3B::WHITE, 0);
+    if (label->getString() != text) std::abort();
+    engine::AutoreleasePool::getInstance()->clear();
     return 0;
 }

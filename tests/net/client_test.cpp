@@ -9,6 +9,7 @@
 #include <arpa/inet.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <chrono>
 #include <cmath>
 #include <functional>
@@ -212,6 +213,9 @@ TEST_F(ClientTest, NoHeartbeatOnTheLoginServersPort) {
 }
 
 TEST_F(ClientTest, HeartbeatsEveryFifteenSecondsOfTheClock) {
+    logic.onRequest(34956, [](const fakes::ReceivedFrame&) {
+        return std::vector<fakes::ScriptedSend>{{FakeGameServer::frame(34956, "")}};
+    });
     ASSERT_EQ(client.setHost(logic.address()), 1);
     EXPECT_EQ(client.heartbeatThreadCount(), 1);
     EXPECT_EQ(beat(14.9), 0);  // not yet due
@@ -220,6 +224,7 @@ TEST_F(ClientTest, HeartbeatsEveryFifteenSecondsOfTheClock) {
     for (int i = 2; i <= 4; ++i) {
         EXPECT_EQ(beat(), 1);
         ASSERT_TRUE(logic.waitForFramesWithCmd(34956, static_cast<size_t>(i), kWait));
+        ASSERT_TRUE(waitForQueued(static_cast<size_t>(i)));  // the answer arrived before the next check
     }
     auto beats = logic.framesWithCmd(34956);
     for (size_t i = 0; i < beats.size(); ++i) {
@@ -228,9 +233,56 @@ TEST_F(ClientTest, HeartbeatsEveryFifteenSecondsOfTheClock) {
             EXPECT_EQ(beats[i].timestamp - beats[i - 1].timestamp, 15.0);
         }
     }
-    // Sixty seconds without a word from the server, but heartbeats flowed: still connected.
+    // Sixty seconds in which the server answered every heartbeat: still connected.
     EXPECT_EQ(client.getConnectState(), Connected);
-    EXPECT_TRUE(drain().empty());
+    EXPECT_EQ(drain(), (std::vector<int>{34956, 34956, 34956, 34956}));
+}
+
+// The client's own heartbeats and requests are no sign of the server: a server that reads them
+// all and answers nothing is lost at the first check after the limit.
+TEST_F(ClientTest, ASilentServerIsLostWhateverTheClientSends) {
+    ASSERT_EQ(client.setHost(logic.address()), 1);
+    for (int i = 1; i <= 3; ++i) {
+        EXPECT_EQ(beat(), 1);
+        request(224, "x");
+        ASSERT_TRUE(logic.waitForFramesWithCmd(34956, static_cast<size_t>(i), kWait));
+    }
+    EXPECT_EQ(client.getConnectState(), Connected);  // 45 s of silence is the limit, not past it
+    EXPECT_EQ(beat(), 1);
+    ASSERT_TRUE(waitForQueued(1));
+    EXPECT_EQ(client.getConnectState(), Closed);
+    EXPECT_EQ(logic.framesWithCmd(34956).size(), 3u);
+    EXPECT_EQ(drain(), (std::vector<int>{LOCAL_OFFLINE_NOTIFY}));
+}
+
+// The connection-lost code is the client's own: a server frame carrying it is dropped, and the
+// frames around it arrive.
+TEST_F(ClientTest, AServerFrameWithTheConnectionLostCodeIsRefused) {
+    ASSERT_EQ(client.setHost(login.address()), 1);
+    ASSERT_TRUE(login.waitForConnections(1, kWait));
+    login.send(FakeGameServer::frame(7, "a") + FakeGameServer::frame(LOCAL_OFFLINE_NOTIFY, "") + FakeGameServer::frame(9, "b"));
+    ASSERT_TRUE(waitForQueued(2));
+    EXPECT_EQ(client.getConnectState(), Connected);
+    EXPECT_EQ(drain(), (std::vector<int>{7, 9}));
+}
+
+// A server that sends faster than the main thread takes: once the pool is full the connection is
+// given up with one notice, and what the pool holds stays within its limits.
+TEST_F(ClientTest, AFloodingServerIsCutOffAtThePoolsLimits) {
+    pool.setLimits({1000, 1u << 20});
+    ASSERT_EQ(client.setHost(login.address()), 1);
+    ASSERT_TRUE(login.waitForConnections(1, kWait));
+    std::string flood;
+    for (int i = 0; i < 64; ++i) flood += FakeGameServer::frame(300, std::string(64 * 1024, 'f'));
+    login.send(flood);
+    ASSERT_TRUE(waitUntil([&] { return client.getConnectState() == Closed; }));
+    ASSERT_TRUE(waitUntil([&] { return client.receiveThreadCount() == 0; }));
+    EXPECT_LE(pool.pendingBytes(), (1u << 20) + Message::kHeaderSize);
+    std::vector<int> cmds = drain();
+    ASSERT_FALSE(cmds.empty());
+    EXPECT_EQ(cmds.back(), LOCAL_OFFLINE_NOTIFY);
+    EXPECT_EQ(std::count(cmds.begin(), cmds.end(), LOCAL_OFFLINE_NOTIFY), 1);
+    EXPECT_LT(cmds.size(), 64u);
 }
 
 TEST_F(ClientTest, SilenceLongerThanTheLimitBetweenTwoChecksLosesTheConnection) {

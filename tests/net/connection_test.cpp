@@ -68,6 +68,19 @@ TEST_F(SendQueue, APartlyWrittenFrameIsFinishedByTheNextSendBeforeWhatFollows) {
     EXPECT_EQ(rest.substr(big.size()), "xyz");
 }
 
+// The send time-out bounds the whole call: a frame the stalled peer takes only in part does not
+// earn the writer a fresh time-out for each part.
+TEST_F(SendQueue, TheTimeOutBoundsTheWholeSend) {
+    connection.setSendTimeoutMs(300);
+    std::string big(4 << 20, 'a');
+    auto start = std::chrono::steady_clock::now();
+    EXPECT_FALSE(connection.send(big.data(), static_cast<int>(big.size())));
+    double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+    EXPECT_GE(seconds, 0.25);
+    EXPECT_LT(seconds, 0.45);
+    EXPECT_EQ(connection.queuedFrames(), 1u);
+}
+
 TEST_F(SendQueue, ClearingDropsTheUnwrittenRest) {
     std::string big(1 << 20, 'a');
     EXPECT_FALSE(connection.send(big.data(), static_cast<int>(big.size())));

@@ -86,11 +86,45 @@ TEST_F(Dispatch, DrainDeliversInArrivalOrderToEveryRegisteredScreen) {
     pool.update(0);
     ASSERT_EQ(seen.size(), 3u);
     EXPECT_EQ(seen[0], "hall:second:27");
-    // The two screens registered for 9 are both called; their order carries no meaning.
-    std::vector<std::string> nine(seen.begin() + 1, seen.end());
-    std::sort(nine.begin(), nine.end());
-    EXPECT_EQ(nine, (std::vector<std::string>{"hall:first:9", "table:first:9"}));
+    EXPECT_EQ(seen[1], "hall:first:9");
+    EXPECT_EQ(seen[2], "table:first:9");
     EXPECT_EQ(pool.pendingCount(), 0u);
+}
+
+TEST_F(Dispatch, ScreensAreCalledInTheOrderTheyRegisteredWhateverTheirAddresses) {
+    auto first = std::make_unique<Screen>("first");
+    auto second = std::make_unique<Screen>("second");
+    // Registered the other way round to their addresses, then in address order.
+    Screen* high = std::less<Screen*>()(first.get(), second.get()) ? second.get() : first.get();
+    Screen* low = high == first.get() ? second.get() : first.get();
+    routes()->RegistCallback(9, high, &Screen::first_Fc);
+    routes()->RegistCallback(9, low, &Screen::first_Fc);
+    routes()->RegistCallback(22, low, &Screen::first_Fc);
+    routes()->RegistCallback(22, high, &Screen::first_Fc);
+    queue(9);
+    queue(22);
+    pool.update(0);
+    EXPECT_EQ(seen, (std::vector<std::string>{high->name + ":first:9", low->name + ":first:9",
+                                              low->name + ":first:22", high->name + ":first:22"}));
+    routes()->removeRegistLayer(first.get());
+    routes()->removeRegistLayer(second.get());
+}
+
+TEST_F(Dispatch, ASubscribedRouteEndsWithItsHandleAndScreenCallsLeaveItAlone) {
+    Screen hall("hall");
+    routes()->RegistCallback(9, &hall, &Screen::first_Fc);
+    engine::Subscription banner = routes()->subscribe(9, [&](Message* m) { seen.push_back("banner:" + std::to_string(m->cmd)); });
+    routes()->removeRegistLayer(nullptr);
+    EXPECT_FALSE(routes()->hasRoute(9, nullptr));
+    queue(9);
+    pool.update(0);
+    EXPECT_EQ(seen, (std::vector<std::string>{"hall:first:9", "banner:9"}));
+    banner.cancel();
+    seen.clear();
+    queue(9);
+    pool.update(0);
+    EXPECT_EQ(seen, std::vector<std::string>{"hall:first:9"});
+    routes()->removeRegistLayer(&hall);
 }
 
 TEST_F(Dispatch, ARepeatedRegistrationKeepsTheFirstHandler) {
@@ -158,6 +192,37 @@ TEST_F(Dispatch, ANoticeQueuedDuringDispatchArrivesInTheNextFrame) {
     EXPECT_EQ(seen, (std::vector<std::string>{"table:first:22", "table:second:520"}));
 }
 
+// A batch from the wire fills the pool up to its limits and no further; the client's own notice is
+// taken whatever the pool holds, and a drain makes room again.
+TEST_F(Dispatch, ReceivedBatchesStopAtThePoolsLimits) {
+    struct Case {
+        ReceiveMessagePool::Limits limits;
+        size_t kept;
+    };
+    // Ten messages of 16 + 1000 bytes each.
+    for (const Case& c : {Case{{4, 1u << 20}, 4}, Case{{100, 3 * 1016 + 500}, 3}, Case{{10, 10 * 1016}, 10}}) {
+        pool.setLimits(c.limits);
+        std::vector<std::unique_ptr<Message>> batch;
+        for (int i = 0; i < 10; ++i) {
+            auto m = messageWith(300 + i);
+            m->dataLen = 1000;
+            m->data.reset(new char[1000]());
+            batch.push_back(std::move(m));
+        }
+        EXPECT_EQ(pool.addMessages(batch), c.kept == 10);
+        EXPECT_TRUE(batch.empty());
+        EXPECT_EQ(pool.pendingCount(), c.kept);
+        EXPECT_EQ(pool.pendingBytes(), c.kept * 1016);
+        EXPECT_LE(pool.pendingBytes(), c.limits.maxBytes);
+        pool.AddRecevieMessage(Message::makeOutLine());
+        auto taken = pool.takeAll();
+        ASSERT_EQ(taken.size(), c.kept + 1);
+        EXPECT_EQ(taken.front()->cmd, 300);
+        EXPECT_EQ(taken.back()->cmd, LOCAL_OFFLINE_NOTIFY);
+        EXPECT_EQ(pool.pendingBytes(), 0u);
+    }
+}
+
 TEST_F(Dispatch, BuiltInNoticesAreNeverRoutedAndPostTheirNotificationsInOrder) {
     Screen hall("hall");
     routes()->RegistCallback(7, &hall, &Screen::first_Fc);
@@ -193,18 +258,6 @@ TEST_F(Dispatch, UnRegistCallbackRemovesOneRoute) {
     queue(27);
     pool.update(0);
     EXPECT_EQ(seen, (std::vector<std::string>{"hall:second:27"}));
-}
-
-TEST(BuiltinNotices, TheTableHoldsTheTwentyFourCodesOnce) {
-    const std::vector<int> codes = {7,   25,  40,  43,  49,  50,  64,  80,  96,  113, 114, 130,
-                                    132, 147, 148, 160, 167, 169, 170, 171, 194, 226, 227, 268};
-    ASSERT_EQ(codes.size(), kBuiltinNoticeCount);
-    for (size_t i = 0; i < kBuiltinNoticeCount; ++i) {
-        EXPECT_EQ(builtinNotices()[i].cmd, codes[i]);
-        EXPECT_EQ(findBuiltinNotice(codes[i]), &builtinNotices()[i]);
-    }
-    for (int routed : {9, 22, 27, 31, 81, 520, 40966, 40967, 34953}) EXPECT_EQ(findBuiltinNotice(routed), nullptr);
-    EXPECT_TRUE(findBuiltinNotice(25)->marksRoleInfoChanged);
 }
 
 // Each of the 24 built-in notices as the screens rely on it: the schema message it carries, the

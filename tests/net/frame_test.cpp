@@ -156,6 +156,51 @@ TEST(MessageStream, AFullReadFromASocketIsCutWithoutWaitingForMoreBytes) {
     ::close(pair[1]);
 }
 
+// A peer that keeps the socket full: every read fills the whole read size with whole frames. The
+// reads stop at 64 MiB so that an unbounded step ends too.
+struct EndlessFrames {
+    std::string chunk = fullRead();
+    size_t served = 0;
+    int reads = 0;
+    long operator()(char* p, int n) {
+        if (served >= (64u << 20)) return 0;
+        ++reads;
+        std::memcpy(p, chunk.data(), static_cast<size_t>(n));
+        served += static_cast<size_t>(n);
+        return n;
+    }
+};
+
+TEST(MessageStream, OneStepReadsAtMostItsBoundHoweverFastThePeerSends) {
+    MessageStream stream;
+    EndlessFrames peer;
+    for (int step = 0; step < 3; ++step) {
+        int appended = stream.Write([&](char* p, int n) { return peer(p, n); });
+        EXPECT_GT(appended, 0);
+        EXPECT_LE(appended, MessageStream::kMaxStepBytes);
+        EXPECT_TRUE(stream.ok());
+        int cut = 0;
+        while (stream.Read()) ++cut;
+        EXPECT_EQ(cut * 1024, appended);
+        EXPECT_EQ(stream.pendingSize(), 0u);
+    }
+    EXPECT_LE(peer.served, 3u * MessageStream::kMaxStepBytes);
+}
+
+TEST(MessageStream, AMalformedLengthEndsTheStepAtTheReadThatBroughtIt) {
+    MessageStream stream;
+    EndlessFrames peer;
+    // The second frame of the first read claims two mebibytes.
+    std::string bad = FakeGameServer::frameWithLength(2 << 20, 5, std::string(1024 - 16, 'x'));
+    peer.chunk.replace(1024, bad.size(), bad);
+    int appended = stream.Write([&](char* p, int n) { return peer(p, n); });
+    EXPECT_EQ(peer.reads, 1);
+    EXPECT_EQ(appended, MessageStream::kReadSize);
+    EXPECT_FALSE(stream.ok());
+    ASSERT_NE(stream.Read(), nullptr);  // the frame before it
+    EXPECT_EQ(stream.Read(), nullptr);
+}
+
 TEST(MessageStream, ClearDiscardsAPreviousConnectionsBytes) {
     MessageStream stream;
     std::string partial = frameOf(7, 8).substr(0, 5);

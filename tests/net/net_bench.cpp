@@ -38,6 +38,9 @@ const std::string& burst() {
 void BM_CutAndQueue100kFrames(benchmark::State& state) {
     const std::string& bytes = burst();
     ReceiveMessagePool pool;
+    // The burst is far above what a connection may queue: lift the bounds so the cutting and
+    // queueing are measured, not the refusal.
+    pool.setLimits({static_cast<size_t>(kFrames), bytes.size() * 2});
     std::vector<std::unique_ptr<Message>> batch;
     for (auto _ : state) {
         MessageStream stream;
@@ -55,7 +58,10 @@ void BM_CutAndQueue100kFrames(benchmark::State& state) {
             pool.addMessages(batch);
         }
         state.PauseTiming();
-        if (pool.pendingCount() != static_cast<size_t>(kFrames)) state.SkipWithError("frames lost");
+        if (pool.pendingCount() != static_cast<size_t>(kFrames)) {
+            state.SkipWithError("frames lost");
+            break;
+        }
         pool.takeAll();
         state.ResumeTiming();
     }
@@ -106,7 +112,9 @@ void BM_RequestFramedAndWritten(benchmark::State& state) {
         state.SkipWithError("no connection");
         return;
     }
-    const std::vector<std::string> cards = {"0_3", "1_3", "2_3", "3_3", "0_7"};
+    const std::vector<poker> cards = {{poker::HEI, poker::COUNT_6}, {poker::HONG, poker::COUNT_6},
+                                      {poker::MEI, poker::COUNT_6}, {poker::FANG, poker::COUNT_6},
+                                      {poker::HEI, poker::COUNT_10}};
     for (auto _ : state) client.Client_CallMethod_PlayerOutCards(msg::data::THREE_TEO_CARD, false, cards);
     state.SetItemsProcessed(state.iterations());
     if (pool.pendingCount() != 0) state.SkipWithError("connection lost");

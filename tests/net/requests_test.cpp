@@ -14,6 +14,7 @@
 #include <vector>
 
 #include "FakeGameServer.h"
+#include "RoleControlData.h"
 #include "SteppedClock.h"
 #include "achievement/AchievementCommand.pb.h"
 #include "activity/ActivityCommand.pb.h"
@@ -38,6 +39,9 @@ using fakes::FakeGameServer;
 using google::protobuf::Message;
 
 constexpr double kWait = 5.0;
+
+constexpr poker kSpadesFour{poker::HEI, poker::COUNT_4};     // "0_1" on the wire
+constexpr poker kDiamondsFour{poker::FANG, poker::COUNT_4};  // "3_1"
 
 struct RequestCase {
     const char* name;
@@ -134,10 +138,16 @@ INSTANTIATE_TEST_SUITE_P(
         RequestCase{"AccountLogin", [](QPKClient& c) { c.Client_CallMethodAccount("serial-1", "TEST"); }, 40961,
                     as<login::CTSAccountLogin>(), "accountId: \"serial-1\" password: \"TEST\""},
         RequestCase{"OutCards",
-                    [](QPKClient& c) { c.Client_CallMethod_PlayerOutCards(msg::data::DOUBLE_CARD, false, {"0_1", "3_1"}); }, 20,
-                    as<msg::player::CTSPlayerOutCard>(), "isPass: false cardsId: \"0_1\" cardsId: \"3_1\" cardType: DOUBLE_CARD"},
+                    [](QPKClient& c) { c.Client_CallMethod_PlayerOutCards(msg::data::DOUBLE_CARD, false, {kSpadesFour, kDiamondsFour}); },
+                    20, as<msg::player::CTSPlayerOutCard>(), "isPass: false cardsId: \"0_1\" cardsId: \"3_1\" cardType: DOUBLE_CARD"},
+        RequestCase{"OutJokers",
+                    [](QPKClient& c) {
+                        c.Client_CallMethod_PlayerOutCards(msg::data::ROCKET_CARD, false,
+                                                           {{poker::NO_COLOR, poker::SMALL_JOKER}, {poker::NO_COLOR, poker::BIG_JOKER}});
+                    },
+                    20, as<msg::player::CTSPlayerOutCard>(), "isPass: false cardsId: \"4_13\" cardsId: \"4_14\" cardType: ROCKET_CARD"},
         RequestCase{"PassSendsNoCards",
-                    [](QPKClient& c) { c.Client_CallMethod_PlayerOutCards(msg::data::ERROR_CARD, true, {"0_1", "3_1"}); }, 20,
+                    [](QPKClient& c) { c.Client_CallMethod_PlayerOutCards(msg::data::ERROR_CARD, true, {kSpadesFour, kDiamondsFour}); }, 20,
                     as<msg::player::CTSPlayerOutCard>(), "isPass: true cardType: ERROR_CARD"},
         RequestCase{"Face", [](QPKClient& c) { c.Client_CallMethod_Chat(3, msg::data::EXPRESSION_CHAT); }, 17,
                     as<msg::player::CTSRoomChat>(), "chatType: EXPRESSION_CHAT chatIndex: 3"},
@@ -231,6 +241,26 @@ TEST_F(RequestEdges, LongTextsAreSentWhole) {
     msg::player::CTSAccountLogin link;
     ASSERT_TRUE(link.ParseFromString(server.frames()[1].payload));
     EXPECT_EQ(link.sessionid().size(), 900u);
+}
+
+TEST_F(RequestEdges, PlayedCardsWithSomethingThatIsNoCardSendNothing) {
+    ASSERT_TRUE(connect());
+    client.Client_CallMethod_PlayerOutCards(msg::data::DOUBLE_CARD, false, {kSpadesFour, {poker::HEI, poker::NO_COUNT}});
+    client.Client_CallMethod_BeginGame();
+    ASSERT_TRUE(server.waitForFrames(1, kWait));
+    EXPECT_EQ(server.frames().front().cmd, 12);  // only the request after it
+}
+
+TEST_F(RequestEdges, AnAccountLoginStartsANewPlayersRecord) {
+    RoleControlData* role = RoleControlData::GetInstance();
+    role->name = "first player";
+    role->gold = 5000;
+    role->headUnlocked[3] = 1;
+    ASSERT_TRUE(connect());
+    client.Client_CallMethodAccount("serial-2", "TEST");
+    EXPECT_EQ(role->name, "");
+    EXPECT_EQ(role->gold, 0);
+    EXPECT_EQ(role->headUnlocked[3], 0);
 }
 
 TEST_F(RequestEdges, RequestsWhileNotConnectedEachQueueOneNotice) {

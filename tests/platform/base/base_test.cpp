@@ -1,7 +1,9 @@
 #include <gtest/gtest.h>
 
+#include <cstdlib>
 #include <thread>
 
+#include "base/JsonNesting.h"
 #include "base/Log.h"
 #include "base/MainThreadQueue.h"
 #include "base/Ref.h"
@@ -29,6 +31,26 @@ TEST(Ref, AutoreleasedObjectDiesWhenPoolDrainsUnlessRetained) {
     EXPECT_EQ(kept->getReferenceCount(), 1u);
     kept->release();
     EXPECT_EQ(deaths, 2);
+}
+
+// Its destructor calls code that guards the object, as a node's teardown may.
+class GuardedInDestructor : public engine::Ref {
+public:
+    explicit GuardedInDestructor(int* deaths) : deaths_(deaths) {}
+    ~GuardedInDestructor() override {
+        engine::RefGuard guard(this);
+        ++*deaths_;
+    }
+
+private:
+    int* deaths_;
+};
+
+TEST(Ref, GuardTakenInsideTheDestructorDoesNotDeleteASecondTime) {
+    int deaths = 0;
+    auto* object = new GuardedInDestructor(&deaths);
+    object->release();
+    EXPECT_EQ(deaths, 1);
 }
 
 TEST(Log, CaptureSeesFormattedLinesAndLongText) {
@@ -63,6 +85,48 @@ TEST(MainThreadQueue, FunctionPostedDuringDrainWaitsForNextDrain) {
     EXPECT_EQ(ran, 0);
     q->drain();
     EXPECT_EQ(ran, 1);
+}
+
+// A detached thread may post while the process exits, after the statics are gone: run in a
+// process of its own whose exit handler (registered before the queue is first used, so it runs
+// after the statics of the queue would have been destroyed) posts once more.
+TEST(MainThreadQueueDeathTest, PostingWhileTheProcessExitsIsSafe) {
+    GTEST_FLAG_SET(death_test_style, "threadsafe");
+    EXPECT_EXIT(
+        {
+            std::atexit([] {
+                auto* q = engine::MainThreadQueue::getInstance();
+                q->post([] {});
+                std::_Exit(q->pending() == 2 ? 0 : 3);
+            });
+            engine::MainThreadQueue::getInstance()->post([] {});
+            std::exit(0);
+        },
+        ::testing::ExitedWithCode(0), "");
+}
+
+// Only brackets outside strings count toward the depth.
+TEST(JsonNesting, CountsArraysAndObjectsOutsideStrings) {
+    struct Case {
+        std::string text;
+        int limit;
+        bool within;
+    };
+    const Case cases[] = {
+        {"", 1, true},
+        {"[]", 1, true},
+        {"[[]]", 1, false},
+        {R"({"a": [{"b": 1}]})", 3, true},
+        {R"({"a": [{"b": 1}]})", 2, false},
+        {R"(["[[[[", "{{{{"])", 1, true},
+        {R"(["\"[[[["])", 1, true},   // an escaped quote does not end the string
+        {R"(["\\", [[]]])", 2, false},  // an escaped backslash does
+        {"]]]][[", 2, true},            // stray closing brackets do not lower the count below zero
+        {std::string(100000, '['), 256, false},
+    };
+    for (const Case& c : cases) {
+        EXPECT_EQ(engine::jsonNestingWithin(c.text, c.limit), c.within) << c.text.substr(0, 40);
+    }
 }
 
 }  // namespace

@@ -119,6 +119,70 @@ TEST(ZipUnpacker, LimitsStopABombAndBrokenArchivesAreRefused) {
     EXPECT_FALSE(fs::exists(dir.path() + "store/a.txt"));
 }
 
+// Sizes are checked before a byte is written: a package that would unpack to far more than its own
+// size allows is refused whole, and so is an entry that yields more than it declares.
+TEST(ZipUnpacker, DeclaredSizesAndTheRatioStopABombBeforeItsFirstByte) {
+    testutil::TempDir dir;
+    fs::create_directories(dir.path() + "store");
+    engine::LogCapture capture;
+    std::string bomb = dir.write("bomb.zip", makeZip({{"small.txt", "fine"}, {"zeros.bin", std::string(16 << 20, '\0')}}));
+    ASSERT_LT(fs::file_size(bomb), 64u * 1024);
+    engine::UnzipLimits limits;
+    limits.minRatioBudget = 1 << 20;  // 200 times the package is about 4 MiB
+    EXPECT_EQ(engine::unpackZip(bomb, dir.path() + "store", limits), UnzipResult::TooLarge);
+    EXPECT_TRUE(fs::is_empty(dir.path() + "store")) << "nothing written, not even the first entry";
+    limits.maxRatio = 2000;  // deflate packs zeros about a thousand to one
+    EXPECT_EQ(engine::unpackZip(bomb, dir.path() + "store", limits), UnzipResult::Ok);
+    EXPECT_EQ(fs::file_size(dir.path() + "store/zeros.bin"), 16u << 20);
+
+    // The directory says 100 bytes; the data inflates to 5000.
+    std::string lying = makeZip({{"a.txt", std::string(5000, 'a')}});
+    size_t central = lying.find("PK\x01\x02");
+    ASSERT_NE(central, std::string::npos);
+    const char declared[4] = {100, 0, 0, 0};
+    lying.replace(central + 24, 4, declared, 4);
+    EXPECT_EQ(engine::unpackZip(dir.write("lying.zip", lying), dir.path() + "other"), UnzipResult::Corrupt);
+    EXPECT_FALSE(fs::exists(dir.path() + "other/a.txt"));
+}
+
+TEST(ZipUnpacker, EntriesMayHaveAnyNameTheUnpackerUsesItself) {
+    testutil::TempDir dir;
+    std::string archive = dir.write("names.zip", makeZip({{"X.unzip-tmp", "first"}, {"X", "second"}, {".unzip-x/y", "z"}}));
+    EXPECT_EQ(engine::unpackZip(archive, dir.path() + "store"), UnzipResult::Ok);
+    EXPECT_EQ(readFile(dir.path() + "store/X.unzip-tmp"), "first");
+    EXPECT_EQ(readFile(dir.path() + "store/X"), "second");
+    EXPECT_EQ(readFile(dir.path() + "store/.unzip-x/y"), "z");
+    size_t files = 0;
+    for (const auto& entry : fs::recursive_directory_iterator(dir.path() + "store")) files += entry.is_regular_file();
+    EXPECT_EQ(files, 3u) << "no staging left behind";
+}
+
+// A failure anywhere leaves the folder as it was; a protected name refuses the whole archive.
+TEST(ZipUnpacker, AFailedOrRefusedUnpackChangesNothing) {
+    testutil::TempDir dir;
+    engine::LogCapture capture;
+    const std::string store = dir.path() + "store/";
+    dir.write("store/a.txt", "old");
+    dir.write("store/recharge.xml", "pending");
+    std::string good = makeZip({{"a.txt", "new"}, {"b.txt", "added"}, {"c.txt", std::string(5000, 'c')}}, false);
+    good[good.find("cccc") + 100] = 'd';  // the last entry fails its checksum
+    EXPECT_EQ(engine::unpackZip(dir.write("broken.zip", good), store), UnzipResult::Corrupt);
+
+    engine::UnzipLimits limits;
+    limits.protectedNames = {"recharge.xml"};
+    for (const char* name : {"recharge.xml", "./recharge.xml", "sub/../recharge.xml", "recharge.xml/"}) {
+        SCOPED_TRACE(name);
+        std::string forged = dir.write("forged.zip", makeZip({{"a.txt", "new"}, {name, "forged"}}));
+        EXPECT_EQ(engine::unpackZip(forged, store, limits), UnzipResult::UnsafeName);
+    }
+    EXPECT_EQ(readFile(store + "a.txt"), "old");
+    EXPECT_EQ(readFile(store + "recharge.xml"), "pending");
+    EXPECT_FALSE(fs::exists(store + "b.txt"));
+    size_t entries = 0;
+    for (const auto& entry : fs::directory_iterator(store)) entries += entry.exists();
+    EXPECT_EQ(entries, 2u) << "no staging left behind";
+}
+
 // ---------------------------------------------------------------- the manager against a local server
 
 class Recorder : public engine::AssetManagerDelegate {
@@ -171,6 +235,18 @@ protected:
                                          return sink.write(chunk.data(), chunk.size());
                                      });
         });
+        // A package without a length that stops only after 64 MiB.
+        server.Get("/endless.zip", [this](const httplib::Request&, httplib::Response& res) {
+            res.set_chunked_content_provider("application/zip", [this](size_t, httplib::DataSink& sink) {
+                if (stopServing || served >= (64u << 20)) {
+                    sink.done();
+                    return true;
+                }
+                std::string chunk(64 * 1024, 'z');
+                served += chunk.size();
+                return sink.write(chunk.data(), chunk.size());
+            });
+        });
         port = server.bind_to_any_port("127.0.0.1");
         listener = std::thread([this] { server.listen_after_bind(); });
         base = "http://127.0.0.1:" + std::to_string(port) + "/html5/download/quilbest/";
@@ -187,6 +263,7 @@ protected:
         auto manager = std::make_unique<AssetManager>(base + packageName, base + "version.html",
                                                       files.writable(), 5);
         manager->setDelegate(&recorder);
+        manager->setAllowHttp(true);  // the local server speaks plain http
         engine::UserDefault::getInstance()->setStringForKey(manager->getVersionKey().c_str(), "1.1.45626");
         return manager;
     }
@@ -211,6 +288,7 @@ protected:
     int versionStatus = 200;
     std::string package;
     std::atomic<int> packageRequests{0};
+    std::atomic<size_t> served{0};
     std::atomic<bool> stopServing{false};
     Recorder recorder;
 };
@@ -288,6 +366,51 @@ TEST_F(AssetServer, FailuresReportTheirCodeAndInstallNothing) {
         EXPECT_FALSE(fs::exists(files.writable() + "qpk.zip.download"));
         EXPECT_FALSE(manager->isBusy());
     }
+}
+
+TEST_F(AssetServer, APackagePastTheLimitFailsTheDownload) {
+    engine::LogCapture capture;
+    auto manager = makeManager("../../../endless.zip");
+    manager->setMaxPackageBytes(1 << 20);
+    ASSERT_TRUE(manager->update());
+    ASSERT_TRUE(waitForEnd());
+    EXPECT_EQ(recorder.events.back(), "error 1");
+    EXPECT_TRUE(capture.contains("exceeds 1048576 bytes"));
+    EXPECT_LT(served.load(), 32u << 20) << "the transfer was given up near the limit";
+    EXPECT_FALSE(fs::exists(files.writable() + "endless.zip.download"));
+    EXPECT_EQ(manager->getVersion(), "1.1.45626");
+}
+
+// With the storage folder the writable folder, a package cannot replace the settings or the
+// pending payments.
+TEST_F(AssetServer, APackageCannotReplaceTheApplicationsStores) {
+    engine::AssetManager::protectStoredFile("recharge.xml");
+    files.dir.write("home/recharge.xml", "pending");
+    for (const char* name : {"recharge.xml", "UserDefault.xml"}) {
+        SCOPED_TRACE(name);
+        package = makeZip({{"ok.txt", "x"}, {name, "forged"}});
+        recorder.events.clear();
+        engine::LogCapture capture;
+        auto manager = makeManager();
+        ASSERT_TRUE(manager->update());
+        ASSERT_TRUE(waitForEnd());
+        EXPECT_EQ(recorder.events.back(), "error 3");
+        EXPECT_FALSE(fs::exists(files.writable() + "ok.txt"));
+    }
+    EXPECT_EQ(readFile(files.writable() + "recharge.xml"), "pending");
+    EXPECT_NE(readFile(files.writable() + "UserDefault.xml"), "forged");
+}
+
+TEST_F(AssetServer, PlainHttpOnlyWhenAllowed) {
+    package = makeZip({{"x.txt", "x"}});
+    engine::LogCapture capture;
+    auto manager = makeManager();
+    manager->setAllowHttp(false);
+    ASSERT_TRUE(manager->update());
+    ASSERT_TRUE(waitForEnd());
+    EXPECT_EQ(recorder.events, std::vector<std::string>{"error 1"});
+    EXPECT_EQ(packageRequests.load(), 0);
+    EXPECT_FALSE(fs::exists(files.writable() + "x.txt"));
 }
 
 TEST_F(AssetServer, ACheckReportsANewVersionWithoutDownloading) {

@@ -351,6 +351,24 @@ TEST_F(Settings, SurviveAReloadAfterFlush) {
     EXPECT_EQ(settings->getFilePath(), files.writable() + "UserDefault.xml");
 }
 
+TEST_F(Settings, EveryStorableTextComesBackExactlyAndOneWithANulIsRefused) {
+    const std::string texts[] = {"", " ", "\t\t", "\n", " padded ", "line\r\nend", "\x02", "&amp;"};
+    for (const std::string& text : texts) {
+        EXPECT_TRUE(settings->setStringForKey(("v" + text).c_str(), text));
+        EXPECT_TRUE(settings->setIntegerForKey(text.c_str(), 7));
+    }
+    engine::LogCapture capture;
+    EXPECT_FALSE(settings->setStringForKey("cut", std::string("before\0after", 12)));
+    EXPECT_TRUE(capture.contains("NUL"));
+    ASSERT_TRUE(settings->flush());
+    UserDefault::resetForTests();
+    for (const std::string& text : texts) {
+        EXPECT_EQ(settings->getStringForKey(("v" + text).c_str(), "missing"), text);
+        EXPECT_EQ(settings->getIntegerForKey(text.c_str()), 7) << "key [" << text << "]";
+    }
+    EXPECT_FALSE(settings->hasKey("cut"));
+}
+
 TEST_F(Settings, ChangesWithoutFlushAreNotOnDisk) {
     settings->setIntegerForKey("NoticeCode", 1);
     ASSERT_TRUE(settings->flush());

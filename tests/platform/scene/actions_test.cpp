@@ -179,6 +179,110 @@ TEST_F(ActionsTest, StoppingAllActionsFromInsideAnActionStopsTheRestOfThem) {
     EXPECT_EQ(node->getNumberOfRunningActions(), 0u);
 }
 
+// A stopped composite runs nothing more, whatever is nested how deep.
+struct StopCase {
+    const char* name;
+    std::function<Action*(Node* node, const std::function<void()>& fired)> make;
+};
+
+class StopInsideComposite : public ActionsTest, public ::testing::WithParamInterface<StopCase> {};
+
+TEST_P(StopInsideComposite, RunsNoLaterStepInTheSameFrame) {
+    int fired = 0;
+    node->runAction(GetParam().make(node, [&] { ++fired; }));
+    advance(1);
+    EXPECT_EQ(fired, 0);
+    EXPECT_EQ(node->getNumberOfRunningActions(), 0u);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Composites, StopInsideComposite,
+    ::testing::Values(
+        StopCase{"Sequence",
+                 [](Node* n, const std::function<void()>& fired) {
+                     return Sequence::create(CallFunc::create([n] { n->stopAllActions(); }), CallFunc::create(fired));
+                 }},
+        StopCase{"SequenceInSequence",
+                 [](Node* n, const std::function<void()>& fired) {
+                     return Sequence::create(Sequence::create(CallFunc::create([n] { n->stopAllActions(); }),
+                                                              CallFunc::create(fired)),
+                                             CallFunc::create(fired));
+                 }},
+        StopCase{"SequenceInSpawn",
+                 [](Node* n, const std::function<void()>& fired) {
+                     return Spawn::create(Sequence::create(CallFunc::create([n] { n->stopAllActions(); }),
+                                                           CallFunc::create(fired)),
+                                          CallFunc::create(fired));
+                 }},
+        StopCase{"SequenceInRepeat",
+                 [](Node* n, const std::function<void()>& fired) {
+                     return Repeat::create(
+                         Sequence::create(CallFunc::create([n] { n->stopAllActions(); }), CallFunc::create(fired)), 3);
+                 }},
+        StopCase{"SequenceInRepeatForever",
+                 [](Node* n, const std::function<void()>& fired) {
+                     return RepeatForever::create(
+                         Sequence::create(CallFunc::create([n] { n->stopAllActions(); }), CallFunc::create(fired)));
+                 }}),
+    [](const ::testing::TestParamInfo<StopCase>& info) { return std::string(info.param.name); });
+
+TEST_F(ActionsTest, RepeatForeverInsideACompositeIsRefusedAndLogged) {
+    auto endless = [] { return RepeatForever::create(RotateBy::create(1, 90)); };
+    EXPECT_EQ(Sequence::create(DelayTime::create(1), endless()), nullptr);
+    EXPECT_EQ(Spawn::create(MoveBy::create(1, Vec2(10, 0)), endless()), nullptr);
+    EXPECT_EQ(Repeat::create(endless(), 2), nullptr);
+    EXPECT_EQ(EaseSineIn::create(endless()), nullptr);
+    EXPECT_TRUE(log().contains("Sequence::create: an endless action"));
+    EXPECT_TRUE(log().contains("Spawn::create: an endless action"));
+    // The other way round works: a composite repeated for ever.
+    EXPECT_NE(RepeatForever::create(Spawn::create(RotateBy::create(1, 90), DelayTime::create(1))), nullptr);
+}
+
+struct ByCase {
+    const char* name;
+    std::function<void(Node*)> run;
+    std::function<void(Node*)> check;
+};
+
+class ByActionsAddUp : public ActionsTest, public ::testing::WithParamInterface<ByCase> {};
+
+TEST_P(ByActionsAddUp, OnOneNode) {
+    GetParam().run(node);
+    advance(1.5f);
+    GetParam().check(node);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Actions, ByActionsAddUp,
+    ::testing::Values(
+        ByCase{"SlideAndLift",
+               [](Node* n) {
+                   n->setPosition(0, 0);
+                   n->runAction(MoveBy::create(1, Vec2(100, 0)));
+                   n->runAction(MoveBy::create(0.5f, Vec2(0, 20)));
+               },
+               [](Node* n) { EXPECT_EQ(n->getPosition(), Vec2(100, 20)); }},
+        ByCase{"TwoTurns",
+               [](Node* n) {
+                   n->runAction(RotateBy::create(1, 90));
+                   n->runAction(RotateBy::create(0.5f, 45));
+               },
+               [](Node* n) { EXPECT_FLOAT_EQ(n->getRotation(), 135); }},
+        ByCase{"TwoScales",
+               [](Node* n) {
+                   n->runAction(ScaleBy::create(1, 2));
+                   n->runAction(ScaleBy::create(1, 1.5f));
+               },
+               [](Node* n) { EXPECT_NEAR(n->getScale(), 2.5f, 1e-5); }},
+        ByCase{"TwoTints",
+               [](Node* n) {
+                   n->setColor(Color3B(100, 100, 100));
+                   n->runAction(TintBy::create(1, 50, 0, 0));
+                   n->runAction(TintBy::create(1, 0, -40, 0));
+               },
+               [](Node* n) { EXPECT_EQ(n->getColor(), Color3B(150, 60, 100)); }}),
+    [](const ::testing::TestParamInfo<ByCase>& info) { return std::string(info.param.name); });
+
 TEST_F(ActionsTest, TagsFindAndStopActions) {
     auto* a = node->runAction(DelayTime::create(1));
     a->setTag(3987);

@@ -1,6 +1,7 @@
 // The scene graph: child order, lookups, life-cycle calls, geometry and cascading.
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -87,10 +88,13 @@ class Probe : public Node {
 public:
     static Probe* create(std::vector<std::string>* journal, const std::string& name) {
         auto* p = new Probe();
-        p->journal_ = journal;
-        p->setName(name);
+        p->setUp(journal, name);
         p->autorelease();
         return p;
+    }
+    void setUp(std::vector<std::string>* journal, const std::string& name) {
+        journal_ = journal;
+        setName(name);
     }
     void onEnter() override {
         Node::onEnter();
@@ -158,6 +162,58 @@ INSTANTIATE_TEST_SUITE_P(
                  {"child.onEnter", "p.onEnter", "child.didFinish", "p.didFinish", "child.didStart", "p.didStart",
                   "child.onExit", "p.onExit"}}),
     [](const ::testing::TestParamInfo<LifeCase>& info) { return std::string(info.param.name); });
+
+// A pop-up that takes its dimmer (a sibling) along when it leaves, or hands it to another parent.
+class Popup : public Probe {
+public:
+    static Popup* create(std::vector<std::string>* journal, std::function<void()> onLeave) {
+        auto* p = new Popup();
+        p->setUp(journal, "popup");
+        p->onLeave_ = std::move(onLeave);
+        p->autorelease();
+        return p;
+    }
+    void onExit() override {
+        Probe::onExit();
+        if (onLeave_) onLeave_();
+    }
+
+private:
+    std::function<void()> onLeave_;
+};
+
+TEST_F(NodeTest, RemoveAllChildrenTellsEachChildOnceWhileItIsStillAChild) {
+    director()->runWithScene(Scene::create());
+    Node* screen = Node::create();
+    runningScene()->addChild(screen);
+    Probe* dimmer = Probe::create(&journal, "dimmer");
+    screen->addChild(Popup::create(&journal, [&] { dimmer->removeFromParent(); }));
+    screen->addChild(dimmer);
+    journal.clear();
+    screen->removeAllChildren();
+    EXPECT_EQ(journal, (std::vector<std::string>{"popup.didStart", "popup.onExit", "dimmer.didStart",
+                                                 "dimmer.onExit", "dimmer.cleanup", "popup.cleanup"}));
+    EXPECT_EQ(screen->getChildrenCount(), 0u);
+}
+
+TEST_F(NodeTest, ChildMovedByAnExitHookKeepsRunningInItsNewParent) {
+    director()->runWithScene(Scene::create());
+    Node* screen = Node::create();
+    Node* other = Node::create();
+    runningScene()->addChild(screen);
+    runningScene()->addChild(other);
+    Probe* dimmer = Probe::create(&journal, "dimmer");
+    screen->addChild(Popup::create(&journal, [&] {
+        engine::RefGuard keep(dimmer);
+        dimmer->removeFromParentAndCleanup(false);
+        other->addChild(dimmer);
+    }));
+    screen->addChild(dimmer);
+    screen->removeAllChildren();
+    EXPECT_EQ(dimmer->getParent(), other);
+    EXPECT_TRUE(dimmer->isRunning());
+    EXPECT_EQ(screen->getChildrenCount(), 0u);
+}
 
 TEST_F(NodeTest, RemoveAllChildrenLetsTheChildrenGo) {
     director()->runWithScene(Scene::create());

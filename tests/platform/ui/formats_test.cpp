@@ -114,8 +114,13 @@ struct BrokenCase {
     const char* messagePart;
 };
 
+// Arrays nested depth deep.
+std::string nested(size_t depth) { return std::string(depth, '[') + std::string(depth, ']'); }
+
 TEST(LayoutData, RefusesBrokenFilesWithAMessageNamingThePlace) {
     const BrokenCase cases[] = {
+        {"nested past the parser's limit", layoutWith(R"({"type": "Layout", "comment": )" + nested(1001) + "}"),
+         "nested deeper than"},
         {"empty text", "", "Syntax error"},
         {"cut off", R"({"format": "layout", "version": 1, "root": {"type": "Layout")", "Line 1"},
         {"text after the value", layoutWith(R"({"type": "Layout"})") + "x", "Extra non-whitespace"},
@@ -198,6 +203,8 @@ TEST(ArmatureData, DefaultsToSixtyFramesACentredAnchorAndNoPictures) {
 
 TEST(ArmatureData, RefusesBrokenFilesWithAMessageNamingThePlace) {
     const BrokenCase cases[] = {
+        {"nested deep enough to exhaust the stack", armatureWith(R"("comment": )" + nested(100000) + ", "),
+         "nested deeper than"},
         {"not JSON", "{", "Line 1"},
         {"wrong format", R"({"format": "layout", "version": 1, "name": "a", "movements": []})", "\"format\""},
         {"no name", R"({"format": "armature", "version": 1, "movements": [{"name": "a", "duration": 1}]})",
