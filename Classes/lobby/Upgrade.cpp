@@ -19,6 +19,9 @@ bool Upgrade::init() {
     assets_ = std::make_unique<engine::AssetManager>(getApkAddr(), getVersionAddr(),
                                                      engine::FileUtils::getInstance()->getWritablePath());
     assets_->setDelegate(this);
+    // The download server is a setting of the build: plain http only where it is configured so
+    // (a local server), and then never for an https address.
+    assets_->setAllowHttp(getApkAddr().rfind("http://", 0) == 0 && getVersionAddr().rfind("http://", 0) == 0);
     downloading_ = false;
     setVersion(getCurrentVersion());
     return true;
