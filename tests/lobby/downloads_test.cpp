@@ -4,6 +4,8 @@
 #include "DownloadText.h"
 #include "FakeDownloadServer.h"
 #include "GameTest.h"
+#include "LoadingScene.h"
+#include "host/HostBridge.h"
 #include "RoleControlData.h"
 #include "ServerAddress.h"
 #include "StartupDownloads.h"
@@ -183,6 +185,21 @@ TEST_F(StartupFilesTest, BothFilesFromTheDownloadServer) {
     EXPECT_EQ(downloadIpPort(), 0);
     server.failWith(FakeDownloadServer::pathOf("notice_info.json"), 502);
     EXPECT_EQ(downloadNotice(), 0);
+}
+
+TEST(DeviceSerial, TheHostAnswersOnAThreadOfItsOwn) {
+    parseJsonData::GetInstance()->buildId = "";
+    {
+        engine::HostThread host([](engine::JNIEnv* env) {
+            engine::jstring id = env->NewStringUTF("SERIAL-42");
+            JNI_FUNCTION(ResultCPP, backId)(env, nullptr, id);
+            env->DeleteLocalRef(id);
+        });
+        // Read while the host may be writing: the text is handed over whole.
+        const std::string seen = parseJsonData::GetInstance()->buildId.get();
+        EXPECT_TRUE(seen.empty() || seen == "SERIAL-42");
+    }
+    EXPECT_EQ(parseJsonData::GetInstance()->buildId.get(), "SERIAL-42");
 }
 
 }  // namespace
