@@ -9,14 +9,30 @@
 namespace picgen {
 namespace {
 
+// The fonts opened so far, one a pixel size, closed when the tool exits.
+class Fonts {
+public:
+    ~Fonts() {
+        for (auto& [size, font] : fonts_)
+            if (font) TTF_CloseFont(font);
+        if (TTF_WasInit() != 0) TTF_Quit();
+    }
+    TTF_Font* at(int size) {
+        auto it = fonts_.find(size);
+        if (it != fonts_.end()) return it->second;
+        if (TTF_WasInit() == 0 && TTF_Init() != 0) return nullptr;
+        TTF_Font* font = TTF_OpenFont(LL_FONT_FILE, size);
+        fonts_[size] = font;
+        return font;
+    }
+
+private:
+    std::map<int, TTF_Font*> fonts_;
+};
+
 TTF_Font* fontAt(int size) {
-    static std::map<int, TTF_Font*> fonts;  // open for the run of the tool
-    auto it = fonts.find(size);
-    if (it != fonts.end()) return it->second;
-    if (TTF_WasInit() == 0 && TTF_Init() != 0) return nullptr;
-    TTF_Font* font = TTF_OpenFont(LL_FONT_FILE, size);
-    fonts[size] = font;
-    return font;
+    static Fonts fonts;
+    return fonts.at(size);
 }
 
 }  // namespace
