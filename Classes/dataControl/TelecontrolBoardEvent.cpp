@@ -22,7 +22,9 @@ engine::Scheduler* scheduler() { return Director::getInstance()->getScheduler();
 TelecontrolBoardEvent::TelecontrolBoardEvent() = default;
 
 TelecontrolBoardEvent::~TelecontrolBoardEvent() {
-    TelecontrolBoardEventManage::getInstance()->removeTelecontrolBoardEvent(this);
+    TelecontrolBoardEventManage* manage = TelecontrolBoardEventManage::getInstance();
+    manage->removeTelecontrolBoardEvent(this);
+    manage->popModal(this);
     checkRunTimer.cancel();
     stopRepeatKey();
     if (holdsNode) {

@@ -236,6 +236,8 @@ TEST_F(KeyMonitorTest, TheTopOfTheModalStackTakesTheKeysWhateverIsDrawnAbove) {
     step();
     confirm->removeFromParent();  // destroyed: its handler leaves the stack
     EXPECT_EQ(active(), dialog);
+    dialog->updateNodeRoute();  // bound again (its layout moved it): still modal
+    EXPECT_EQ(active(), dialog);
     dialog->setModal(false);
     EXPECT_EQ(active(), banner);
     EXPECT_FALSE(screen->isEnable());
