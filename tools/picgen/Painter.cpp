@@ -9,17 +9,28 @@
 namespace picgen {
 namespace {
 
+std::map<int, TTF_Font*>& fonts() {
+    static std::map<int, TTF_Font*> open;  // by size, until closeFonts()
+    return open;
+}
+
 TTF_Font* fontAt(int size) {
-    static std::map<int, TTF_Font*> fonts;  // open for the run of the tool
-    auto it = fonts.find(size);
-    if (it != fonts.end()) return it->second;
+    auto it = fonts().find(size);
+    if (it != fonts().end()) return it->second;
     if (TTF_WasInit() == 0 && TTF_Init() != 0) return nullptr;
     TTF_Font* font = TTF_OpenFont(LL_FONT_FILE, size);
-    fonts[size] = font;
+    fonts()[size] = font;
     return font;
 }
 
 }  // namespace
+
+void closeFonts() {
+    for (auto& entry : fonts())
+        if (entry.second) TTF_CloseFont(entry.second);
+    fonts().clear();
+    if (TTF_WasInit() != 0) TTF_Quit();
+}
 
 Rgba contrasting(Rgba c) {
     const int luma = (299 * c.r + 587 * c.g + 114 * c.b) / 1000;
