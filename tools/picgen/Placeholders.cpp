@@ -7,6 +7,9 @@
 namespace picgen {
 namespace {
 
+// Pictures smaller than this on a side stay flat: no room for a border or a word.
+constexpr int kMinDrawnSide = 16;
+
 const Rgba kRed{200, 30, 40, 255};
 const Rgba kBlack{25, 25, 30, 255};
 const Rgba kWhite{250, 250, 245, 255};
@@ -93,7 +96,7 @@ Painter paintPlaceholder(int width, int height, Rgba colour, const std::string& 
     const std::string kind = caption.substr(0, caption.find(' '));
     const std::string rest = kind.size() < caption.size() ? caption.substr(kind.size() + 1) : "";
     if (kind == "@cards") return cardSheet(width, height, colour, rest, name, frameList);
-    if (width < 16 || height < 16) return Painter(width, height, colour);
+    if (width < kMinDrawnSide || height < kMinDrawnSide) return Painter(width, height, colour);
     if (kind == "@back") {
         Painter p(width, height, Rgba{0, 0, 0, 0});
         cardBack(p, 0, 0, width, height, colour);
