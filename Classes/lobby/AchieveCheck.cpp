@@ -1,5 +1,7 @@
 #include "lobby/AchieveCheck.h"
 
+#include <utility>
+
 #include "RoleControlData.h"
 #include "lobby/Achievement.h"
 #include "lobby/AchievementFactory.h"
@@ -31,27 +33,23 @@ namespace {
 // wrapping to a negative value, which the unsigned test would read as very large.
 int plusOne(int value) { return value == 2147483647 ? value : value + 1; }
 
+const RoleControlData* role() { return RoleControlData::GetInstance(); }
+
 }  // namespace
 
-bool AchieveCheck::checkGameTimes() { return check(Achievement::GAME_TIMES, plusOne(RoleControlData::GetInstance()->playTime)); }
+bool AchieveCheck::checkGameTimes() { return check(Achievement::GAME_TIMES, plusOne(role()->playTime)); }
 
-bool AchieveCheck::checkWinTimes() { return check(Achievement::WIN_TIMES, plusOne(RoleControlData::GetInstance()->victoryTime)); }
+bool AchieveCheck::checkWinTimes() { return check(Achievement::WIN_TIMES, plusOne(role()->victoryTime)); }
 
-bool AchieveCheck::checkHuanLeJuan() { return check(Achievement::MONEY, RoleControlData::GetInstance()->setPayer_Money()); }
+bool AchieveCheck::checkHuanLeJuan() { return check(Achievement::MONEY, role()->setPayer_Money()); }
 
-bool AchieveCheck::checkLianShengTimes() {
-    return check(Achievement::WIN_STREAK, plusOne(RoleControlData::GetInstance()->maximumWinning));
-}
+bool AchieveCheck::checkLianShengTimes() { return check(Achievement::WIN_STREAK, plusOne(role()->maximumWinning)); }
 
-bool AchieveCheck::checkLianLoseTimes() {
-    return check(Achievement::LOSS_STREAK, plusOne(RoleControlData::GetInstance()->nowmumFailed));
-}
+bool AchieveCheck::checkLianLoseTimes() { return check(Achievement::LOSS_STREAK, plusOne(role()->nowmumFailed)); }
 
-bool AchieveCheck::checkBombTimes() { return check(Achievement::BOMB_TIMES, RoleControlData::GetInstance()->boomNum); }
+bool AchieveCheck::checkBombTimes() { return check(Achievement::BOMB_TIMES, role()->boomNum); }
 
-bool AchieveCheck::checkSpriceTimes() {
-    return check(Achievement::SPRING_TIMES, plusOne(RoleControlData::GetInstance()->springTime));
-}
+bool AchieveCheck::checkSpriceTimes() { return check(Achievement::SPRING_TIMES, plusOne(role()->springTime)); }
 
 bool AchieveCheck::checkRanking(int rank) { return check(Achievement::RANKING, rank); }
 

@@ -14,7 +14,8 @@
 #include "ui/Widget.h"
 
 engine::Node* Achievement::getAchievementReachPanel() {
-    engine::Widget* panel = engine::GUIReader::getInstance()->widgetFromJsonFile("AchievementReach/AchievementReach.json");
+    engine::Widget* panel =
+        engine::GUIReader::getInstance()->widgetFromJsonFile("AchievementReach/AchievementReach.json");
     if (!panel) return nullptr;
     const std::pair<const char*, std::string> pictures[] = {{"Image_icon", getIconFile()},
                                                             {"Image_title", getTitleFile()},

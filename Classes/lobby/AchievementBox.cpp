@@ -13,9 +13,8 @@ namespace achievementArt {
 TextMixtureColor* pointsLabel(int points) {
     TextMixtureColor* label = TextMixtureColor::create();
     label->addSprite(engine::Sprite::create("AchievementLayer/Achievement_res/AchievementPoint+.png"), 0);
-    label->addSprite(NumberLabel::create(std::to_string(points), "AchievementLayer/Achievement_res/Achievement_number.png",
-                                         14, 17, "0"),
-                     0);
+    const char* const font = "AchievementLayer/Achievement_res/Achievement_number.png";
+    label->addSprite(NumberLabel::create(std::to_string(points), font, 14, 17, "0"), 0);
     label->setAnchorPoint(engine::Vec2(0.5f, 0.5f));
     return label;
 }

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <string>
+#include <utility>
 
 #include "Area.h"
 #include "AudioManager.h"
@@ -38,14 +39,16 @@ const char* const kPlane = "AchievementLayer/Achievement_res/ach_plane.png";
 const char* const kPlaneGrey = "AchievementLayer/Achievement_res/ach_plane_gray.png";
 constexpr float kAnimationSeconds = 1.0f;
 
+void reportToServer(int id) { QPKClient::GetInstance()->Client_CallMethod_AchieveOver(id); }
+
 AchievementLayer::AnimationReporter& reporter() {
-    static AchievementLayer::AnimationReporter report = [](int id) {
-        QPKClient::GetInstance()->Client_CallMethod_AchieveOver(id);
-    };
+    static AchievementLayer::AnimationReporter report = reportToServer;
     return report;
 }
 
-engine::Widget* child(engine::Node* root, const std::string& name) { return engine::Helper::seekWidgetByName(root, name); }
+engine::Widget* child(engine::Node* root, const std::string& name) {
+    return engine::Helper::seekWidgetByName(root, name);
+}
 
 void loadImage(engine::Node* root, const char* name, const std::string& picture) {
     if (auto* image = dynamic_cast<engine::ImageView*>(child(root, name))) image->loadTexture(picture);
@@ -72,7 +75,7 @@ engine::Widget* AchievementLayer::loadJson() {
 }
 
 void AchievementLayer::setAnimationReporter(AnimationReporter report) {
-    reporter() = report ? std::move(report) : [](int id) { QPKClient::GetInstance()->Client_CallMethod_AchieveOver(id); };
+    reporter() = report ? std::move(report) : AchievementLayer::AnimationReporter(reportToServer);
 }
 
 AchievementLayer::~AchievementLayer() {

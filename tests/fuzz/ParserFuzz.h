@@ -68,6 +68,18 @@ inline void check() {
     for (int code : codes) require(HintOrder::isKnownPrior(code) && std::count(codes.begin(), codes.end(), code) == 1);
 }
 
+// One parser of a family's table: the command code its messages carry and how it is run.
+struct ParserRow {
+    int cmd;
+    void (*parse)(Message*);
+};
+
+template <class P>
+void run(Message* message) {
+    P parser;
+    parser.receiveParse(message);
+}
+
 // Once per process: no unlock request goes anywhere, and the runtime's own complaint about every
 // broken payload (it names the missing fields, nothing more) is not printed.
 inline void setUp() {
@@ -76,6 +88,18 @@ inline void setUp() {
     done = true;
     AchieveCheck::GetInstance()->setUnlockSender([](int) {});
     google::protobuf::SetLogHandler(nullptr);
+}
+
+// Runs the row the input's first byte chooses on the rest of the input, then checks the stores.
+template <size_t N>
+int runFamily(const ParserRow (&rows)[N], const uint8_t* data, size_t size) {
+    if (size < 1) return 0;
+    setUp();
+    const ParserRow& row = rows[data[0] % N];
+    engine::LogCapture quiet;
+    row.parse(message(row.cmd, data + 1, size - 1).get());
+    check();
+    return 0;
 }
 
 }  // namespace fuzz

@@ -5,31 +5,14 @@
 
 namespace {
 
-template <class P>
-void run(Message* message) {
-    P parser;
-    parser.receiveParse(message);
-}
+using fuzz::run;
 
-struct Row {
-    int cmd;
-    void (*parse)(Message*);
-};
-
-const Row kRows[] = {{9, run<PzHome>},          {11, run<PzOtherRoleMessage>}, {13, run<PzBeginGame>},
-                     {16, run<PzGropHost>},     {19, run<PzChat>},             {22, run<PzOutCards>},
-                     {24, run<PzRoleState>},    {27, run<PzIsPlaying>},        {33, run<PzCheckOnline>},
-                     {35, run<PzOnlineDate>},   {37, run<PzGetSendMoney>},     {39, run<PzOffLine>},
-                     {46, run<PzGameReady>},    {53, run<PzRedouble>},         {168, run<PzActiveGameOver>}};
+const fuzz::ParserRow kRows[] = {
+    {9, run<PzHome>},         {11, run<PzOtherRoleMessage>}, {13, run<PzBeginGame>},    {16, run<PzGropHost>},
+    {19, run<PzChat>},        {22, run<PzOutCards>},         {24, run<PzRoleState>},    {27, run<PzIsPlaying>},
+    {33, run<PzCheckOnline>}, {35, run<PzOnlineDate>},       {37, run<PzGetSendMoney>}, {39, run<PzOffLine>},
+    {46, run<PzGameReady>},   {53, run<PzRedouble>},         {168, run<PzActiveGameOver>}};
 
 }  // namespace
 
-extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
-    if (size < 1) return 0;
-    fuzz::setUp();
-    const Row& row = kRows[data[0] % (sizeof(kRows) / sizeof(kRows[0]))];
-    engine::LogCapture quiet;
-    row.parse(fuzz::message(row.cmd, data + 1, size - 1).get());
-    fuzz::check();
-    return 0;
-}
+extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) { return fuzz::runFamily(kRows, data, size); }

@@ -186,6 +186,20 @@ TEST_F(AchievementScreen, BackClosesTheScreenAndALaterOneReusesTheLayout) {
     EXPECT_EQ(labelText("AtlasLabel_page"), "2");
 }
 
+TEST_F(AchievementScreen, ReachPanelShowsThePicturesThenFadesAndGoes) {
+    catalogue(3);
+    engine::Node* panel = AchievementFactory::getInstance()->findAchievementFromID(2)->getAchievementReachPanel();
+    ASSERT_NE(panel, nullptr);
+    runningScene()->addChild(panel);
+    EXPECT_TRUE(isShown("Image_icon"));
+    advance(0.95f);
+    EXPECT_EQ(panel->getOpacity(), 255);
+    advance(0.35f);
+    EXPECT_LT(panel->getOpacity(), 255);
+    advance(0.3f);
+    EXPECT_EQ(findByName("AchievementReach"), nullptr);
+}
+
 class ReachOverlay : public AchievementScreen {};
 
 TEST_F(ReachOverlay, WaitsForAParentThenShowsEachBoxInTurn) {

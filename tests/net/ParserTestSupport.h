@@ -45,6 +45,15 @@ inline std::string withVarint(std::string payload, int field, uint64_t value) {
     return payload;
 }
 
+// Runs a parser on a payload as a handler does and hands the parser back for its members.
+template <class P>
+P parsed(int cmd, const std::string& payload) {
+    P parser;
+    auto message = messageOf(cmd, payload);
+    parser.receiveParse(message.get());
+    return parser;
+}
+
 template <class M>
 std::string bytesOf(const M& message) {
     return message.SerializePartialAsString();

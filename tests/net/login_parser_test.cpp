@@ -20,17 +20,10 @@
 namespace {
 
 using parsertest::bytesOf;
-using parsertest::messageOf;
+using parsertest::parsed;
 
 RoleControlData* role() { return RoleControlData::GetInstance(); }
 
-template <class P>
-P parsed(int cmd, const std::string& payload) {
-    P parser;
-    auto message = messageOf(cmd, payload);
-    parser.receiveParse(message.get());
-    return parser;
-}
 
 class LoginParsers : public testing::Test {
 protected:

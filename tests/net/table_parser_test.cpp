@@ -17,7 +17,7 @@
 namespace {
 
 using parsertest::bytesOf;
-using parsertest::messageOf;
+using parsertest::parsed;
 using parsertest::withVarint;
 
 RoleControlData* role() { return RoleControlData::GetInstance(); }
@@ -25,14 +25,6 @@ SystemControlData* table() { return SystemControlData::GetInstance(); }
 
 const std::vector<int> kUntouched = {999};
 
-// Runs a parser on a payload and hands it to the check.
-template <class P>
-P parsed(int cmd, const std::string& payload) {
-    P parser;
-    auto message = messageOf(cmd, payload);
-    parser.receiveParse(message.get());
-    return parser;
-}
 
 class TableParsers : public testing::Test {
 protected:

@@ -9,28 +9,33 @@
 namespace picgen {
 namespace {
 
-std::map<int, TTF_Font*>& fonts() {
-    static std::map<int, TTF_Font*> open;  // by size, until closeFonts()
-    return open;
-}
+// The fonts opened so far, one a pixel size, closed when the tool exits.
+class Fonts {
+public:
+    ~Fonts() {
+        for (auto& [size, font] : fonts_)
+            if (font) TTF_CloseFont(font);
+        if (TTF_WasInit() != 0) TTF_Quit();
+    }
+    TTF_Font* at(int size) {
+        auto it = fonts_.find(size);
+        if (it != fonts_.end()) return it->second;
+        if (TTF_WasInit() == 0 && TTF_Init() != 0) return nullptr;
+        TTF_Font* font = TTF_OpenFont(LL_FONT_FILE, size);
+        fonts_[size] = font;
+        return font;
+    }
+
+private:
+    std::map<int, TTF_Font*> fonts_;
+};
 
 TTF_Font* fontAt(int size) {
-    auto it = fonts().find(size);
-    if (it != fonts().end()) return it->second;
-    if (TTF_WasInit() == 0 && TTF_Init() != 0) return nullptr;
-    TTF_Font* font = TTF_OpenFont(LL_FONT_FILE, size);
-    fonts()[size] = font;
-    return font;
+    static Fonts fonts;
+    return fonts.at(size);
 }
 
 }  // namespace
-
-void closeFonts() {
-    for (auto& entry : fonts())
-        if (entry.second) TTF_CloseFont(entry.second);
-    fonts().clear();
-    if (TTF_WasInit() != 0) TTF_Quit();
-}
 
 Rgba contrasting(Rgba c) {
     const int luma = (299 * c.r + 587 * c.g + 114 * c.b) / 1000;

@@ -38,9 +38,6 @@ private:
     std::vector<unsigned char> pixels_;
 };
 
-// Closes the fonts text() opened; call once at the end.
-void closeFonts();
-
 // Black or white, whichever reads better on the colour.
 Rgba contrasting(Rgba background);
 Rgba darker(Rgba colour);

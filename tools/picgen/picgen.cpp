@@ -289,9 +289,6 @@ bool writeIfChanged(const fs::path& path, const std::vector<unsigned char>& byte
 }  // namespace
 
 int main(int argc, char** argv) {
-    struct FontsClosed {
-        ~FontsClosed() { picgen::closeFonts(); }
-    } fontsClosed;
     std::string picturesManifest, soundsManifest, source, outDir;
     for (int i = 1; i + 1 < argc; i += 2) {
         std::string flag = argv[i];
