@@ -10,6 +10,8 @@ find_package(OpenSSL REQUIRED)
 find_package(tinyxml2 CONFIG REQUIRED)
 find_package(GTest REQUIRED)
 find_package(benchmark CONFIG REQUIRED)
+find_package(SDL2 CONFIG REQUIRED)
+find_package(SDL2_ttf CONFIG REQUIRED)
 pkg_check_modules(JSONCPP REQUIRED IMPORTED_TARGET jsoncpp)
 pkg_check_modules(MINIZIP REQUIRED IMPORTED_TARGET minizip)
 
@@ -25,3 +27,7 @@ target_include_directories(ll_httplib SYSTEM INTERFACE ${HTTPLIB_INCLUDE_DIR})
 # the header must see to match it.
 pkg_check_modules(HTTPLIB REQUIRED IMPORTED_TARGET cpp-httplib)
 target_link_libraries(ll_httplib INTERFACE PkgConfig::HTTPLIB Threads::Threads)
+
+# The one font text is measured and drawn with (fonts-wqy-microhei): CJK and Latin in one file.
+find_file(LL_FONT_FILE wqy-microhei.ttc PATHS /usr/share/fonts/truetype/wqy NO_DEFAULT_PATH REQUIRED
+  DOC "The font file labels are measured and drawn with")

@@ -13,6 +13,7 @@ packages=(
   libgtest-dev libgmock-dev libbenchmark-dev
   ccache
   clang libclang-rt-14-dev
+  libsdl2-dev libsdl2-ttf-dev fonts-wqy-microhei xvfb xauth
 )
 
 missing=()

@@ -88,5 +88,3 @@ Area* Area::getSonAreaByPoint(const engine::Vec2& point) {
         if (Area* leaf = child->getSonAreaByPoint(point)) return leaf;
     return nullptr;
 }
-
-void Area::drawDebug(engine::Node*) {}

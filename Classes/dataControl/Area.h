@@ -20,10 +20,6 @@
 #include "base/Ref.h"
 #include "base/Types.h"
 
-namespace engine {
-class Node;
-}
-
 class Area : public engine::Ref {
 public:
     // Types are bits: an area of type 3 is both horizontal and vertical.
@@ -61,9 +57,6 @@ public:
     // The first leaf (in child order) whose rectangle holds the point, or null; an inner area's
     // own rectangle is not consulted.
     Area* getSonAreaByPoint(const engine::Vec2& point);
-
-    // Screens call it after building their tree; there is nothing to draw.
-    void drawDebug(engine::Node* layer);
 
     int getType() const { return type; }
     bool hasType(int axis) const { return (type & axis) != 0; }

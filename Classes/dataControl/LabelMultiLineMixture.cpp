@@ -81,11 +81,7 @@ std::string LabelMultiLineMixture::fetch(const std::string& text, size_t& pos, i
             ++pos;
             break;
         }
-        float grown = width;
-        for (size_t i = pos; i < pos + length; ++i) {
-            const auto byte = static_cast<unsigned char>(text[i]);
-            if ((byte & 0xC0) != 0x80) grown += engine::textmetric::advance(byte, font.size);
-        }
+        const float grown = width + engine::textmetric::width(text.substr(pos, length), font.size);
         // A character that does not fit even on an empty line is kept alone, or the text
         // would never be placed.
         if (grown + static_cast<float>(usedWidth) > static_cast<float>(maxWidth_) && !(usedWidth <= 0 && pos == start))

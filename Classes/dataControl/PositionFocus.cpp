@@ -39,7 +39,7 @@ PositionFocus::~PositionFocus() { setArea(nullptr); }
 
 bool PositionFocus::push(Node* node) {
     if (!UnidimensionalFocus::push(node)) return false;
-    nodePositions[node] = node->convertToWorldSpace(node->getAnchorPointInPoints());
+    nodePositions[node] = FocusPoint::ANCHOR;
     return true;
 }
 
@@ -56,12 +56,7 @@ void PositionFocus::clear() {
 void PositionFocus::setNodePosition(Node* node, const Vec2& point) { customPositions[node] = point; }
 
 void PositionFocus::updatePosition() {
-    for (auto& entry : nodePositions) {
-        Node* node = entry.first;
-        const engine::Size& size = node->getContentSize();
-        const Vec2 centre = node->getAnchorPointInPoints() + Vec2(size.width / 2, size.height / 2);
-        entry.second = node->convertToWorldSpace(centre);
-    }
+    for (auto& entry : nodePositions) entry.second = FocusPoint::CENTRE;
 }
 
 void PositionFocus::setArea(Area* root) {
@@ -74,7 +69,12 @@ void PositionFocus::setArea(Area* root) {
 bool PositionFocus::getNodePosition(const Node* node, Vec2* point) const {
     auto it = nodePositions.find(const_cast<Node*>(node));
     if (it == nodePositions.end()) return false;
-    *point = it->second;
+    Vec2 local = node->getAnchorPointInPoints();
+    if (it->second == FocusPoint::CENTRE) {
+        const engine::Size& size = node->getContentSize();
+        local += Vec2(size.width / 2, size.height / 2);
+    }
+    *point = node->convertToWorldSpace(local);
     return true;
 }
 
@@ -143,8 +143,8 @@ float PositionFocus::distance(Move move, Node* from, Node* to) const {
             auto it = customPositions.find(node);
             return it == customPositions.end() ? Vec2() : it->second;
         }
-        auto it = nodePositions.find(node);
-        return it == nodePositions.end() ? Vec2() : it->second;
+        Vec2 p;
+        return pointOf(node, &p) ? p : Vec2();
     };
     const Vec2 f = point(from);
     const Vec2 c = point(to);

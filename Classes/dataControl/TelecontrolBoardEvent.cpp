@@ -23,7 +23,7 @@ TelecontrolBoardEvent::TelecontrolBoardEvent() = default;
 
 TelecontrolBoardEvent::~TelecontrolBoardEvent() {
     TelecontrolBoardEventManage::getInstance()->removeTelecontrolBoardEvent(this);
-    scheduler()->unschedule(kCheckRunKey, this);
+    checkRunTimer.cancel();
     stopRepeatKey();
     if (holdsNode) {
         holdsNode = false;
@@ -78,7 +78,7 @@ void TelecontrolBoardEvent::loseKeys() {
 
 void TelecontrolBoardEvent::bindNode(Node* node, int priority) {
     TelecontrolBoardEventManage::getInstance()->removeTelecontrolBoardEvent(this);
-    scheduler()->unschedule(kCheckRunKey, this);
+    checkRunTimer.cancel();
     Node* held = holdsNode ? nodeRoute.back() : nullptr;
     holdsNode = false;
     nodeRoute.clear();
@@ -92,7 +92,8 @@ void TelecontrolBoardEvent::bindNode(Node* node, int priority) {
     if (held) held->release();
     if (!node) return;
     if (addTelecontrolBoardEventManage() == 0)
-        scheduler()->schedule([this](float dt) { timerCheckRun(dt); }, this, 0, false, kCheckRunKey);
+        checkRunTimer = scheduler()->scheduleScoped([this](float dt) { timerCheckRun(dt); }, 0, engine::kRepeatForever,
+                                                    0, kCheckRunKey);
 }
 
 Node* TelecontrolBoardEvent::getBindNode() const { return nodeRoute.empty() ? nullptr : nodeRoute.back(); }
@@ -106,13 +107,8 @@ void TelecontrolBoardEvent::updateNodeRoute() {
 int TelecontrolBoardEvent::addTelecontrolBoardEventManage() {
     Node* node = getBindNode();
     if (!node || !holdsNode) return 0;
-    if (node->getReferenceCount() < 2) {
-        // Nobody but this handler holds the node, so nobody can ever add it to a scene: let it go
-        // instead of polling for ever. This may destroy the handler itself (when the node owns
-        // it), so nothing of this object is touched after the release.
-        dropWaitingReference();
-        return 1;
-    }
+    // A node held by nobody but this handler is kept all the same: its screen may still add it
+    // to the scene a frame later, and letting it go would free what the screen points to.
     Director* director = Director::getInstance();
     if (!node->isRunning() || !director->getRunningScene() || director->isRunningSceneTransition()) return 0;
     for (Node* parent = node->getParent(); parent; parent = parent->getParent()) nodeRoute.push_front(parent);
@@ -124,7 +120,7 @@ int TelecontrolBoardEvent::addTelecontrolBoardEventManage() {
 void TelecontrolBoardEvent::dropWaitingReference() {
     Node* node = nodeRoute.back();
     holdsNode = false;
-    scheduler()->unschedule(kCheckRunKey, this);
+    checkRunTimer.cancel();
     if (node->getReferenceCount() < 2) nodeRoute.clear();  // it is about to go
     node->release();
 }
@@ -157,14 +153,14 @@ void TelecontrolBoardEvent::setModal(bool modal) {
 void TelecontrolBoardEvent::startRepeatKey(float delay, float interval, const std::function<void()>& callback) {
     repeatCallback = callback;
     repeating = true;
-    scheduler()->schedule([this](float dt) { timerRepeatKey(dt); }, this, interval, engine::kRepeatForever, delay,
-                          false, kRepeatKey);
+    repeatTimer = scheduler()->scheduleScoped([this](float dt) { timerRepeatKey(dt); }, interval,
+                                              engine::kRepeatForever, delay, kRepeatKey);
 }
 
 void TelecontrolBoardEvent::stopRepeatKey() {
     if (!repeating) return;
     repeating = false;
-    scheduler()->unschedule(kRepeatKey, this);
+    repeatTimer.cancel();
 }
 
 void TelecontrolBoardEvent::timerRepeatKey(float) {

@@ -21,6 +21,7 @@
 #include <deque>
 #include <functional>
 
+#include "base/Subscription.h"
 #include "input/KeyCode.h"
 
 namespace engine {
@@ -52,7 +53,8 @@ public:
 
     // Binds the handler to a node (null unbinds it) with a priority that orders handlers bound to
     // the same node (larger is higher). The handler joins the manager as soon as the node runs in
-    // a non-transition scene, polling once a frame until then.
+    // a non-transition scene, polling once a frame until then; it holds a reference on the node
+    // while it waits (also when nobody else does), until it joins, is bound again or destroyed.
     void bindNode(engine::Node* node, int priority);
     engine::Node* getBindNode() const;
     // Binds again to the same node and priority, which records the node's path afresh.
@@ -102,4 +104,6 @@ private:
     std::function<void()> repeatCallback;
     bool repeating = false;
     bool holdsNode = false;  // the reference bindNode takes until the registration attempt ends
+    engine::Subscription checkRunTimer;  // while waiting for the bound node to run
+    engine::Subscription repeatTimer;
 };

@@ -51,7 +51,6 @@ qxTransitionScene::~qxTransitionScene() {
     // The halves may outlive the transition in someone else's hands: they must not call it.
     for (SceneChange* half : {static_cast<SceneChange*>(outChange), static_cast<SceneChange*>(inChange)}) {
         if (!half) continue;
-        half->cancelChange();
         half->endCallback = nullptr;
         half->release();
     }

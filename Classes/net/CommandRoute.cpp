@@ -21,7 +21,27 @@ void CommandRoute::addRoute(int cmd, RoutedScreen* layer, std::function<void(Mes
     list.push_back(std::move(route));
 }
 
+engine::Subscription CommandRoute::subscribe(int cmd, std::function<void(Message*)> handler) {
+    if (!handler) return engine::Subscription();
+    auto route = std::make_shared<Route>();
+    route->layer = nullptr;
+    route->call = std::move(handler);
+    std::weak_ptr<Route> handle = route;
+    routes_[cmd].push_back(std::move(route));
+    return engine::Subscription([this, cmd, handle] {
+        auto route = handle.lock();
+        if (!route || route->removed) return;
+        route->removed = true;
+        auto it = routes_.find(cmd);
+        if (it == routes_.end()) return;
+        RouteList& list = it->second;
+        list.erase(std::remove(list.begin(), list.end(), route), list.end());
+        if (list.empty()) routes_.erase(it);
+    });
+}
+
 void CommandRoute::removeRegistLayer(RoutedScreen* layer) {
+    if (!layer) return;
     for (auto it = routes_.begin(); it != routes_.end();) {
         RouteList& list = it->second;
         for (auto& route : list) {
@@ -34,6 +54,7 @@ void CommandRoute::removeRegistLayer(RoutedScreen* layer) {
 }
 
 void CommandRoute::unRegistCallback(int cmd, RoutedScreen* layer) {
+    if (!layer) return;
     auto it = routes_.find(cmd);
     if (it == routes_.end()) return;
     RouteList& list = it->second;
@@ -60,6 +81,7 @@ void CommandRoute::RoutingCallback(Message* message) {
 }
 
 bool CommandRoute::hasRoute(int cmd, const RoutedScreen* layer) const {
+    if (!layer) return false;
     auto it = routes_.find(cmd);
     if (it == routes_.end()) return false;
     return std::any_of(it->second.begin(), it->second.end(), [layer](const std::shared_ptr<Route>& r) { return r->layer == layer; });

@@ -17,6 +17,7 @@
 #include <type_traits>
 #include <vector>
 
+#include "base/Subscription.h"
 #include "net/RoutedScreen.h"
 
 class Message;
@@ -37,6 +38,11 @@ public:
         addRoute(cmd, layer, [layer, handler](Message* message) { (layer->*handler)(message, layer); });
     }
 
+    // A route for an owner that is no screen, of its own identity: it ends with the returned
+    // handle, and no screen-keyed call (removeRegistLayer, hasRoute) touches it. Called in
+    // registration order among the code's other routes.
+    engine::Subscription subscribe(int cmd, std::function<void(Message*)> handler);
+
     void removeRegistLayer(RoutedScreen* layer);
     void unRegistCallback(int cmd, RoutedScreen* layer);
     // Calls every route of the message's code, in the order the screens registered. Routes added
@@ -48,7 +54,7 @@ public:
 
 private:
     struct Route {
-        RoutedScreen* layer;
+        RoutedScreen* layer;  // null for a subscription
         std::function<void(Message*)> call;
         bool removed = false;
     };

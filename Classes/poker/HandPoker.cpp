@@ -1,13 +1,32 @@
 #include "HandPoker.h"
 
-#include "HandSplit.h"
+#include <cstdint>
+#include <utility>
+
+#include "HandCounts.h"
 
 namespace {
 
+using qpk::detail::CountSplit;
+using qpk::detail::HandCounts;
+using qpk::detail::InlineBuffer;
+using qpk::detail::kCountsByRank;
+using qpk::detail::kRankOrder;
+using qpk::detail::PokerSetWriter;
 using TYPE = LandlordPokerSet::TYPE;
 using PokerList = HandPoker::PokerList;
+using Group = CountSplit::Group;
 
-// Calls fn(first, last) for each block of equal counts, lowest rank first.
+constexpr uint32_t kNoCard = UINT32_MAX;
+
+inline int rankOf(const poker& card) { return countRank(card.count); }
+
+// Appends `n` cards of `count` to `set`, from its `from`-th card (from 0).
+void appendOfCount(LandlordPokerSet& set, const HandCounts& hand, int count, uint32_t n, uint32_t from = 0) {
+  PokerSetWriter::append(set, &hand.card(count, from), n);
+}
+
+// Calls fn(first, last) for each block of equal counts of a card set, lowest rank first.
 template <class Fn>
 void forEachCount(const OrderedPokerSet& cards, Fn fn) {
   const size_t n = cards.size();
@@ -20,229 +39,469 @@ void forEachCount(const OrderedPokerSet& cards, Fn fn) {
   }
 }
 
-// Which cards of a hand the wing pickers may still use.
-class FreeCards {
+// Calls fn(count) for each count the hand holds, in rank order.
+template <class Fn>
+void forEachHeldCount(const HandCounts& hand, Fn fn) {
+  for (const poker::COUNT c : kCountsByRank) {
+    if (hand.held(c) > 0) fn(c);
+  }
+}
+
+// The wing candidates, in their order, over any source of free cards. A source lists its blocks
+// (the cards of one count, lowest rank first) with forEachBlock(fn(block)), answers the number
+// of free cards of a block with freeIn(block) and the position of its m-th free card with
+// nthFree(block, m).
+
+// Single wings: each card alone free in its count; failing that, the first free card of each
+// count with two free, then of each count with three. A count with four free gives none.
+template <class Free, class Fn>
+void forEachSingleWing(const Free& free, Fn fn) {
+  bool found = false;
+  free.forEachBlock([&](auto block) {
+    if (free.freeIn(block) != 1) return;
+    found = true;
+    fn(free.nthFree(block, 0));
+  });
+  if (found) return;
+  for (size_t held : {size_t{2}, size_t{3}}) {
+    free.forEachBlock([&](auto block) {
+      if (free.freeIn(block) == held) fn(free.nthFree(block, 0));
+    });
+  }
+}
+
+// Pair wings: the two free cards of each count with two free, then the first two of each count
+// with three free.
+template <class Free, class Fn>
+void forEachPairWing(const Free& free, Fn fn) {
+  for (size_t held : {size_t{2}, size_t{3}}) {
+    free.forEachBlock([&](auto block) {
+      if (free.freeIn(block) == held) fn(free.nthFree(block, 0), free.nthFree(block, 1));
+    });
+  }
+}
+
+// The free cards of the public wing pickers: any card set, cards used by reference.
+class ReferencedFree {
  public:
-  FreeCards(const OrderedPokerSet& cards, const HandPoker::PokerRefs& used, const HandPoker::CountList& excluded)
-      : n_(cards.size()) {
-    if (n_ > kInline) heap_.resize(n_);
-    unsigned char* f = flags();
-    for (size_t i = 0; i < n_; ++i) {
-      f[i] = qpk::find(excluded.begin(), excluded.end(), cards[i].count) == excluded.end();
+  struct Block {
+    size_t first, last;
+  };
+
+  ReferencedFree(const OrderedPokerSet& cards, const HandPoker::PokerRefs& used, const HandPoker::CountList& excluded)
+      : cards_(cards), free_(cards.size()) {
+    for (size_t i = 0; i < cards.size(); ++i) {
+      free_[i] = qpk::find(excluded.begin(), excluded.end(), cards[i].count) == excluded.end();
     }
     const poker* base = cards.begin();
     for (const poker* p : used) {
-      if (p >= base && p < base + n_) f[p - base] = 0;
+      if (p >= base && p < base + cards.size()) free_[p - base] = 0;
     }
   }
 
-  bool isFree(size_t i) const { return flags()[i] != 0; }
-
-  size_t freeIn(size_t first, size_t last) const {
+  template <class Fn>
+  void forEachBlock(Fn fn) const {
+    forEachCount(cards_, [&](size_t first, size_t last) { fn(Block{first, last}); });
+  }
+  size_t freeIn(Block b) const {
     size_t k = 0;
-    for (size_t i = first; i < last; ++i) k += flags()[i];
+    for (size_t i = b.first; i < b.last; ++i) k += free_[i];
     return k;
   }
-
-  // The position of the m-th free card (from 0) in [first, last).
-  size_t nthFree(size_t first, size_t last, size_t m) const {
-    for (size_t i = first; i < last; ++i) {
-      if (flags()[i] && m-- == 0) return i;
+  size_t nthFree(Block b, size_t m) const {
+    for (size_t i = b.first; i < b.last; ++i) {
+      if (free_[i] && m-- == 0) return i;
     }
-    return last;
+    return b.last;
   }
 
  private:
-  static constexpr size_t kInline = 64;
-  unsigned char* flags() { return heap_.empty() ? inline_ : heap_.data(); }
-  const unsigned char* flags() const { return heap_.empty() ? inline_ : heap_.data(); }
-
-  size_t n_;
-  unsigned char inline_[kInline];
-  std::vector<unsigned char> heap_;
+  const OrderedPokerSet& cards_;
+  InlineBuffer<unsigned char, 64> free_;
 };
 
-inline int rankOf(const poker& card) { return countRank(card.count); }
+// The free cards beside a triple: every card of every other count.
+class AllButOneCount {
+ public:
+  AllButOneCount(const HandCounts& hand, int excluded) : hand_(hand), excluded_(excluded) {}
 
-LandlordPokerSet cardsOf(const OrderedPokerSet& cards, size_t first, size_t last) {
-  LandlordPokerSet s;
-  for (size_t i = first; i < last; ++i) s.addPoker(cards[i]);
-  return s;
-}
+  // Only counts with one to three cards can give a wing.
+  template <class Fn>
+  void forEachBlock(Fn fn) const {
+    const uint32_t wings = hand_.heldByRank().atLeast(1) & ~hand_.heldByRank().atLeast(4);
+    for (uint32_t p = wings & ~(1u << qpk::detail::kRankPosition[excluded_]); p != 0; p &= p - 1) {
+      fn(static_cast<int>(kCountsByRank[qpk::detail::lowestSlot(p)]));
+    }
+  }
+  size_t freeIn(int count) const { return hand_.held(count); }
+  uint32_t nthFree(int count, size_t m) const { return hand_.at(count, static_cast<uint32_t>(m)); }
 
-// The run searches: for each start card above the key (up to `lastStartRank`), the run of the
-// table's length with `perCount` cards of each count, made of the lowest colours.
-void findRuns(const HandPoker& hand, size_t length, poker::COUNT key, int perCount, int lastStartRank,
+ private:
+  const HandCounts& hand_;
+  int excluded_;
+};
+
+// Which cards a proposal of the aircraft and four searches holds, and which are still free for
+// its wings. The proposal is the used cards in card order.
+class CardStates {
+ public:
+  explicit CardStates(const HandCounts& hand) : hand_(hand), state_(hand.size()) {}
+
+  void reset() {
+    for (size_t i = 0; i < hand_.size(); ++i) state_[i] = kFree;
+    for (int c = 0; c < qpk::detail::kCountValues; ++c) free_[c] = hand_.held(c);
+  }
+  void use(uint32_t pos) {
+    if (state_[pos] == kFree) --free_[hand_.cards()[pos].count];
+    state_[pos] = kUsed;
+  }
+  // No card of `count` left free is used any more.
+  void exclude(int count) {
+    for (uint32_t k = 0; k < hand_.held(count); ++k) {
+      uint8_t& s = state_[hand_.at(count, k)];
+      if (s == kFree) s = kExcluded;
+    }
+    free_[count] = 0;
+  }
+
+  template <class Fn>
+  void forEachBlock(Fn fn) const {
+    forEachHeldCount(hand_, fn);
+  }
+  size_t freeIn(int count) const { return free_[count]; }
+  uint32_t nthFree(int count, size_t m) const {
+    for (uint32_t k = 0; k < hand_.held(count); ++k) {
+      const uint32_t pos = hand_.at(count, k);
+      if (state_[pos] == kFree && m-- == 0) return pos;
+    }
+    return kNoCard;
+  }
+
+  // Picks `wings` wings one after the other, each the first candidate left; false when one is
+  // missing.
+  bool pickWings(size_t wings, bool pairWings) {
+    for (size_t w = 0; w < wings; ++w) {
+      uint32_t a = kNoCard;
+      uint32_t b = kNoCard;
+      if (pairWings) {
+        forEachPairWing(*this, [&](uint32_t x, uint32_t y) {
+          if (a != kNoCard) return;
+          a = x;
+          b = y;
+        });
+      } else {
+        forEachSingleWing(*this, [&](uint32_t x) {
+          if (a == kNoCard) a = x;
+        });
+      }
+      if (a == kNoCard) return false;
+      use(a);
+      if (b != kNoCard) use(b);
+    }
+    return true;
+  }
+
+  // The used cards as a new proposal at the end of `out`.
+  LandlordPokerSet& propose(PokerList& out) const {
+    LandlordPokerSet& set = PokerSetWriter::open(out);
+    for (size_t i = 0; i < hand_.size(); ++i) {
+      if (state_[i] == kUsed) PokerSetWriter::append(set, hand_.cards()[i]);
+    }
+    return set;
+  }
+
+ private:
+  enum : uint8_t { kFree, kUsed, kExcluded };
+
+  const HandCounts& hand_;
+  InlineBuffer<uint8_t, 64> state_;
+  uint32_t free_[qpk::detail::kCountValues];
+};
+
+// Straights, pair runs and aircraft: for each start count above the key (up to
+// `lastStartRank`), the run of `length` cards with `perCount` cards of each count, 3 .. A, made of
+// the lowest colours. A card of no count stands between the king and the ace and ends a run there.
+void findRuns(const HandCounts& hand, size_t length, poker::COUNT key, uint32_t perCount, int lastStartRank,
               PokerList& out) {
   out.clear();
-  if (length == 0) return;
+  // Every key getter answers NO_COUNT (rank 20, above every start) for a length its type cannot have.
+  if (length == 0 || length % perCount != 0) return;
+  const size_t counts = length / perCount;
+  if (counts > qpk::detail::kRunSlots) return;
   const int keyRank = countRank(key);
-  const size_t n = hand.size();
-  LandlordPokerSet run;
-  for (size_t i = 0; i < n; ++i) {
-    const poker& start = hand[i];
-    if (rankOf(start) <= keyRank) continue;
-    if (rankOf(start) > lastStartRank) break;
-    if (!out.empty() && out.back()[0].count == start.count) continue;
-    run.clear();
-    run.addPoker(start);
-    poker::COUNT last = start.count;
-    for (size_t j = i + 1; j < n && run.size() < length; ++j) {
-      const poker& card = hand[j];
-      if (rankOf(card) > 21) break;
-      if (run.size() % perCount != 0) {
-        if (card.count != last) break;
-        run.addPoker(card);
-      } else if (card.count == last) {
-        continue;
-      } else if (card.count == LandlordPokerSet::getPokerNext(last)) {
-        run.addPoker(card);
-        last = card.count;
-      } else {
-        break;
-      }
+  const bool kingToAce = hand.held(poker::NO_COUNT) == 0;
+  // Bit s: slot s holds `perCount` cards; a start without them makes no run.
+  const uint32_t enough = hand.heldBySlot().atLeast(perCount) & ((1u << qpk::detail::kRunSlots) - 1);
+  const uint32_t run = (1u << counts) - 1;
+  for (uint32_t starts = enough; starts != 0; starts &= starts - 1) {
+    const size_t s = qpk::detail::lowestSlot(starts);
+    const int rank = countRank(kRankOrder[s]);
+    if (rank <= keyRank) continue;
+    if (rank > lastStartRank || s + counts > qpk::detail::kRunSlots) break;
+    if ((enough >> s & run) != run) continue;
+    if (!kingToAce && s <= qpk::detail::kKingSlot && s + counts > qpk::detail::kKingSlot + 1) continue;
+    poker* cards = PokerSetWriter::extend(PokerSetWriter::open(out), length);
+    for (size_t i = s; i < s + counts; ++i) {
+      const poker* first = &hand.card(kRankOrder[i], 0);
+      for (uint32_t k = 0; k < perCount; ++k) *cards++ = first[k];
     }
-    if (run.size() == length) out.push_back(run);
   }
 }
 
-// Triples with one wing each (a single or a pair), one proposal per wing candidate.
-void findThreesWithWing(const HandPoker& hand, poker::COUNT key, bool pairWing, PokerList& out) {
+// Each count held exactly three times above the key.
+void findThrees(const HandCounts& hand, poker::COUNT key, PokerList& out) {
   out.clear();
   const int keyRank = countRank(key);
-  HandPoker::PokerRefs used;
-  HandPoker::CountList excluded;
-  HandPoker::PokerRefs singles;
-  HandPoker::PokerPairRefs pairs;
-  forEachCount(hand, [&](size_t first, size_t last) {
-    if (last - first != 3 || rankOf(hand[first]) <= keyRank) return;
-    used.assign({&hand[first], &hand[first + 1], &hand[first + 2]});
-    excluded.assign(1, hand[first].count);
-    LandlordPokerSet triple = cardsOf(hand, first, last);
-    if (pairWing) {
-      HandPoker::findPair(hand, used, excluded, pairs);
-      for (const auto& wing : pairs) {
-        out.push_back(triple);
-        out.back().addPokers(*wing.first, *wing.second);
-      }
-    } else {
-      HandPoker::findSingle(hand, used, excluded, singles);
-      for (const poker* wing : singles) {
-        out.push_back(triple);
-        out.back().addPoker(*wing);
-      }
-    }
-  });
+  for (const poker::COUNT c : kCountsByRank) {
+    if (hand.held(c) == 3 && countRank(c) > keyRank) appendOfCount(PokerSetWriter::open(out), hand, c, 3);
+  }
 }
 
-// Aircraft runs of `triples` triples with as many wings, one proposal per start count.
-void findAircraftWithWings(const HandPoker& hand, const LandlordPokerSet* table, bool pairWings, PokerList& out) {
+// Each count held exactly three times above the key, with each of its wing candidates.
+void findThreesWithWing(const HandCounts& hand, poker::COUNT key, bool pairWing, PokerList& out) {
+  out.clear();
+  const int keyRank = countRank(key);
+  for (const poker::COUNT t : kCountsByRank) {
+    if (hand.held(t) != 3 || countRank(t) <= keyRank) continue;
+    // Cards of one count are adjacent, so the wing goes wholly before or after the triple.
+    const poker* triple = &hand.card(t, 0);
+    auto propose = [&](uint32_t wing, uint32_t wingCards) {
+      poker* cards = PokerSetWriter::extend(PokerSetWriter::open(out), 3 + wingCards);
+      const poker* w = hand.cards() + wing;
+      if (w < triple) {
+        for (uint32_t i = 0; i < wingCards; ++i) *cards++ = w[i];
+      }
+      for (int i = 0; i < 3; ++i) *cards++ = triple[i];
+      if (w > triple) {
+        for (uint32_t i = 0; i < wingCards; ++i) *cards++ = w[i];
+      }
+    };
+    const AllButOneCount free(hand, t);
+    if (pairWing) {
+      // Both cards of a pair wing are the first two of their count, so they stand side by side.
+      forEachPairWing(free, [&](uint32_t first, uint32_t) { propose(first, 2); });
+    } else {
+      forEachSingleWing(free, [&](uint32_t wing) { propose(wing, 1); });
+    }
+  }
+}
+
+// Whether the aircraft walk from the card at `pos` can find `triples` triples: three cards left
+// of its count from there, then three of each next count. A quick test on counts; the walk
+// decides.
+bool mayStartRun(const HandCounts& hand, uint32_t pos, size_t triples) {
+  int c = hand.cards()[pos].count;
+  if (hand.held(c) - (pos - hand.at(c, 0)) < 3) return false;
+  for (size_t t = 1; t < triples; ++t) {
+    c = LandlordPokerSet::getPokerNext(static_cast<poker::COUNT>(c));
+    if (hand.held(c) < 3) return false;
+  }
+  return true;
+}
+
+// Aircraft runs of `triples` triples with as many wings, one proposal per start. The walk goes
+// card by card as the aircraft search's did, so a start count whose first proposal is keyed
+// elsewhere is tried again from its next card.
+void findAircraftWithWings(const HandCounts& hand, const LandlordPokerSet* table, bool pairWings, PokerList& out) {
   out.clear();
   const size_t triples = table->size() / (pairWings ? 5 : 4);
-  if (triples == 0) return;
+  if (triples == 0 || triples > qpk::detail::kRunSlots) return;
+  // Without `triples` consecutive counts held three times up to the ace no walk can succeed.
+  uint32_t runStarts = hand.heldBySlot().atLeast(3) & ((1u << qpk::detail::kRunSlots) - 1);
+  for (size_t t = 1; t < triples; ++t) runStarts &= runStarts >> 1;
+  if (runStarts == 0) return;
   const poker::COUNT key = pairWings ? table->getAircraftTwoCount() : table->getAircraftOneCount();
   const int keyRank = countRank(key);
+  const poker* cards = hand.cards();
   const size_t n = hand.size();
-  HandPoker::PokerRefs used;
-  HandPoker::CountList excluded;
-  HandPoker::PokerRefs singles;
-  HandPoker::PokerPairRefs pairs;
-  LandlordPokerSet proposal;
+  CardStates states(hand);
+  bool proposed = false;
+  poker::COUNT lastKey = poker::NO_COUNT;
   for (size_t i = 0; i < n; ++i) {
-    const poker& start = hand[i];
+    const poker& start = cards[i];
     if (rankOf(start) <= keyRank) continue;
     if (rankOf(start) > 13) break;
-    if (!out.empty()) {
-      const poker::COUNT lastKey = pairWings ? out.back().getAircraftTwoCount() : out.back().getAircraftOneCount();
-      if (lastKey == start.count) continue;
-    }
-    // The run, as the aircraft search walks it.
-    used.clear();
-    used.push_back(&start);
+    if (proposed && lastKey == start.count) continue;
+    if (!mayStartRun(hand, static_cast<uint32_t>(i), triples)) continue;
+    states.reset();
+    states.use(static_cast<uint32_t>(i));
+    size_t taken = 1;
     poker::COUNT last = start.count;
-    for (size_t j = i + 1; j < n && used.size() < 3 * triples; ++j) {
-      const poker& card = hand[j];
+    for (size_t j = i + 1; j < n && taken < 3 * triples; ++j) {
+      const poker& card = cards[j];
       if (rankOf(card) > 21) break;
-      if (used.size() % 3 != 0) {
+      if (taken % 3 != 0) {
         if (card.count != last) break;
-        used.push_back(&card);
       } else if (card.count == last) {
         continue;
       } else if (card.count == LandlordPokerSet::getPokerNext(last)) {
-        used.push_back(&card);
         last = card.count;
       } else {
         break;
       }
+      states.use(static_cast<uint32_t>(j));
+      ++taken;
     }
-    if (used.size() != 3 * triples) continue;
-    proposal.clear();
-    for (const poker* card : used) proposal.addPoker(*card);
-    excluded.clear();
+    if (taken != 3 * triples) continue;
     if (pairWings) {
-      for (size_t k = 0; k < used.size(); k += 3) excluded.push_back(used[k]->count);
-    }
-    bool complete = true;
-    for (size_t w = 0; w < triples && complete; ++w) {
-      if (pairWings) {
-        HandPoker::findPair(hand, used, excluded, pairs);
-        if (pairs.empty()) {
-          complete = false;
-        } else {
-          proposal.addPokers(*pairs[0].first, *pairs[0].second);
-          used.push_back(pairs[0].first);
-          used.push_back(pairs[0].second);
-        }
-      } else {
-        HandPoker::findSingle(hand, used, excluded, singles);
-        if (singles.empty()) {
-          complete = false;
-        } else {
-          proposal.addPoker(*singles[0]);
-          used.push_back(singles[0]);
-        }
+      for (poker::COUNT c = start.count;; c = LandlordPokerSet::getPokerNext(c)) {
+        states.exclude(c);
+        if (c == last) break;
       }
     }
-    if (complete) out.push_back(proposal);
+    if (!states.pickWings(triples, pairWings)) continue;
+    const LandlordPokerSet& set = states.propose(out);
+    lastKey = pairWings ? set.getAircraftTwoCount() : set.getAircraftOneCount();
+    proposed = true;
   }
 }
 
-// Fours with two wings (singles or pairs), one proposal per four.
-void findFoursWithWings(const HandPoker& hand, poker::COUNT key, bool pairWings, PokerList& out) {
+// Fours with two wings (singles or pairs), one proposal per window of four cards of one count.
+void findFoursWithWings(const HandCounts& hand, poker::COUNT key, bool pairWings, PokerList& out) {
   out.clear();
   const int keyRank = countRank(key);
-  HandPoker::PokerRefs used;
-  HandPoker::CountList excluded;
-  HandPoker::PokerRefs singles;
-  HandPoker::PokerPairRefs pairs;
-  for (size_t i = 0; i + 3 < hand.size(); ++i) {
-    const poker::COUNT c = hand[i].count;
-    if (hand[i + 1].count != c || hand[i + 2].count != c || hand[i + 3].count != c) continue;
+  CardStates states(hand);
+  for (const poker::COUNT c : kCountsByRank) {
+    if (hand.held(c) < 4 || countRank(c) <= keyRank) continue;
+    for (uint32_t first = 0; first + 4 <= hand.held(c); ++first) {
+      states.reset();
+      for (uint32_t k = first; k < first + 4; ++k) states.use(hand.at(c, k));
+      states.exclude(c);
+      if (states.pickWings(2, pairWings)) states.propose(out);
+    }
+  }
+}
+
+// The fours of 3 .. 2 ranking above `keyRank` (each window of four cards of one count, or only
+// the lowest of each count), then the rocket when `rocket` is set and the hand holds it.
+void appendBombs(const HandCounts& hand, int keyRank, bool everyWindow, bool rocket, PokerList& out) {
+  for (uint32_t slots = hand.heldBySlot().atLeast(4) & qpk::detail::kThreeToTwo; slots != 0; slots &= slots - 1) {
+    const poker::COUNT c = kRankOrder[qpk::detail::lowestSlot(slots)];
+    const uint32_t held = hand.held(c);
     if (countRank(c) <= keyRank) continue;
-    used.assign({&hand[i], &hand[i + 1], &hand[i + 2], &hand[i + 3]});
-    excluded.assign(1, c);
-    LandlordPokerSet proposal = cardsOf(hand, i, i + 4);
-    bool complete = true;
-    for (int w = 0; w < 2 && complete; ++w) {
-      if (pairWings) {
-        HandPoker::findPair(hand, used, excluded, pairs);
-        complete = !pairs.empty();
-        if (complete) {
-          proposal.addPokers(*pairs[0].first, *pairs[0].second);
-          used.push_back(pairs[0].first);
-          used.push_back(pairs[0].second);
-        }
-      } else {
-        HandPoker::findSingle(hand, used, excluded, singles);
-        complete = !singles.empty();
-        if (complete) {
-          proposal.addPoker(*singles[0]);
-          used.push_back(singles[0]);
+    const uint32_t windows = everyWindow ? held - 3 : 1;
+    for (uint32_t first = 0; first < windows; ++first) appendOfCount(PokerSetWriter::open(out), hand, c, 4, first);
+  }
+  if (rocket && hand.held(poker::SMALL_JOKER) > 0 && hand.held(poker::BIG_JOKER) > 0) {
+    // The adjacent pair: the last small joker and the first big joker.
+    LandlordPokerSet& set = PokerSetWriter::open(out);
+    PokerSetWriter::append(set, hand.card(poker::SMALL_JOKER, hand.held(poker::SMALL_JOKER) - 1));
+    PokerSetWriter::append(set, hand.card(poker::BIG_JOKER, 0));
+  }
+}
+
+// Bit c set: count value c ranks above `keyRank`.
+uint32_t countsAbove(int keyRank) {
+  uint32_t counts = 0;
+  for (int p = qpk::detail::kCountValues - 1; p >= 0 && countRank(kCountsByRank[p]) > keyRank; --p) {
+    counts |= 1u << kCountsByRank[p];
+  }
+  return counts;
+}
+
+// Single cards above the key, by group of the split: singles, then the lowest card of each pair
+// and triple, then every card of the straights, pair runs and aircraft; each count once.
+void listSingles(const CountSplit& split, int keyRank, PokerList& out) {
+  uint32_t open = countsAbove(keyRank);  // the counts still to propose
+  auto offer = [&](const poker& card) {
+    if ((open >> card.count & 1) == 0) return;
+    open &= ~(1u << card.count);
+    PokerSetWriter::append(PokerSetWriter::open(out), card);
+  };
+  for (const Group g : {CountSplit::SINGLES, CountSplit::PAIRS, CountSplit::THREES}) {
+    for (size_t k = 0; k < split.setCount(g); ++k) offer(split.lowest(g, k));
+  }
+  for (const Group g : {CountSplit::CONTINUOUS_SINGLES, CountSplit::CONTINUOUS_PAIRS, CountSplit::AIRCRAFTS}) {
+    for (size_t k = 0; k < split.setCount(g); ++k) {
+      for (uint32_t i = split.setBegin(g, k); i < split.setEnd(g, k); ++i) offer(split.card(i));
+    }
+  }
+}
+
+// Pairs above the key: the split's pairs, the lowest two of its triples, the pairs inside its
+// pair runs and aircraft that beat the table set, then the counts the hand holds exactly twice
+// and exactly three times; each count once.
+void listPairs(const HandCounts& hand, const CountSplit& split, const LandlordPokerSet* table, PokerList& out) {
+  // A pair out of a run is tested against the table set itself, which need not be a pair.
+  const bool runPairsBeat = table->getType(LandlordPokerSet::PAIR) == LandlordPokerSet::PAIR;
+  uint32_t open = countsAbove(countRank(table->getPairCount()));  // the counts still to propose
+  auto offer = [&](const poker& a, const poker& b) {
+    if ((open >> a.count & 1) == 0) return;
+    open &= ~(1u << a.count);
+    LandlordPokerSet& set = PokerSetWriter::open(out);
+    PokerSetWriter::append(set, a);
+    PokerSetWriter::append(set, b);
+  };
+  for (const Group g : {CountSplit::PAIRS, CountSplit::THREES}) {
+    for (size_t k = 0; k < split.setCount(g); ++k) offer(split.card(split.setBegin(g, k)), split.card(split.setBegin(g, k) + 1));
+  }
+  if (runPairsBeat) {
+    for (const Group g : {CountSplit::CONTINUOUS_PAIRS, CountSplit::AIRCRAFTS}) {
+      for (size_t k = 0; k < split.setCount(g); ++k) {
+        for (uint32_t i = split.setBegin(g, k); i + 1 < split.setEnd(g, k); ++i) {
+          if (split.card(i).count == split.card(i + 1).count) offer(split.card(i), split.card(i + 1));
         }
       }
     }
-    if (complete) out.push_back(proposal);
   }
+  for (uint32_t held : {2u, 3u}) {
+    forEachHeldCount(hand, [&](int c) {
+      if (hand.held(c) == held) offer(hand.card(c, 0), hand.card(c, 1));
+    });
+  }
+}
+
+// Keeps what beats the table set under `type`, each set once; compares as the table would.
+void keepBeating(const LandlordPokerSet* table, TYPE type, PokerList& list) {
+  size_t kept = 0;
+  for (size_t i = 0; i < list.size(); ++i) {
+    if (list[i].isGreaterThan(table, type) != LandlordPokerSet::GREATER) continue;
+    bool repeated = false;
+    for (size_t k = 0; k < kept && !repeated; ++k) repeated = list[k] == list[i];
+    if (repeated) continue;
+    if (kept != i) list[kept] = std::move(list[i]);
+    ++kept;
+  }
+  list.erase(list.begin() + static_cast<std::ptrdiff_t>(kept), list.end());
+}
+
+// The same-type proposals of the dispatcher, classified under `type`. Only the aircraft with
+// wings need the table's own comparison: every other search builds sets of the table's type with
+// a higher key, each once.
+void listSameType(const HandCounts& hand, const LandlordPokerSet* table, TYPE type,
+                  PokerList& out) {
+  switch (type) {
+    case LandlordPokerSet::SINGLE:
+      listSingles(CountSplit(hand), countRank(table->getSingleCount()), out);
+      break;
+    case LandlordPokerSet::PAIR:
+      listPairs(hand, CountSplit(hand), table, out);
+      break;
+    case LandlordPokerSet::CONTINUOUS_SINGLE:
+      findRuns(hand, table->size(), table->getContinuousSingleCount(), 1, 10, out);
+      break;
+    case LandlordPokerSet::CONTINUOUS_PAIR:
+      findRuns(hand, table->size(), table->getContinuousPairCount(), 2, 12, out);
+      break;
+    case LandlordPokerSet::AIRCRAFT:
+      findRuns(hand, table->size(), table->getAircraftCount(), 3, 13, out);
+      break;
+    case LandlordPokerSet::THREE:
+      findThrees(hand, table->getThreeCount(), out);
+      break;
+    case LandlordPokerSet::THREE_ONE:
+    case LandlordPokerSet::THREE_TWO:
+      findThreesWithWing(hand, table->getKeyCount(type), type == LandlordPokerSet::THREE_TWO, out);
+      break;
+    case LandlordPokerSet::AIRCRAFT_ONE:
+    case LandlordPokerSet::AIRCRAFT_TWO:
+      findAircraftWithWings(hand, table, type == LandlordPokerSet::AIRCRAFT_TWO, out);
+      keepBeating(table, type, out);
+      return;
+    default:
+      return;  // fours with wings and bombs are answered by bombs alone
+  }
+  for (const LandlordPokerSet& set : out) PokerSetWriter::setType(set, type);
 }
 
 }  // namespace
@@ -251,208 +510,123 @@ void HandPoker::findGreaterThanPoker(const LandlordPokerSet* table, PokerList& o
   out.clear();
   if (table == nullptr) return;
   if (type == LandlordPokerSet::UNKNOWN_TYPE) type = table->getType();
-  PokerList candidates;
-  // A table set that does not read as the type it was played under is answered with bombs only.
-  if (table->getType(type) == type) {
-    switch (type) {
-      case LandlordPokerSet::SINGLE: findGreaterThanSingle(table, candidates); break;
-      case LandlordPokerSet::PAIR: findGreaterThanPair(table, candidates); break;
-      case LandlordPokerSet::CONTINUOUS_SINGLE: findGreaterThanContinuousSingle(table, candidates); break;
-      case LandlordPokerSet::CONTINUOUS_PAIR: findGreaterThanContinuousPair(table, candidates); break;
-      case LandlordPokerSet::THREE: findGreaterThanThree(table, candidates); break;
-      case LandlordPokerSet::THREE_ONE: findGreaterThanThreeOne(table, candidates); break;
-      case LandlordPokerSet::THREE_TWO: findGreaterThanThreeTwo(table, candidates); break;
-      case LandlordPokerSet::AIRCRAFT: findGreaterThanAircraft(table, candidates); break;
-      case LandlordPokerSet::AIRCRAFT_ONE: findGreaterThanAircraftOne(table, candidates); break;
-      case LandlordPokerSet::AIRCRAFT_TWO: findGreaterThanAircraftTwo(table, candidates); break;
-      default: break;  // fours with wings and bombs are answered by bombs alone
-    }
-  }
-  PokerList bombs;
-  findGreaterThanBomb(table, bombs);
-  candidates.insert(candidates.end(), bombs.begin(), bombs.end());
-
-  // Only what the table would accept, each set once.
-  out.reserve(candidates.size());
-  for (const LandlordPokerSet& candidate : candidates) {
-    if (candidate.isGreaterThan(table, type) != LandlordPokerSet::GREATER) continue;
-    bool repeated = false;
-    for (const LandlordPokerSet& listed : out) {
-      if (listed == candidate) {
-        repeated = true;
-        break;
-      }
-    }
-    if (!repeated) out.push_back(candidate);
-  }
+  // Every proposal is compared with the table set read under `type`; an invalid reading accepts
+  // nothing, and one of another type only bombs.
+  const TYPE tableType = table->getType(type);
+  if (tableType == LandlordPokerSet::ERROR_TYPE || tableType == LandlordPokerSet::MISMATCH_TYPE) return;
+  const HandCounts hand(*this);
+  if (tableType == type) listSameType(hand, table, type, out);
+  const size_t sameType = out.size();
+  int keyRank = 0;
+  if (tableType == LandlordPokerSet::BOMB) keyRank = countRank((*table)[0].count);
+  // Bombs compare by their first card: the rocket (small joker) beats all but the rocket.
+  appendBombs(hand, keyRank, false, countRank(poker::SMALL_JOKER) > keyRank, out);
+  for (size_t i = sameType; i < out.size(); ++i) PokerSetWriter::setType(out[i], LandlordPokerSet::BOMB);
 }
 
 void HandPoker::oneOutPokerHint(PokerList& out) const {
   out.clear();
-  PokerGroups groups;
-  splitPokerGroups(*this, groups);
+  const HandCounts hand(*this);
+  const CountSplit split(hand);
   // The wing stocks are the singles and pairs as split; leading a set never uses them up.
-  const PokerList& singleStock = groups.singles;
-  const PokerList& pairStock = groups.pairs;
-  const PokerList* order[] = {&groups.aircrafts, &groups.continuousPairs, &groups.continuousSingles,
-                              &groups.threes, &groups.pairs, &groups.singles};
-  constexpr int kAircraft = 0;
-  constexpr int kThree = 3;
+  const Group order[] = {CountSplit::AIRCRAFTS, CountSplit::CONTINUOUS_PAIRS, CountSplit::CONTINUOUS_SINGLES,
+                         CountSplit::THREES,    CountSplit::PAIRS,            CountSplit::SINGLES};
+  constexpr int kNone = INT32_MAX;  // above every rank: the group is used up
   size_t next[6] = {};
-  out.reserve(groups.aircrafts.size() + groups.continuousPairs.size() + groups.continuousSingles.size() +
-              groups.threes.size() + groups.pairs.size() + groups.singles.size() + groups.bombs.size() + 1);
+  int head[6];  // the rank of the lowest card of each group's next set
+  auto advance = [&](int g) {
+    head[g] = next[g] < split.setCount(order[g]) ? rankOf(split.lowest(order[g], next[g])) : kNone;
+  };
+  for (int g = 0; g < 6; ++g) advance(g);
   for (;;) {
-    int best = -1;
-    int bestRank = 0;
-    for (int g = 0; g < 6; ++g) {
-      if (next[g] >= order[g]->size()) continue;
-      const int r = rankOf((*order[g])[next[g]][0]);
-      if (best < 0 || r < bestRank) {  // equal ranks: the earlier group wins
-        best = g;
-        bestRank = r;
-      }
+    int best = 0;
+    for (int g = 1; g < 6; ++g) {
+      if (head[g] < head[best]) best = g;  // equal ranks: the earlier group wins
     }
-    if (best < 0) break;
-    out.push_back((*order[best])[next[best]++]);
-    LandlordPokerSet& lead = out.back();
-    if (best == kAircraft) {
-      const size_t wings = lead.size() / 3;
-      if (singleStock.size() >= wings) {
-        for (size_t w = 0; w < wings; ++w) lead.addPokerSet(&singleStock[w]);
-      } else if (pairStock.size() >= wings) {
-        for (size_t w = 0; w < wings; ++w) lead.addPokerSet(&pairStock[w]);
-      }
-    } else if (best == kThree) {
-      if (!singleStock.empty()) {
-        lead.addPokerSet(&singleStock[0]);
-      } else if (!pairStock.empty()) {
-        lead.addPokerSet(&pairStock[0]);
-      }
+    if (head[best] == kNone) break;
+    const Group group = order[best];
+    const size_t k = next[best]++;
+    advance(best);
+    // An aircraft takes a wing per triple, a triple one; singles first, else pairs, else none.
+    size_t wings = 0;
+    Group stock = CountSplit::SINGLES;
+    if (group == CountSplit::AIRCRAFTS || group == CountSplit::THREES) {
+      wings = group == CountSplit::THREES ? 1 : (split.setEnd(group, k) - split.setBegin(group, k)) / 3;
+      if (split.setCount(CountSplit::SINGLES) < wings) stock = CountSplit::PAIRS;
+      if (split.setCount(stock) < wings) wings = 0;
+    }
+    // Positions follow card order, so the set and its wings merge by position.
+    uint32_t i = split.setBegin(group, k);
+    const uint32_t end = split.setEnd(group, k);
+    uint32_t w = split.setBegin(stock, 0);
+    const uint32_t wingEnd = wings == 0 ? w : split.setEnd(stock, wings - 1);
+    poker* cards = PokerSetWriter::extend(PokerSetWriter::open(out), end - i + wingEnd - w);
+    while (i < end || w < wingEnd) {
+      const bool wingNext = w < wingEnd && (i == end || split.position(w) < split.position(i));
+      *cards++ = split.card(wingNext ? w++ : i++);
     }
   }
-  out.insert(out.end(), groups.bombs.begin(), groups.bombs.end());
-  out.insert(out.end(), groups.rockets.begin(), groups.rockets.end());
+  for (const Group g : {CountSplit::BOMBS, CountSplit::ROCKETS}) {
+    for (size_t k = 0; k < split.setCount(g); ++k) split.appendSet(g, k, PokerSetWriter::open(out));
+  }
 }
 
 void HandPoker::findGreaterThanSingle(const LandlordPokerSet* table, PokerList& out) const {
   out.clear();
-  const int keyRank = countRank(table->getSingleCount());
-  PokerGroups groups;
-  splitPokerGroups(*this, groups);
-  bool proposed[16] = {};  // by count; the split holds the deck's counts only
-  auto offer = [&](const poker& card) {
-    if (countRank(card.count) <= keyRank || proposed[card.count]) return;
-    proposed[card.count] = true;
-    out.emplace_back(card);
-  };
-  for (const LandlordPokerSet& s : groups.singles) offer(s[0]);
-  for (const LandlordPokerSet& s : groups.pairs) offer(s[0]);
-  for (const LandlordPokerSet& s : groups.threes) offer(s[0]);
-  for (const PokerList* runs : {&groups.continuousSingles, &groups.continuousPairs, &groups.aircrafts}) {
-    for (const LandlordPokerSet& run : *runs) {
-      for (const poker& card : run) offer(card);
-    }
-  }
+  const HandCounts hand(*this);
+  listSingles(CountSplit(hand), countRank(table->getSingleCount()), out);
 }
 
 void HandPoker::findGreaterThanPair(const LandlordPokerSet* table, PokerList& out) const {
   out.clear();
-  const int keyRank = countRank(table->getPairCount());
-  PokerGroups groups;
-  splitPokerGroups(*this, groups);
-  bool proposed[16] = {};  // pairs by count
-  auto offer = [&](const poker& a, const poker& b) {
-    if (a.count >= 0 && a.count < 16) {
-      if (proposed[a.count]) return;
-      proposed[a.count] = true;
-    }
-    out.emplace_back(a, b);
-  };
-  for (const LandlordPokerSet& s : groups.pairs) {
-    if (rankOf(s[0]) > keyRank) offer(s[0], s[1]);
-  }
-  for (const LandlordPokerSet& s : groups.threes) {
-    if (rankOf(s[0]) > keyRank) offer(s[0], s[1]);
-  }
-  for (const PokerList* runs : {&groups.continuousPairs, &groups.aircrafts}) {
-    for (const LandlordPokerSet& run : *runs) {
-      for (size_t i = 0; i + 1 < run.size(); ++i) {
-        if (run[i].count != run[i + 1].count) continue;
-        const LandlordPokerSet pair(run[i], run[i + 1]);
-        if (pair.isGreaterThan(table, LandlordPokerSet::PAIR) == LandlordPokerSet::GREATER) offer(run[i], run[i + 1]);
-      }
-    }
-  }
-  // Pairs and triples that the split used up in runs, read from the hand itself.
-  for (size_t held : {size_t{2}, size_t{3}}) {
-    forEachCount(*this, [&](size_t first, size_t last) {
-      if (last - first == held && rankOf((*this)[first]) > keyRank) offer((*this)[first], (*this)[first + 1]);
-    });
-  }
+  const HandCounts hand(*this);
+  listPairs(hand, CountSplit(hand), table, out);
 }
 
 void HandPoker::findGreaterThanContinuousSingle(const LandlordPokerSet* table, PokerList& out) const {
-  findRuns(*this, table->size(), table->getContinuousSingleCount(), 1, 10, out);
+  findRuns(HandCounts(*this), table->size(), table->getContinuousSingleCount(), 1, 10, out);
 }
 
 void HandPoker::findGreaterThanContinuousPair(const LandlordPokerSet* table, PokerList& out) const {
-  findRuns(*this, table->size(), table->getContinuousPairCount(), 2, 12, out);
+  findRuns(HandCounts(*this), table->size(), table->getContinuousPairCount(), 2, 12, out);
 }
 
 void HandPoker::findGreaterThanAircraft(const LandlordPokerSet* table, PokerList& out) const {
-  findRuns(*this, table->size(), table->getAircraftCount(), 3, 13, out);
+  findRuns(HandCounts(*this), table->size(), table->getAircraftCount(), 3, 13, out);
 }
 
 void HandPoker::findGreaterThanThree(const LandlordPokerSet* table, PokerList& out) const {
-  out.clear();
-  const int keyRank = countRank(table->getThreeCount());
-  forEachCount(*this, [&](size_t first, size_t last) {
-    if (last - first == 3 && rankOf((*this)[first]) > keyRank) out.push_back(cardsOf(*this, first, last));
-  });
+  findThrees(HandCounts(*this), table->getThreeCount(), out);
 }
 
 void HandPoker::findGreaterThanThreeOne(const LandlordPokerSet* table, PokerList& out) const {
-  findThreesWithWing(*this, table->getThreeOneCount(), false, out);
+  findThreesWithWing(HandCounts(*this), table->getThreeOneCount(), false, out);
 }
 
 void HandPoker::findGreaterThanThreeTwo(const LandlordPokerSet* table, PokerList& out) const {
-  findThreesWithWing(*this, table->getThreeTwoCount(), true, out);
+  findThreesWithWing(HandCounts(*this), table->getThreeTwoCount(), true, out);
 }
 
 void HandPoker::findGreaterThanAircraftOne(const LandlordPokerSet* table, PokerList& out) const {
-  findAircraftWithWings(*this, table, false, out);
+  findAircraftWithWings(HandCounts(*this), table, false, out);
 }
 
 void HandPoker::findGreaterThanAircraftTwo(const LandlordPokerSet* table, PokerList& out) const {
-  findAircraftWithWings(*this, table, true, out);
+  findAircraftWithWings(HandCounts(*this), table, true, out);
 }
 
 void HandPoker::findGreaterThanFourOne(const LandlordPokerSet* table, PokerList& out) const {
-  findFoursWithWings(*this, table->getFourOneCount(), false, out);
+  findFoursWithWings(HandCounts(*this), table->getFourOneCount(), false, out);
 }
 
 void HandPoker::findGreaterThanFourTwo(const LandlordPokerSet* table, PokerList& out) const {
-  findFoursWithWings(*this, table->getFourTwoCount(), true, out);
+  findFoursWithWings(HandCounts(*this), table->getFourTwoCount(), true, out);
 }
 
 void HandPoker::findGreaterThanBomb(const LandlordPokerSet* table, PokerList& out) const {
   out.clear();
   const bool againstBomb = table->getType() == LandlordPokerSet::BOMB;
-  const int keyRank = againstBomb ? countRank(table->getBombCount()) : 0;
-  const size_t n = size();
-  for (size_t i = 0; i + 3 < n; ++i) {
-    const poker::COUNT c = (*this)[i].count;
-    if ((*this)[i + 3].count != c || (*this)[i + 1].count != c || (*this)[i + 2].count != c) continue;
-    if (c < poker::COUNT_A || c > poker::COUNT_K) continue;  // fours are 3 .. 2
-    if (!againstBomb || countRank(c) > keyRank) out.push_back(cardsOf(*this, i, i + 4));
-  }
-  // The rocket is offered against anything; the caller decides whether it beats.
-  for (size_t i = 0; i + 1 < n; ++i) {
-    if ((*this)[i].count == poker::SMALL_JOKER && (*this)[i + 1].count == poker::BIG_JOKER) {
-      out.emplace_back((*this)[i], (*this)[i + 1]);
-      break;
-    }
-  }
+  appendBombs(HandCounts(*this), againstBomb ? countRank(table->getBombCount()) : 0, true, true, out);
 }
 
 int HandPoker::getCountNumber(poker::COUNT count, const OrderedPokerSet& cards, const PokerRefs& used,
@@ -481,26 +655,12 @@ int HandPoker::findCount(int n, poker::COUNT count, const OrderedPokerSet& cards
 void HandPoker::findSingle(const OrderedPokerSet& cards, const PokerRefs& used, const CountList& excluded,
                            PokerRefs& out) {
   out.clear();
-  const FreeCards free(cards, used, excluded);
-  forEachCount(cards, [&](size_t first, size_t last) {
-    if (free.freeIn(first, last) == 1) out.push_back(&cards[free.nthFree(first, last, 0)]);
-  });
-  if (!out.empty()) return;
-  for (size_t held : {size_t{2}, size_t{3}}) {
-    forEachCount(cards, [&](size_t first, size_t last) {
-      if (free.freeIn(first, last) == held) out.push_back(&cards[free.nthFree(first, last, 0)]);
-    });
-  }
+  forEachSingleWing(ReferencedFree(cards, used, excluded), [&](size_t i) { out.push_back(&cards[i]); });
 }
 
 void HandPoker::findPair(const OrderedPokerSet& cards, const PokerRefs& used, const CountList& excluded,
                          PokerPairRefs& out) {
   out.clear();
-  const FreeCards free(cards, used, excluded);
-  for (size_t held : {size_t{2}, size_t{3}}) {
-    forEachCount(cards, [&](size_t first, size_t last) {
-      if (free.freeIn(first, last) != held) return;
-      out.emplace_back(&cards[free.nthFree(first, last, 0)], &cards[free.nthFree(first, last, 1)]);
-    });
-  }
+  forEachPairWing(ReferencedFree(cards, used, excluded),
+                  [&](size_t a, size_t b) { out.emplace_back(&cards[a], &cards[b]); });
 }

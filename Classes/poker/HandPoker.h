@@ -72,6 +72,10 @@ class HandPoker : public CountPokerSet {
   // first two of each count with three free. Never from four free.
   static void findPair(const OrderedPokerSet& cards, const PokerRefs& used, const CountList& excluded,
                        PokerPairRefs& out);
+
+ private:
+  // The computer player refills a hand in card order through it.
+  friend class qpk::detail::PokerSetWriter;
 };
 
 namespace qpk {

@@ -8,6 +8,10 @@
 
 #include "PokerSet.h"
 
+namespace qpk::detail {
+class PokerSetWriter;
+}
+
 class LandlordPokerSet : public CountPokerSet {
  public:
   enum TYPE : int32_t {
@@ -38,6 +42,9 @@ class LandlordPokerSet : public CountPokerSet {
   };
 
   using CountPokerSet::CountPokerSet;
+  // User-provided, so that a value-initialised set (emplace_back()) skips zeroing its card
+  // buffer: only the cards it holds are ever read.
+  LandlordPokerSet() noexcept {}
 
   void addPoker(const poker& card) override {
     type = UNKNOWN_TYPE;
@@ -113,6 +120,9 @@ class LandlordPokerSet : public CountPokerSet {
   static poker::COUNT getPokerLast(poker::COUNT count);
 
  protected:
+  // The searches fill their proposals in card order through it.
+  friend class qpk::detail::PokerSetWriter;
+
   // The cached hand type; UNKNOWN_TYPE until classified.
   mutable TYPE type = UNKNOWN_TYPE;
 };

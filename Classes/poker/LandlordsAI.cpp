@@ -2,7 +2,7 @@
 
 #include <cstddef>
 
-#include "HandSplit.h"
+#include "HandCounts.h"
 
 namespace {
 
@@ -22,10 +22,23 @@ int firstLow(const PokerList& group) {
   return -1;
 }
 
-LandlordPokerSet asOneSet(const HandPoker* cards) {
+// The cards of a hand (already in card order) as one set, not classified yet.
+LandlordPokerSet asOneSet(const OrderedPokerSet* cards) {
   LandlordPokerSet s;
-  if (cards != nullptr) s.addPokerSet(cards);
+  if (cards != nullptr) qpk::detail::PokerSetWriter::append(s, cards->begin(), cards->size());
   return s;
+}
+
+// Whether `candidate` beats `last` played under `type`, as isGreaterThan answers it. Only a set
+// of the table set's size or a bomb (two or four cards) can: other sets skip their
+// classification, while `last` is still read under `type` as the comparison reads it.
+bool beatsTable(const LandlordPokerSet& candidate, LandlordPokerSet& last, TYPE type) {
+  const size_t n = candidate.size();
+  if (n != last.size() && n != 2 && n != 4) {
+    last.getType(type);
+    return false;
+  }
+  return candidate.isGreaterThan(&last, type) == LandlordPokerSet::GREATER;
 }
 
 }  // namespace
@@ -40,15 +53,16 @@ void LandlordsAI::initHand(const HandPoker& mine, const HandPoker* up, const Han
 }
 
 int LandlordsAI::isRobLandlords() const {
-  const int smallJoker = getCountNumber(poker::SMALL_JOKER);
-  const int bigJoker = getCountNumber(poker::BIG_JOKER);
-  const int twos = getCountNumber(poker::COUNT_2);
+  const qpk::detail::HandCounts counts(hand);  // the same numbers as getCountNumber, counted once
+  const uint32_t smallJoker = counts.held(poker::SMALL_JOKER);
+  const uint32_t bigJoker = counts.held(poker::BIG_JOKER);
+  const uint32_t twos = counts.held(poker::COUNT_2);
   if (smallJoker > 0 && bigJoker > 0) return 1;
   if (twos >= 4) return 1;
   if (smallJoker + bigJoker > 0 && twos >= 2) return 1;
   int fours = 0;
   for (poker::COUNT c = poker::COUNT_3; c != poker::SMALL_JOKER; c = LandlordPokerSet::getPokerNext(c)) {
-    if (getCountNumber(c) >= 4) ++fours;
+    if (counts.held(c) >= 4) ++fours;
   }
   return fours >= 2 ? 1 : 0;
 }
@@ -61,29 +75,56 @@ void LandlordsAI::setLandlordsPos(int role, const HandPoker& bottom) {
 
 void LandlordsAI::analyzePoker() {
   again();
-  PokerGroups groups;
-  splitPokerGroups(hand, groups);
-  singles = std::move(groups.singles);
-  pairs = std::move(groups.pairs);
-  threes = std::move(groups.threes);
-  continuousSingles = std::move(groups.continuousSingles);
-  continuousPairs = std::move(groups.continuousPairs);
-  aircrafts = std::move(groups.aircrafts);
-  bombs = std::move(groups.bombs);
-  rockets = std::move(groups.rockets);
+  // The groups are empty now and keep their capacity from split to split.
+  qpk::detail::splitInto(hand, {&rockets, &bombs, &aircrafts, &continuousPairs, &continuousSingles, &threes, &pairs,
+                                &singles});
   // The split takes every card of the deck; only a card of no count (a malformed card) stays.
   HandPoker rest;
   for (const poker& card : hand) {
     if (card.count < poker::COUNT_A || card.count > poker::BIG_JOKER) rest.addPoker(card);
   }
-  hand = rest;
+  if (rest.empty()) {
+    hand.clear();
+  } else {
+    hand = rest;
+  }
 }
 
 void LandlordsAI::again() {
-  for (PokerList* group : {&singles, &pairs, &threes, &continuousSingles, &continuousPairs, &aircrafts, &bombs, &rockets}) {
-    for (const LandlordPokerSet& s : *group) hand.addPokerSet(&s);
+  PokerList* const groups[] = {&singles, &pairs, &threes, &continuousSingles, &continuousPairs, &aircrafts, &bombs, &rockets};
+  size_t total = hand.size();
+  for (const PokerList* group : groups) {
+    for (const LandlordPokerSet& s : *group) total += s.size();
+  }
+  if (total == hand.size()) return;  // every group is empty
+  // All the cards in card order: what adding every set to the hand gives (equivalent cards are
+  // equal, so their order does not show). Sorted by a key that orders as the card order does:
+  // the rank, then the colour, both as signed values.
+  struct Keyed {
+    uint64_t key;
+    poker card;
+  };
+  qpk::detail::InlineBuffer<Keyed, 64> cards(total);
+  size_t n = 0;
+  auto add = [&](const poker& card) {
+    const uint64_t rank = static_cast<uint32_t>(countRank(card.count)) ^ 0x80000000u;
+    cards[n++] = Keyed{rank << 32 | (static_cast<uint32_t>(card.color) ^ 0x80000000u), card};
+  };
+  for (const poker& card : hand) add(card);
+  for (PokerList* group : groups) {
+    for (const LandlordPokerSet& s : *group) {
+      for (const poker& card : s) add(card);
+    }
     group->clear();
   }
+  for (size_t i = 1; i < n; ++i) {
+    const Keyed keyed = cards[i];
+    size_t j = i;
+    for (; j > 0 && cards[j - 1].key > keyed.key; --j) cards[j] = cards[j - 1];
+    cards[j] = keyed;
+  }
+  hand.clear();
+  for (size_t i = 0; i < n; ++i) qpk::detail::PokerSetWriter::append(hand, cards[i].card);
 }
 
 int LandlordsAI::getCountNumber(poker::COUNT count) const { return hand.getCountQuantity(count); }
@@ -280,9 +321,8 @@ int LandlordsAI::joinPoker(LandlordPokerSet& last, TYPE type, int playedBy, Land
 
 int LandlordsAI::playWholeHand(LandlordPokerSet& last, TYPE type, LandlordPokerSet* out) {
   again();
-  LandlordPokerSet all;
-  all.addPokerSet(&hand);
-  if (all.isGreaterThan(&last, type) == LandlordPokerSet::GREATER) {
+  LandlordPokerSet all = asOneSet(&hand);
+  if (beatsTable(all, last, type)) {
     *out = all;
     hand.clear();
     return 1;
@@ -308,7 +348,7 @@ int LandlordsAI::joinDownPeasantOutPoker(LandlordPokerSet& last, TYPE type, int 
     return 0;
   }
   // The landlord's set: let the partner go out on it if its whole hand beats it.
-  if (partner.isGreaterThan(&last, type) == LandlordPokerSet::GREATER) return 0;
+  if (beatsTable(partner, last, type)) return 0;
   return joinLandlordsOutPoker(last, type, out);
 }
 

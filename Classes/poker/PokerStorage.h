@@ -50,8 +50,27 @@ class PokerStorage {
     ++size_;
   }
 
-  // Appends `card`; the caller keeps the order it needs.
-  void push_back(const poker& card) { insert(size_, card); }
+  // Appends `card` (taken by value: it may be a card of this buffer); the caller keeps the order
+  // it needs.
+  void push_back(const poker card) {
+    if (size_ == capacity_) grow(capacity_ * 2);
+    data()[size_++] = card;
+  }
+
+  // Makes room for `n` more cards at the end and answers where they go; the caller writes them
+  // all before any other use of the buffer.
+  poker* extend(size_t n) {
+    if (size_ + n > capacity_) grow(static_cast<uint32_t>(size_ + n > 2 * capacity_ ? size_ + n : 2 * capacity_));
+    poker* d = data() + size_;
+    size_ += static_cast<uint32_t>(n);
+    return d;
+  }
+
+  // Appends the `n` cards from `cards`, which must not lie in this buffer.
+  void append(const poker* cards, size_t n) {
+    poker* d = extend(n);
+    for (size_t i = 0; i < n; ++i) d[i] = cards[i];
+  }
 
   // Removes the positions [first, last).
   void erase(size_t first, size_t last) {

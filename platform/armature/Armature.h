@@ -4,9 +4,10 @@
 // node's update, so only while it is in the running scene and not paused; taking it out and
 // putting it back, with or without cleanup, picks the clock up again). The armature keeps
 // its own share of the data: its file may be unregistered right after it is made. Its node name
-// starts as the armature's name, its size and anchor are the file's. Bones are data for a
-// renderer to come; the node draws nothing of its own yet. Owned by its parent like any node;
-// main thread only.
+// starts as the armature's name, its size and anchor are the file's. It draws each bone's
+// picture (a sprite frame, centred on the bone) in the bone's pose at the movement's current
+// time; root bones stand relative to the anchor point. Owned by its parent like any node; main
+// thread only.
 //
 //   Armature* star = Armature::create("sg");      // null (logged) for an unknown name
 //   star->setPosition(53, 42);
@@ -33,6 +34,7 @@ public:
     void onExit() override;
     void update(float dt) override;
     std::string describe() const override;
+    void draw(DrawList& list, const AffineTransform& transform) override;
 
 protected:
     Armature() = default;

@@ -57,6 +57,9 @@ public:
     // "" before the first play.
     std::string getCurrentMovementID() const;
     int getCurrentFrameIndex() const;
+    // The current movement's index (-1 before the first play) and its time in frames, fractions kept.
+    int getCurrentMovementIndex() const { return movement_; }
+    double getCurrentTime() const { return frames_; }
     // Duration in frames of the current movement, 0 before the first play.
     int getRawDuration() const;
     bool isPlaying() const { return playing_ && !paused_; }

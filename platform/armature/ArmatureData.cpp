@@ -1,5 +1,6 @@
 #include "armature/ArmatureData.h"
 
+#include <algorithm>
 #include <set>
 
 #include "base/JsonFields.h"
@@ -13,6 +14,62 @@ int ArmatureData::movementIndex(const std::string& movementName) const {
 }
 
 namespace {
+
+BonePose lerp(const BonePose& a, const BonePose& b, float t) {
+    BonePose p;
+    p.position = Vec2(a.position.x + (b.position.x - a.position.x) * t, a.position.y + (b.position.y - a.position.y) * t);
+    p.rotation = a.rotation + (b.rotation - a.rotation) * t;
+    p.scale = Vec2(a.scale.x + (b.scale.x - a.scale.x) * t, a.scale.y + (b.scale.y - a.scale.y) * t);
+    p.opacity = a.opacity + (b.opacity - a.opacity) * t;
+    return p;
+}
+
+// A pose's fields as a file gives them (a key's or a bone's rest pose).
+void readPose(JsonFields& f, BonePose& pose) {
+    f.number("x", pose.position.x);
+    f.number("y", pose.position.y);
+    f.number("rotation", pose.rotation);
+    if (f.has("scale")) {
+        const Json::Value& v = f.raw("scale");
+        if (v.isNumeric()) pose.scale = Vec2(v.asFloat(), v.asFloat());
+        else f.vec2("scale", pose.scale);
+    }
+    f.number("opacity", pose.opacity, 0, 255);
+}
+
+bool readTracks(const Json::Value& frames, const ArmatureData& data, MovementData& movement, std::string& error) {
+    if (frames.isNull()) return true;
+    if (!frames.isObject()) {
+        error = "movement \"" + movement.name + "\": \"frames\" must map bone names to lists of keys";
+        return false;
+    }
+    for (const std::string& boneName : frames.getMemberNames()) {
+        const std::string where = "movement \"" + movement.name + "\", bone \"" + boneName + "\"";
+        BoneTrack track;
+        auto bone = std::find_if(data.bones.begin(), data.bones.end(), [&](const BoneData& b) { return b.name == boneName; });
+        const Json::Value& keys = frames[boneName];
+        if (bone == data.bones.end()) error = where + ": no such bone";
+        else if (!keys.isArray() || keys.empty()) error = where + ": needs a list of keys";
+        if (!error.empty()) return false;
+        track.bone = static_cast<size_t>(bone - data.bones.begin());
+        for (Json::ArrayIndex i = 0; i < keys.size(); ++i) {
+            JsonFields f(keys[i], where + ", key #" + std::to_string(i));
+            BoneKey key;
+            key.frame = -1;
+            f.integer("frame", key.frame, 0, movement.duration);
+            readPose(f, key.offset);
+            if (f.ok() && key.frame < 0) f.fail("has no \"frame\"");
+            if (f.ok() && !track.keys.empty() && key.frame <= track.keys.back().frame) f.fail("comes before the key above it");
+            if (!f.finish()) {
+                error = f.error();
+                return false;
+            }
+            track.keys.push_back(key);
+        }
+        movement.tracks.push_back(std::move(track));
+    }
+    return true;
+}
 
 // Reads a list member whose entries are objects; false (with the message) when it is not a list.
 bool listOf(JsonFields& f, const char* key, const Json::Value*& list) {
@@ -48,6 +105,7 @@ bool readBones(const Json::Value& list, ArmatureData& data, std::string& error) 
         f.string("name", bone.name);
         f.string("parent", bone.parent);
         f.string("picture", bone.picture);
+        readPose(f, bone.rest);
         if (f.ok() && bone.name.empty()) f.fail("has no \"name\"");
         if (f.ok() && seen.count(bone.name)) f.fail("repeats the bone name \"" + bone.name + "\"");
         if (f.ok() && !bone.parent.empty() && !seen.count(bone.parent))
@@ -57,6 +115,8 @@ bool readBones(const Json::Value& list, ArmatureData& data, std::string& error) 
             return false;
         }
         seen.insert(bone.name);
+        for (size_t p = 0; p < data.bones.size(); ++p)
+            if (data.bones[p].name == bone.parent) bone.parentIndex = static_cast<int>(p);
         data.bones.push_back(bone);
     }
     return true;
@@ -70,6 +130,7 @@ bool readMovements(const Json::Value& list, ArmatureData& data, std::string& err
         f.integer("duration", movement.duration, 1, 1000000);
         f.boolean("loop", movement.loop);
         f.integer("blendFrames", movement.blendFrames, 0, 1000000);
+        const Json::Value& frames = f.raw("frames");
         if (f.ok() && movement.name.empty()) f.fail("has no \"name\"");
         if (f.ok() && movement.duration == 0) f.fail("has no \"duration\"");
         if (f.ok() && data.movementIndex(movement.name) >= 0)
@@ -78,12 +139,39 @@ bool readMovements(const Json::Value& list, ArmatureData& data, std::string& err
             error = f.error();
             return false;
         }
+        if (!readTracks(frames, data, movement, error)) return false;
         data.movements.push_back(movement);
     }
     return true;
 }
 
 }  // namespace
+
+BonePose ArmatureData::poseAt(int movement, size_t bone, double frame) const {
+    const BonePose& rest = bones[bone].rest;
+    if (movement < 0 || static_cast<size_t>(movement) >= movements.size()) return rest;
+    for (const BoneTrack& track : movements[static_cast<size_t>(movement)].tracks) {
+        if (track.bone != bone) continue;
+        const auto& keys = track.keys;
+        size_t next = 0;
+        while (next < keys.size() && keys[next].frame <= frame) ++next;
+        BonePose offset;
+        if (next == 0) offset = keys.front().offset;
+        else if (next == keys.size()) offset = keys.back().offset;
+        else {
+            const BoneKey& a = keys[next - 1];
+            const BoneKey& b = keys[next];
+            offset = lerp(a.offset, b.offset, static_cast<float>((frame - a.frame) / (b.frame - a.frame)));
+        }
+        BonePose p = rest;
+        p.position = Vec2(rest.position.x + offset.position.x, rest.position.y + offset.position.y);
+        p.rotation = rest.rotation + offset.rotation;
+        p.scale = Vec2(rest.scale.x * offset.scale.x, rest.scale.y * offset.scale.y);
+        p.opacity = offset.opacity * rest.opacity / 255;
+        return p;
+    }
+    return rest;
+}
 
 std::shared_ptr<const ArmatureData> parseArmature(const std::string& text, std::string& error) {
     Json::Value root;

@@ -1,11 +1,14 @@
 #include "base/Log.h"
 
 #include <algorithm>
+#include <atomic>
 #include <cstdio>
 #include <mutex>
 
 namespace engine {
 namespace {
+
+std::atomic<int> printedLevel{static_cast<int>(LogLevel::Debug)};
 
 std::mutex& logMutex() {
     static std::mutex m;
@@ -59,10 +62,12 @@ void logv(LogLevel level, const char* tag, const char* format, va_list args) {
         c->add(line);
         quiet = quiet || c->quiet_;
     }
-    if (!quiet) {
+    if (!quiet && static_cast<int>(level) >= printedLevel.load()) {
         std::fprintf(stderr, "%s/%s: %s\n", levelName(level), line.tag.c_str(), text.c_str());
     }
 }
+
+void setPrintedLevel(LogLevel level) { printedLevel = static_cast<int>(level); }
 
 LogCapture::LogCapture(bool quiet) : quiet_(quiet) {
     std::lock_guard<std::mutex> lock(logMutex());

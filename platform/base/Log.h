@@ -22,6 +22,8 @@ struct LogLine {
 
 void log(LogLevel level, const char* tag, const char* format, ...) __attribute__((format(printf, 3, 4)));
 void logv(LogLevel level, const char* tag, const char* format, va_list args);
+// Lines below the level are not written to stderr (captures still see them); Debug by default.
+void setPrintedLevel(LogLevel level);
 
 // Captures every line logged while an instance lives (nested captures each see all lines).
 // Lines are still written to stderr unless quiet is set.

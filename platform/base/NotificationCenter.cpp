@@ -31,6 +31,26 @@ void NotificationCenter::addObserver(const void* target, Callback callback, cons
     observers_.push_back(std::move(observer));
 }
 
+Subscription NotificationCenter::observe(const std::string& name, Callback callback, Ref* sender) {
+    if (!callback) {
+        ENGINE_LOGE("NotificationCenter: no callback for [%s]", name.c_str());
+        return Subscription();
+    }
+    auto observer = std::make_shared<Observer>();
+    observer->target = observer.get();  // its own identity
+    observer->name = name;
+    observer->sender = sender;
+    observer->callback = std::make_shared<const Callback>(std::move(callback));
+    std::weak_ptr<Observer> handle = observer;
+    observers_.push_back(std::move(observer));
+    return Subscription([this, handle] {
+        if (auto o = handle.lock()) {
+            o->removed = true;
+            sweep();
+        }
+    });
+}
+
 void NotificationCenter::removeObserver(const void* target, const std::string& name) {
     for (auto& o : observers_)
         if (!o->removed && o->target == target && o->name == name) o->removed = true;

@@ -3,7 +3,8 @@
 // callback) and run at once, in order of registration, when that name is posted. An observer
 // registered with a sender only hears posts whose object is that sender. Adding or removing
 // observers during a post is safe: one removed is not called again, one added hears the next
-// post. The centre holds no references; an observer must be removed before its target dies.
+// post. The centre holds no references; an observer must be removed before its target dies, or
+// be registered with observe(), whose handle the owner keeps and which ends it.
 // Main thread only.
 //
 //   NotificationCenter::getInstance()->addObserver(this, [this](Ref*) { refreshMoney(); }, "updateOwnMoney");
@@ -14,6 +15,8 @@
 #include <memory>
 #include <string>
 #include <vector>
+
+#include "base/Subscription.h"
 
 namespace engine {
 
@@ -32,6 +35,9 @@ public:
         addObserver(static_cast<const void*>(target), [target, method](Ref* object) { (target->*method)(object); },
                     name, sender);
     }
+    // An observer of its own identity that ends with the returned handle; nothing keyed by an
+    // address can remove it or be mistaken for it.
+    Subscription observe(const std::string& name, Callback callback, Ref* sender = nullptr);
     void removeObserver(const void* target, const std::string& name);
     // Returns how many were removed.
     int removeAllObservers(const void* target);

@@ -43,6 +43,36 @@ bool Image::initWithImageData(const unsigned char* data, size_t len) {
     return true;
 }
 
+bool Image::initWithRawData(int width, int height, std::vector<unsigned char> pixels) {
+    if (width <= 0 || height <= 0 || width > kMaxSide || height > kMaxSide ||
+        pixels.size() != static_cast<size_t>(width) * static_cast<size_t>(height) * 4) {
+        ENGINE_LOGE("Image: %dx%d pixels with %zu bytes refused", width, height, pixels.size());
+        return false;
+    }
+    width_ = width;
+    height_ = height;
+    pixels_ = std::move(pixels);
+    return true;
+}
+
+bool Image::saveToFile(const std::string& path) const {
+    if (isEmpty()) {
+        ENGINE_LOGE("Image: nothing to save to [%s]", path.c_str());
+        return false;
+    }
+    png_image image;
+    std::memset(&image, 0, sizeof image);
+    image.version = PNG_IMAGE_VERSION;
+    image.width = static_cast<png_uint_32>(width_);
+    image.height = static_cast<png_uint_32>(height_);
+    image.format = PNG_FORMAT_RGBA;
+    if (!png_image_write_to_file(&image, path.c_str(), 0, pixels_.data(), 0, nullptr)) {
+        ENGINE_LOGE("Image: cannot write [%s]: %s", path.c_str(), image.message);
+        return false;
+    }
+    return true;
+}
+
 bool Image::initWithImageFile(const std::string& path) {
     auto* fu = FileUtils::getInstance();
     std::string full = fu->fullPathForFilename(path);

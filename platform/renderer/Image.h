@@ -30,6 +30,13 @@ public:
     // Reads the file through FileUtils (search paths apply) and decodes it.
     bool initWithImageFile(const std::string& path);
 
+    // Takes width x height RGBA pixels, rows from the top. False for sizes out of range or a
+    // pixel buffer of the wrong length.
+    bool initWithRawData(int width, int height, std::vector<unsigned char> pixels);
+    // Writes the picture as an 8-bit RGBA PNG file (any path; FileUtils plays no part). False,
+    // logged, for an empty image or a failed write.
+    bool saveToFile(const std::string& path) const;
+
     int getWidth() const { return width_; }
     int getHeight() const { return height_; }
     const std::vector<unsigned char>& getData() const { return pixels_; }  // width*height*4 bytes

@@ -1,9 +1,9 @@
 #pragma once
 // A text label in a system font: text, font name, font size, alignment and colour. Its size
-// comes from the fixed text metric (TextMetric.h): the content size is the measured text, or the
-// fixed dimensions where they are set (a dimension of 0 follows the text). Text wraps at the
-// dimensions' width, or else at the maximum line width, when either is above 0. Anchored at its
-// centre like a sprite. Main thread only.
+// comes from the text metric (TextMetric.h, the real font): the content size is the measured
+// text, or the fixed dimensions where they are set (a dimension of 0 follows the text). Text
+// wraps at the dimensions' width, or else at the maximum line width, when either is above 0.
+// Anchored at its centre like a sprite; draws one text run per line. Main thread only.
 //
 //   auto* name = Label::createWithSystemFont("Player 1", "Arial", 24);
 //   name->setTextColor(Color4B(255, 220, 0, 255));

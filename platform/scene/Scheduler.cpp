@@ -186,6 +186,14 @@ bool Scheduler::isTargetPaused(SchedulerTarget target) const {
     return it != targets_.end() && it->second.paused;
 }
 
+Subscription Scheduler::scheduleScoped(SchedulerCallback callback, float interval, unsigned int repeat, float delay,
+                                       const std::string& key) {
+    // The handle keeps the identity alive, so its address is this timer's alone while it runs.
+    auto identity = std::make_shared<const char>('\0');
+    schedule(std::move(callback), identity.get(), interval, repeat, delay, false, key);
+    return Subscription([this, identity] { unscheduleAllForTarget(identity.get()); });
+}
+
 void Scheduler::performFunctionInMainThread(std::function<void()> fn) {
     MainThreadQueue::getInstance()->post(std::move(fn));
 }

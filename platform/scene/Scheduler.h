@@ -30,6 +30,7 @@
 #include <vector>
 
 #include "base/Ref.h"
+#include "base/Subscription.h"
 
 namespace engine {
 
@@ -75,6 +76,11 @@ public:
                   const std::string& key);
     void unschedule(const std::string& key, SchedulerTarget target);
     bool isScheduled(const std::string& key, SchedulerTarget target) const;
+    // A timer of its own identity, for an owner that is no node: it ends with the returned
+    // handle, and no other timer (of any object, at any address, under any key) is ever taken
+    // for it. key only names it in logs and dumps.
+    Subscription scheduleScoped(SchedulerCallback callback, float interval, unsigned int repeat, float delay,
+                                const std::string& key);
 
     // Calls target->update(dt) every step. Lower priorities run first. Scheduling an update that
     // exists changes its priority.

@@ -166,8 +166,8 @@ void Sprite::draw(DrawList& list, const AffineTransform& transform) {
     Vec2 offset = frame_ ? frame_->getOffset() : Vec2::ZERO;
     Rect dest((content.width - rect_.size.width) / 2 + offset.x, (content.height - rect_.size.height) / 2 + offset.y,
               rect_.size.width, rect_.size.height);
-    Rect stored = rectRotated_ ? Rect(rect_.origin, Size(rect_.size.height, rect_.size.width)) : rect_;
-    if (DrawCommand* quad = list.addQuad(*this, transform, texture_, stored, rectRotated_, dest, DrawList::tint(*this))) {
+    if (DrawCommand* quad = list.addPicturePart(*this, transform, texture_, rect_, rectRotated_,
+                                                Rect(Vec2::ZERO, rect_.size), dest, DrawList::tint(*this))) {
         quad->flipX = flippedX_;
         quad->flipY = flippedY_;
     }

@@ -2,14 +2,26 @@
 
 #include <algorithm>
 
+#include "base/Utf8.h"
+#include "renderer/Font.h"
+
 namespace engine {
 namespace textmetric {
 namespace {
 
-// Widths are sums of multiples of 0.6 s; a comparison within this is taken as equal.
+// Widths are sums of float advances; a comparison within this is taken as equal.
 constexpr float kWidthTolerance = 1e-3f;
 
-bool isContinuation(unsigned char byte) { return (byte & 0xC0) == 0x80; }
+// The code point of the well-formed character of `length` bytes at text[pos] (Utf8.h cut it).
+char32_t decode(const std::string& text, size_t pos, size_t length) {
+    auto byte = [&](size_t i) { return static_cast<char32_t>(static_cast<unsigned char>(text[pos + i])); };
+    switch (length) {
+        case 2: return (byte(0) & 0x1F) << 6 | (byte(1) & 0x3F);
+        case 3: return (byte(0) & 0x0F) << 12 | (byte(1) & 0x3F) << 6 | (byte(2) & 0x3F);
+        case 4: return (byte(0) & 0x07) << 18 | (byte(1) & 0x3F) << 12 | (byte(2) & 0x3F) << 6 | (byte(3) & 0x3F);
+        default: return byte(0) < 0x80 ? byte(0) : U'\uFFFD';  // a broken byte shows as the replacement mark
+    }
+}
 
 struct Glyph {
     size_t begin;
@@ -21,11 +33,10 @@ struct Glyph {
 std::vector<Glyph> glyphs(const std::string& line, float fontSize) {
     std::vector<Glyph> out;
     for (size_t i = 0; i < line.size();) {
-        size_t j = i + 1;
-        while (j < line.size() && isContinuation(static_cast<unsigned char>(line[j]))) ++j;
-        auto lead = static_cast<unsigned char>(line[i]);
-        out.push_back({i, j, advance(lead, fontSize), lead == ' '});
-        i = j;
+        size_t n = utf8CharLength(line, i);
+        char32_t c = decode(line, i, n);
+        out.push_back({i, i + n, advance(c, fontSize), c == ' '});
+        i += n;
     }
     return out;
 }
@@ -67,21 +78,17 @@ void wrap(const std::string& line, float fontSize, float maxWidth, TextLayout& r
 
 }  // namespace
 
-float advance(unsigned char leadByte, float fontSize) { return leadByte < 0x80 ? 0.6f * fontSize : fontSize; }
+float advance(char32_t codePoint, float fontSize) { return font::advance(codePoint, fontSize); }
 
-float lineHeight(float fontSize) { return 1.2f * fontSize; }
+float lineHeight(float fontSize) { return font::lineHeight(fontSize); }
 
 float width(const std::string& text, float fontSize) {
     float w = 0;
-    for (unsigned char c : text)
-        if (!isContinuation(c)) w += advance(c, fontSize);
+    for (const Glyph& g : glyphs(text, fontSize)) w += g.width;
     return w;
 }
 
-size_t length(const std::string& text) {
-    return static_cast<size_t>(
-        std::count_if(text.begin(), text.end(), [](char c) { return !isContinuation(static_cast<unsigned char>(c)); }));
-}
+size_t length(const std::string& text) { return utf8Length(text); }
 
 TextLayout layout(const std::string& text, float fontSize, float maxWidth) {
     TextLayout result;

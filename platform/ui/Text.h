@@ -1,7 +1,8 @@
 #pragma once
 // A text label as a widget: UTF-8 text in a system font, with font size, text colour and
-// alignment. Its size comes from the engine's fixed text metric; with a size of its own (a text
-// area) the text wraps at that width and is aligned inside the area. Main thread only.
+// alignment. Its size comes from the engine's text metric (the real font); with a size of its own
+// (a text area) the text wraps at that width and is aligned inside the area. Draws one text run
+// per line. Main thread only.
 //
 //   auto* name = static_cast<Text*>(Helper::seekWidgetByName(seat, "Label_name"));
 //   name->setString(player.name);

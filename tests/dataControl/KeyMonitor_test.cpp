@@ -384,13 +384,32 @@ TEST_F(KeyMonitorTest, AHandlerWhoseNodeLeftTheTreeIsDroppedSafelyAtTheNextJoin)
     EXPECT_FALSE(member.isEnable());
 }
 
-TEST_F(KeyMonitorTest, ANodeThatIsNeverAddedIsReleasedInsteadOfPolledForEver) {
+TEST_F(KeyMonitorTest, ANodeBoundBeforeItIsAddedIsKeptUntilItsScreenAddsIt) {
     bool destroyed = false;
-    KeyLayer* orphan = KeyLayer::create("orphan", &heard, &destroyed);
-    orphan->bindNode(orphan, 0);  // bound in its init, but its screen never adds it
-    EXPECT_TRUE(orphan->isWaitingForNode());
+    KeyLayer* panel = KeyLayer::create("panel", &heard, &destroyed);
+    MemberHandler member(&heard);
+    member.bindNode(panel, 0);
+    step();  // the frame's pool has let go of the panel: only the handler holds it
+    EXPECT_FALSE(destroyed);
+    EXPECT_TRUE(member.isWaitingForNode());
+    scene->addChild(panel);  // its screen adds it a frame later
     step();
-    step();
+    EXPECT_EQ(active(), &member);
+    EXPECT_FALSE(member.isWaitingForNode());
+    member.bindNode(nullptr, 0);
+    panel->removeFromParent();
+    EXPECT_TRUE(destroyed);
+}
+
+TEST_F(KeyMonitorTest, AWaitingHandlerLetsItsNodeGoWhenItIsDestroyed) {
+    bool destroyed = false;
+    KeyLayer* panel = KeyLayer::create("panel", &heard, &destroyed);
+    {
+        MemberHandler member(&heard);
+        member.bindNode(panel, 0);
+        step();
+        EXPECT_FALSE(destroyed);
+    }
     EXPECT_TRUE(destroyed);
 }
 

@@ -1,6 +1,6 @@
 // Mixed-text lines, the wrapped mixed text and the picture-strip number label, measured with the
-// engine's fixed text metric (size 20: an ASCII character is 12 wide, a Chinese one 20, a line
-// 24 high).
+// engine's text metric (the real font): expected places are stated through W (a text's width) and
+// H (a line's height) at size 20.
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -26,6 +26,11 @@ using engine::Size;
 using engine::Vec2;
 
 const Color3B kWhite(255, 255, 255);
+
+float W(const std::string& text) { return engine::textmetric::width(text, 20); }
+float H() { return engine::textmetric::lineHeight(20); }
+// A whole-point width that just holds the text.
+int fitting(const std::string& text) { return static_cast<int>(std::ceil(W(text))); }
 
 Node* box(float w, float h) {
     Node* node = Node::create();
@@ -63,8 +68,8 @@ TEST_F(MixtureTest, LineLaysTextAndNodesOutAfterTheirGaps) {
     line->addText("A", "Arial", 20, Color3B(233, 147, 0), 0);
     Node* picture = box(20, 30);
     line->addSprite(picture, 5);
-    EXPECT_EQ(line->getContentSize(), Size(12 + 5 + 20, 30));
-    EXPECT_EQ(picture->getPosition(), Vec2(17, 0));
+    EXPECT_EQ(line->getContentSize(), Size(W("A") + 5 + 20, 30));
+    EXPECT_EQ(picture->getPosition(), Vec2(W("A") + 5, 0));
     EXPECT_EQ(picture->getAnchorPoint(), Vec2(0, 0));
     const engine::Label* run = line->getTextRuns().at(0);
     EXPECT_EQ(run->getPosition(), Vec2(0, 0));
@@ -158,7 +163,7 @@ TEST_F(MixtureTest, SingleLineAlignsTextToTheBottomAndReadsOnlyItsTextRuns) {
     line->addNode(stranger, 4);
     EXPECT_EQ(line->getString(), "ab") << "a label added as a node is not a text run";
     EXPECT_EQ(line->getTextRun(0)->getVerticalAlignment(), engine::TextVAlignment::BOTTOM);
-    EXPECT_EQ(stranger->getPosition(), Vec2(28, 0));
+    EXPECT_EQ(stranger->getPosition(), Vec2(W("ab") + 4, 0));
     line->clear();
     EXPECT_EQ(line->getChildrenCount(), 0u);
 }
@@ -175,13 +180,14 @@ TEST_F(MixtureTest, NewlinesSplitLinesFirstOnTop) {
     EXPECT_EQ(lineText(label, 1), "two");
     EXPECT_EQ(label->getString(), "one\ntwo");
     EXPECT_EQ(label->getLines().at(1)->getPosition(), Vec2(0, 0));
-    EXPECT_EQ(label->getLines().at(0)->getPosition(), Vec2(0, 24));
-    EXPECT_EQ(label->getContentSize(), Size(36, 48));
+    EXPECT_EQ(label->getLines().at(0)->getPosition(), Vec2(0, H()));
+    EXPECT_EQ(label->getContentSize(), Size(std::max(W("one"), W("two")), 2 * H()));
 }
 
 struct WrapCase {
     const char* name;
-    int maxWidth;
+    std::string fits;  // the width is the whole points that hold this text (plus extra)
+    int extra;
     std::string text;
     std::vector<std::string> lines;
 };
@@ -190,8 +196,9 @@ class MultiLineWrap : public MixtureTest, public ::testing::WithParamInterface<W
 
 TEST_P(MultiLineWrap, BreaksWhereTheNextCharacterWouldPassTheWidth) {
     const WrapCase& c = GetParam();
+    const int maxWidth = fitting(c.fits) + c.extra;
     LabelMultiLineMixture* label = LabelMultiLineMixture::create();
-    label->setMaxWidth(c.maxWidth);
+    label->setMaxWidth(maxWidth);
     label->addText(c.text, "Arial", 20, kWhite, 0);
     std::vector<std::string> lines;
     for (size_t i = 0; i < label->getLines().size(); ++i) lines.push_back(lineText(label, i));
@@ -199,19 +206,19 @@ TEST_P(MultiLineWrap, BreaksWhereTheNextCharacterWouldPassTheWidth) {
     EXPECT_EQ(label->getString(), c.text);
     for (const auto* line : label->getLines()) {
         if (engine::textmetric::length(line->getString()) > 1) {  // a lone character may be wider
-            EXPECT_LE(line->getContentSize().width, c.maxWidth) << line->getString();
+            EXPECT_LE(line->getContentSize().width, maxWidth) << line->getString();
         }
     }
 }
 
 INSTANTIATE_TEST_SUITE_P(
     Widths, MultiLineWrap,
-    ::testing::Values(WrapCase{"exact_fit_stays_on_one_line", 60, "Hello", {"Hello"}},
-                      WrapCase{"one_more_wraps", 60, "Hello!", {"Hello", "!"}},
-                      WrapCase{"chinese", 40, "你好世界", {"你好", "世界"}},
-                      WrapCase{"newline_inside_a_wrapped_text", 60, "ab\ncdefghi", {"ab\n", "cdefg", "hi"}},
-                      WrapCase{"character_wider_than_the_line_stands_alone", 10, "abc", {"a", "b", "c"}},
-                      WrapCase{"zero_width", 0, "你a", {"你", "a"}}),
+    ::testing::Values(WrapCase{"exact_fit_stays_on_one_line", "Hello", 0, "Hello", {"Hello"}},
+                      WrapCase{"one_more_wraps", "Hello", 0, "Hello!", {"Hello", "!"}},
+                      WrapCase{"chinese", "你好", 0, "你好世界", {"你好", "世界"}},
+                      WrapCase{"newline_inside_a_wrapped_text", "cdefg", 0, "ab\ncdefghi", {"ab\n", "cdefg", "hi"}},
+                      WrapCase{"character_wider_than_the_line_stands_alone", "", 5, "abc", {"a", "b", "c"}},
+                      WrapCase{"zero_width", "", 0, "你a", {"你", "a"}}),
     [](const ::testing::TestParamInfo<WrapCase>& info) { return info.param.name; });
 
 // A long server text (one 64 KB line) is cut into full lines that hold the whole text in order.
@@ -238,7 +245,7 @@ TEST_F(MixtureTest, FirstGapIsDroppedAndLaterGapsKept) {
     ASSERT_EQ(label->getLines().size(), 1u);
     const auto& entries = label->getLines().at(0)->getEntries();
     EXPECT_EQ(entries.at(0)->getPosition().x, 0);
-    EXPECT_EQ(entries.at(1)->getPosition().x, 24 + 10);
+    EXPECT_EQ(entries.at(1)->getPosition().x, W("ab") + 10);
 }
 
 TEST_F(MixtureTest, ATrailingNewlineSendsTheNextAdditionToANewLine) {
@@ -260,16 +267,18 @@ TEST_F(MixtureTest, ATrailingNewlineSendsTheNextAdditionToANewLine) {
 
 TEST_F(MixtureTest, NodesWrapWhenTheyWouldPassTheWidth) {
     LabelMultiLineMixture* label = LabelMultiLineMixture::create();
-    label->setMaxWidth(50);
-    label->addText("abc", "Arial", 20, kWhite, 0);  // 36 wide
-    Node* fits = box(14, 10);
+    const int width = fitting("abc") + 14;
+    label->setMaxWidth(width);
+    label->addText("abc", "Arial", 20, kWhite, 0);
+    Node* fits = box(static_cast<float>(width) - W("abc"), 10);
     label->addNode(fits, 0);
     Node* wraps = box(10, 10);
     label->addNode(wraps, 1);
     ASSERT_EQ(label->getLines().size(), 2u);
     EXPECT_EQ(fits->getParent(), label->getLines().at(0));
     EXPECT_EQ(wraps->getParent(), label->getLines().at(1));
-    EXPECT_EQ(label->getContentSize(), Size(50, 24 + 10));
+    EXPECT_FLOAT_EQ(label->getContentSize().width, static_cast<float>(width));
+    EXPECT_FLOAT_EQ(label->getContentSize().height, H() + 10);
     label->addNode(nullptr, 0);
     EXPECT_EQ(log().lines().size(), 1u);
     Node* unmeasured = box(NAN, 10);
@@ -282,7 +291,7 @@ TEST_F(MixtureTest, NodesWrapWhenTheyWouldPassTheWidth) {
 TEST_F(MixtureTest, SettingTheSameWidthKeepsTheContentAndANewOneReflowsIt) {
     LabelMultiLineMixture* label = LabelMultiLineMixture::create();
     label->setMaxWidth(60);
-    label->addText("abcdefghij", "Arial", 20, Color3B(1, 2, 3), 0);
+    label->addText("aaaaaaaaaa", "Arial", 20, Color3B(1, 2, 3), 0);
     Node* coin = box(10, 24);
     label->addNode(coin, 0);
     const auto* firstLine = label->getLines().at(0);
@@ -291,17 +300,18 @@ TEST_F(MixtureTest, SettingTheSameWidthKeepsTheContentAndANewOneReflowsIt) {
 
     label->setMaxWidth(-1);
     ASSERT_EQ(label->getLines().size(), 1u);
-    EXPECT_EQ(lineText(label, 0), "abcdefghij");
+    EXPECT_EQ(lineText(label, 0), "aaaaaaaaaa");
     EXPECT_EQ(coin->getParent(), label->getLines().at(0));
-    EXPECT_EQ(label->getContentSize(), Size(130, 24));
+    EXPECT_FLOAT_EQ(label->getContentSize().width, W("aaaaaaaaaa") + 10);
+    EXPECT_FLOAT_EQ(label->getContentSize().height, std::max(H(), 24.f)) << "the coin is 24 high";
 
-    label->setMaxWidth(36);
+    label->setMaxWidth(fitting("aaa"));
     ASSERT_EQ(label->getLines().size(), 4u);
-    EXPECT_EQ(lineText(label, 0), "abc");
-    EXPECT_EQ(lineText(label, 3), "j");
+    EXPECT_EQ(lineText(label, 0), "aaa");
+    EXPECT_EQ(lineText(label, 3), "a");
     EXPECT_EQ(coin->getParent(), label->getLines().at(3));
     EXPECT_EQ(label->getLines().at(1)->getTextRun(0)->getColor(), Color3B(1, 2, 3));
-    EXPECT_EQ(label->getString(), "abcdefghij");
+    EXPECT_EQ(label->getString(), "aaaaaaaaaa");
 }
 
 TEST_F(MixtureTest, MultiLineClearLeavesNothing) {

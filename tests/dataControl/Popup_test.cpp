@@ -8,9 +8,10 @@
 #include "GameTest.h"
 #include "PopupLayer.h"
 #include "RemoteKeyEntry.h"
+#include "SceneDiamondsIn.h"
+#include "SceneFadeOut.h"
 #include "SceneSkipManage.h"
 #include "platform/FileUtils.h"
-#include "qpkConfiguration.h"
 #include "qxHint.h"
 #include "qxTransitionScene.h"
 #include "scene/Director.h"
@@ -199,19 +200,11 @@ TEST_F(PopupTest, KeysReachTheDialogOnlyOnceItHasEntered) {
     qxHint* hint = dialog({"ok"});
     EXPECT_FALSE(hint->getFocusHandler().isCanActivity());
     // On the new scene of a transition the dialog waits for the transition's end.
-    auto* c = qpkConfiguration::getInstance();
-    const float saved[] = {c->outTime, c->inTime, c->gridWidth, c->gridHeight};
-    c->outTime = 0.1f;
-    c->inTime = 0.1f;
-    c->gridWidth = c->gridHeight = 320;
     engine::Scene* next = engine::Scene::create();
     next->addChild(hint);
-    SceneSkipManage::getInstance()->replaceScene(qxTransitionScene::createStandard(next));
+    SceneSkipManage::getInstance()->replaceScene(
+        qxTransitionScene::create(SceneFadeOut::create(0.1f), SceneDiamondsIn::create(0.1f, 320, 320), next));
     step();
-    c->outTime = saved[0];
-    c->inTime = saved[1];
-    c->gridWidth = saved[2];
-    c->gridHeight = saved[3];
     ASSERT_TRUE(director()->isRunningSceneTransition());
     EXPECT_FALSE(hint->getFocusHandler().isCanActivity());
     tapKey(KeyCode::KEY_ENTER);

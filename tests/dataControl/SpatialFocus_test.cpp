@@ -125,6 +125,29 @@ TEST_F(SpatialFocusTest, UpdatePositionMovesPointsToTheNodesCentres) {
     EXPECT_EQ(after(KeyCode::KEY_DOWN_ARROW), "wide");  // its centre lies straight below
 }
 
+TEST_F(SpatialFocusTest, FocusPointsFollowTheirNodesWithoutARefresh) {
+    // A hand of three cards pushed left to right, then re-fanned the other way round and the
+    // whole hand slid up: the moves go by where the cards are now.
+    Node* hand = Node::create();
+    layer->addChild(hand);
+    std::vector<Node*> cards;
+    for (int i = 0; i < 3; ++i) {
+        Node* card = Node::create();
+        card->setName("card" + std::to_string(i));
+        card->setPosition(100.f + 100.f * static_cast<float>(i), 0);
+        hand->addChild(card);
+        focus->push(card);
+        cards.push_back(card);
+    }
+    for (int i = 0; i < 3; ++i) cards[static_cast<size_t>(i)]->setPositionX(300.f - 100.f * static_cast<float>(i));
+    hand->setPosition(0, 200);
+    focus->setFocus(cards[1]);
+    EXPECT_EQ(after(KeyCode::KEY_RIGHT_ARROW), "card0");
+    Vec2 p;
+    ASSERT_TRUE(focus->getNodePosition(cards[0], &p));
+    EXPECT_EQ(p, Vec2(300, 200));
+}
+
 // The card-table-like tree used below: a vertical root with a row of buttons on top, a column in
 // the middle and a three-row block at the bottom.
 class AreaTreeTest : public SpatialFocusTest {

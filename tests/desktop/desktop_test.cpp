@@ -9,6 +9,7 @@
 #include "KeyDecoder.h"
 #include "app/Application.h"
 #include "base/MainThreadQueue.h"
+#include "renderer/Image.h"
 #include "input/EventDispatcher.h"
 #include "input/EventListenerKeyboard.h"
 #include "scene/Director.h"
@@ -82,6 +83,30 @@ TEST(HostOptions, ParsesAndRefuses) {
     EXPECT_FALSE(parse({"--resources"}, &options, &error));
     EXPECT_FALSE(parse({"--colour"}, &options, &error));
     EXPECT_NE(error.find("--colour"), std::string::npos);
+    EXPECT_FALSE(parse({"--help"}, &options, &error));
+    EXPECT_EQ(error, "") << "help is not an error";
+}
+
+TEST(HostOptions, WindowScreenshotAndVerboseSwitches) {
+    HostOptions options;
+    EXPECT_TRUE(options.window);
+    EXPECT_FALSE(options.verbose);
+    std::vector<std::string> args = {"landlords_desktop", "--screenshot", "/tmp/x.png", "--no-window", "--verbose"};
+    std::vector<char*> argv;
+    for (std::string& a : args) argv.push_back(a.data());
+    std::string error;
+    ASSERT_TRUE(parseOptions(static_cast<int>(argv.size()), argv.data(), &options, &error)) << error;
+    EXPECT_EQ(options.screenshot, "/tmp/x.png");
+    EXPECT_FALSE(options.window);
+    EXPECT_TRUE(options.verbose);
+}
+
+TEST(HostOptions, HelpListsEveryOptionAndTheKeys) {
+    const std::string text = usage();
+    for (const HostOption& option : optionTable()) EXPECT_NE(text.find(option.name), std::string::npos) << option.name;
+    EXPECT_NE(text.find("--help"), std::string::npos);
+    EXPECT_NE(text.find("Enter is OK"), std::string::npos);
+    EXPECT_NE(text.find("q or Ctrl-C quits"), std::string::npos);
 }
 
 // A stand-in for the game's application object.
@@ -125,6 +150,7 @@ TEST_F(HostLoopTest, RunsThePluggedInApplicationUntilItEnds) {
     director()->setOpenGLView(nullptr);
     HostOptions options;
     options.readInput = false;
+    options.window = false;
     options.resources = resourceRoot();
     options.writable = writablePath();
     DesktopApplication app;
@@ -140,12 +166,30 @@ TEST_F(HostLoopTest, WithoutAnApplicationRunsAnEmptySceneForTheFramesAsked) {
     director()->setOpenGLView(nullptr);
     HostOptions options;
     options.readInput = false;
+    options.window = false;
     options.frames = 2;
     options.writable = writablePath();
     EXPECT_EQ(runHost(options, DesktopApplication{}), 0);
     ASSERT_NE(runningScene(), nullptr);
     EXPECT_EQ(director()->getTotalFrames(), 2u);
     EXPECT_EQ(director()->getWinSize(), Size(1280, 720));
+}
+
+TEST_F(HostLoopTest, ScreenshotWithoutAWindowIsTheFrameDrawnOffscreen) {
+    director()->setOpenGLView(nullptr);
+    HostOptions options;
+    options.readInput = false;
+    options.window = false;
+    options.frames = 1;
+    options.writable = writablePath();
+    options.screenshot = writablePath() + "/shot.png";
+    EXPECT_EQ(runHost(options, DesktopApplication{}), 0);
+    Image image;
+    ASSERT_TRUE(image.initWithImageFile(options.screenshot));
+    EXPECT_EQ(image.getWidth(), 1280);
+    EXPECT_EQ(image.getHeight(), 720);
+    options.screenshot = writablePath() + "/no/such/folder/shot.png";
+    EXPECT_EQ(runHost(options, DesktopApplication{}), 1) << "a screenshot that cannot be saved fails the run";
 }
 
 }  // namespace

@@ -110,6 +110,23 @@ TEST_F(Dispatch, ScreensAreCalledInTheOrderTheyRegisteredWhateverTheirAddresses)
     routes()->removeRegistLayer(second.get());
 }
 
+TEST_F(Dispatch, ASubscribedRouteEndsWithItsHandleAndScreenCallsLeaveItAlone) {
+    Screen hall("hall");
+    routes()->RegistCallback(9, &hall, &Screen::first_Fc);
+    engine::Subscription banner = routes()->subscribe(9, [&](Message* m) { seen.push_back("banner:" + std::to_string(m->cmd)); });
+    routes()->removeRegistLayer(nullptr);
+    EXPECT_FALSE(routes()->hasRoute(9, nullptr));
+    queue(9);
+    pool.update(0);
+    EXPECT_EQ(seen, (std::vector<std::string>{"hall:first:9", "banner:9"}));
+    banner.cancel();
+    seen.clear();
+    queue(9);
+    pool.update(0);
+    EXPECT_EQ(seen, std::vector<std::string>{"hall:first:9"});
+    routes()->removeRegistLayer(&hall);
+}
+
 TEST_F(Dispatch, ARepeatedRegistrationKeepsTheFirstHandler) {
     Screen hall("hall");
     routes()->RegistCallback(LOCAL_OFFLINE_NOTIFY, &hall, &Screen::first_Fc);

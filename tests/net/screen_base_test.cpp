@@ -11,6 +11,8 @@
 #include "FocusNodeCallbacks.h"
 #include "GameTest.h"
 #include "RemoteKeyEntry.h"
+#include "SceneDiamondsIn.h"
+#include "SceneFadeOut.h"
 #include "SceneSkipManage.h"
 #include "audio/SimpleAudioEngine.h"
 #include "input/EventDispatcher.h"
@@ -21,7 +23,6 @@
 #include "net/SoundManage.h"
 #include "net/Wait.h"
 #include "platform/FileUtils.h"
-#include "qpkConfiguration.h"
 #include "qxHint.h"
 #include "qxTransitionScene.h"
 #include "scene/Director.h"
@@ -158,19 +159,11 @@ TEST_F(ScreenBaseTest, GameUpdateShowsOneHintWhoseButtonQuits) {
 }
 
 TEST_F(ScreenBaseTest, GameUpdateDuringATransitionWaitsForItsEnd) {
-    auto* c = qpkConfiguration::getInstance();
-    const float saved[] = {c->outTime, c->inTime, c->gridWidth, c->gridHeight};
-    c->outTime = 0.2f;
-    c->inTime = 0.2f;
-    c->gridWidth = c->gridHeight = 160;
     engine::Scene* hall = engine::Scene::create();
     hall->addChild(TestScreen::create());
-    SceneSkipManage::getInstance()->replaceScene(qxTransitionScene::createStandard(hall));
+    SceneSkipManage::getInstance()->replaceScene(
+        qxTransitionScene::create(SceneFadeOut::create(0.2f), SceneDiamondsIn::create(0.2f, 160, 160), hall));
     step();
-    c->outTime = saved[0];
-    c->inTime = saved[1];
-    c->gridWidth = saved[2];
-    c->gridHeight = saved[3];
     queueGameUpdate();
     int frames = 0;
     while (director()->isRunningSceneTransition()) {

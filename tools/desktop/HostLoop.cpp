@@ -5,6 +5,7 @@
 #include <termios.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
@@ -13,11 +14,15 @@
 
 #include "KeyDecoder.h"
 #include "TextTyping.h"
+#include "Window.h"
 #include "base/Log.h"
 #include "base/MainThreadQueue.h"
 #include "host/HostBridge.h"
 #include "input/EventDispatcher.h"
 #include "platform/FileUtils.h"
+#include "renderer/Canvas.h"
+#include "renderer/Image.h"
+#include "scene/DrawList.h"
 #include "scene/Director.h"
 #include "scene/GLView.h"
 #include "scene/Scene.h"
@@ -88,22 +93,25 @@ void sendKey(const DesktopApplication& app, KeyCode code) {
     });
 }
 
-void registerHostMethods() {
+// The device's services answer nothing here; with verbose each call is noted.
+void registerHostMethods(bool verbose) {
     const std::string activity = HostBridge::classPath("AppActivity");
     const char* oneText = "(Ljava/lang/String;)V";
     // The arguments are not printed: they may carry payment data.
-    auto note = [](const HostCall& call) { std::printf("host call: %s (not available on the desktop)\n", call.methodName.c_str()); };
+    auto note = [verbose](const HostCall& call) {
+        if (verbose) std::printf("host call: %s (not available on the desktop)\n", call.methodName.c_str());
+    };
     HostBridge::registerStaticMethod(activity, "getSerialNumber", oneText, note);
     HostBridge::registerStaticMethod(activity, "updateversion", oneText, note);
     HostBridge::registerStaticMethod(activity, "pay", "(Ljava/lang/String;Ljava/lang/String;)V", note);
 }
 
-void printHelp() {
-    std::printf(
-        "keys: arrows move, Enter is OK, Esc or Backspace is BACK, 0-9 digits;\n"
-        "      t prints the scene tree, b toggles background, q or Ctrl-C quits;\n"
-        "      while a text box is open, keys type into it (Enter confirms, Esc cancels)\n");
-}
+constexpr const char* kKeysHelp =
+    "keys (window or terminal): arrows move, Enter is OK, Esc or Backspace is BACK, 0-9 digits;\n"
+    "      t prints the scene tree, b toggles background, q or Ctrl-C quits;\n"
+    "      while a text box is open, keys type into it (Enter confirms, Esc cancels)\n";
+
+void printHelp() { std::printf("%s", kKeysHelp); }
 
 void printTree() {
     Scene* scene = Director::getInstance()->getRunningScene();
@@ -133,46 +141,127 @@ void setUpView(Director* director) {
     director->setOpenGLView(view);
 }
 
+// The window's size becomes the view's frame, so the design area stays letterboxed in it.
+void resizeView(Director* director, const Window& window) {
+    int width = 0, height = 0;
+    window.size(&width, &height);
+    if (GLView* view = director->getOpenGLView(); view && width > 0 && height > 0)
+        view->setFrameSize(static_cast<float>(width), static_cast<float>(height));
+}
+
+// What the window shows, or without a window the same frame drawn offscreen at 1280 x 720.
+bool saveScreenshot(const std::string& path, Window& window) {
+    Director* director = Director::getInstance();
+    DrawList list;
+    director->drawScene(list);
+    bool saved = false;
+    if (window.isOpen()) {
+        window.show(list, director->getOpenGLView(), true);
+        int width = 0, height = 0;
+        std::vector<unsigned char> pixels = window.pixels(&width, &height);
+        Image image;
+        saved = image.initWithRawData(width, height, std::move(pixels)) && image.saveToFile(path);
+    } else {
+        Canvas canvas(1280, 720);
+        canvas.draw(list, director->getOpenGLView());
+        saved = canvas.save(path);
+    }
+    std::printf(saved ? "screenshot saved to %s\n" : "the screenshot could not be saved to %s\n", path.c_str());
+    return saved;
+}
+
+// The keys of one source, the terminal or the window: decoded as the remote's, or typed into the
+// open text input.
+struct KeySource {
+    KeyDecoder decoder;
+    TextTyping typing;
+
+    std::vector<TerminalInput> feed(const std::string& bytes) {
+        if (bytes.empty()) return {};
+        if (TextInput::getInstance()->isOpen()) {
+            applyTyping(typing.feed(bytes));
+            return {};
+        }
+        return decoder.feed(bytes);
+    }
+    bool hasPending() const { return decoder.hasPending() || typing.hasPending(); }
+    std::vector<TerminalInput> flush() {
+        applyTyping(typing.flush());
+        return decoder.flush();
+    }
+};
+
 }  // namespace
 
+namespace {
+
+bool parseFrames(HostOptions* o, const std::string& text, std::string* error) {
+    char* end = nullptr;
+    long frames = std::strtol(text.c_str(), &end, 10);
+    if (text.empty() || *end != '\0' || frames < 0) {
+        *error = "--frames needs a whole number of frames, not " + text;
+        return false;
+    }
+    o->frames = frames;
+    return true;
+}
+
+}  // namespace
+
+const std::vector<HostOption>& optionTable() {
+    static const std::vector<HostOption> table = {
+        {"--resources", "DIR", "the packaged files' folder",
+         [](HostOptions* o, const std::string& v, std::string*) { return o->resources = v, true; }},
+        {"--writable", "DIR", "the user's folder (default: one under the temporary folder)",
+         [](HostOptions* o, const std::string& v, std::string*) { return o->writable = v, true; }},
+        {"--frames", "N", "stop after N frames", parseFrames},
+        {"--no-input", nullptr, "ignore the terminal's keys",
+         [](HostOptions* o, const std::string&, std::string*) { return o->readInput = false, true; }},
+        {"--no-window", nullptr, "open no window (also when there is no display)",
+         [](HostOptions* o, const std::string&, std::string*) { return o->window = false, true; }},
+        {"--screenshot", "FILE", "save what the window shows as PNG when the run stops",
+         [](HostOptions* o, const std::string& v, std::string*) { return o->screenshot = v, true; }},
+        {"--verbose", nullptr, "also print the host's lines that only mean something on the device",
+         [](HostOptions* o, const std::string&, std::string*) { return o->verbose = true, true; }},
+    };
+    return table;
+}
+
 std::string usage() {
-    return "usage: landlords_desktop [--resources DIR] [--writable DIR] [--frames N] [--no-input]\n";
+    std::vector<std::pair<std::string, std::string>> rows;
+    for (const HostOption& option : optionTable())
+        rows.emplace_back(std::string(option.name) + (option.value ? std::string(" ") + option.value : ""), option.help);
+    rows.emplace_back("--help, -h", "this text");
+    size_t column = 0;
+    for (const auto& row : rows) column = std::max(column, row.first.size());
+    std::string text = "usage: landlords_desktop [options]\n";
+    for (const auto& row : rows) text += "  " + row.first + std::string(column + 2 - row.first.size(), ' ') + row.second + "\n";
+    text += kKeysHelp;
+    return text;
 }
 
 bool parseOptions(int argc, char** argv, HostOptions* options, std::string* error) {
     for (int i = 1; i < argc; ++i) {
-        std::string arg = argv[i];
-        auto value = [&](std::string* out) {
+        const std::string arg = argv[i];
+        if (arg == "--help" || arg == "-h") {
+            *error = "";
+            return false;
+        }
+        const auto& table = optionTable();
+        auto option = std::find_if(table.begin(), table.end(), [&](const HostOption& o) { return arg == o.name; });
+        if (option == table.end()) {
+            *error = "unknown option " + arg;
+            return false;
+        }
+        std::string value;
+        if (option->value) {
             if (i + 1 >= argc) {
                 *error = arg + " needs a value";
                 return false;
             }
-            *out = argv[++i];
-            return true;
-        };
-        std::string text;
-        if (arg == "--resources") {
-            if (!value(&options->resources)) return false;
-        } else if (arg == "--writable") {
-            if (!value(&options->writable)) return false;
-        } else if (arg == "--frames") {
-            if (!value(&text)) return false;
-            char* end = nullptr;
-            long frames = std::strtol(text.c_str(), &end, 10);
-            if (text.empty() || *end != '\0' || frames < 0) {
-                *error = "--frames needs a whole number of frames, not " + text;
-                return false;
-            }
-            options->frames = frames;
-        } else if (arg == "--no-input") {
-            options->readInput = false;
-        } else if (arg == "--help" || arg == "-h") {
-            *error = "";
-            return false;
-        } else {
-            *error = "unknown option " + arg;
-            return false;
+            value = argv[++i];
         }
+        if (!option->apply(options, value, error)) return false;
     }
     return true;
 }
@@ -184,8 +273,13 @@ int runHost(const HostOptions& options, const DesktopApplication& app) {
     sigaction(SIGINT, &action, nullptr);
     sigaction(SIGTERM, &action, nullptr);
 
+    // Debug lines are the device's business; the level comes back when the run ends.
+    struct PrintedLevel {
+        explicit PrintedLevel(bool verbose) { setPrintedLevel(verbose ? LogLevel::Debug : LogLevel::Info); }
+        ~PrintedLevel() { setPrintedLevel(LogLevel::Debug); }
+    } printed(options.verbose);
     setUpFiles(options);
-    registerHostMethods();
+    registerHostMethods(options.verbose);
     Director* director = Director::getInstance();
 
     Application* application = app.create ? app.create() : nullptr;
@@ -202,13 +296,41 @@ int runHost(const HostOptions& options, const DesktopApplication& app) {
     }
     if (!director->getRunningScene()) std::printf("the application runs no scene\n");
 
+    Window window;
+    std::string windowError;
+    if (options.window && !window.open(1280, 720, "Landlords", &windowError))
+        std::printf("%s: running without a window\n", windowError.c_str());
+
     TerminalMode terminal(options.readInput);
-    if (terminal.active()) printHelp();
-    KeyDecoder decoder;
-    TextTyping typing;  // used instead of decoder while the text input is open
+    if (terminal.active() || window.isOpen()) printHelp();
+    KeySource terminalKeys;
+    KeySource windowKeys;
     bool typingNoted = false;
     bool background = false;
     bool quit = false;
+    DrawList shown;  // what the window shows
+    DrawList frame;
+
+    auto handle = [&](const std::vector<TerminalInput>& inputs) {
+        for (const TerminalInput& input : inputs) {
+            switch (input.kind) {
+                case TerminalInput::Kind::Key: sendKey(app, input.key); break;
+                case TerminalInput::Kind::SceneTree: printTree(); break;
+                case TerminalInput::Kind::Help: printHelp(); break;
+                case TerminalInput::Kind::Quit: quit = true; break;
+                case TerminalInput::Kind::Background:
+                    background = !background;
+                    if (application) {
+                        background ? application->applicationDidEnterBackground()
+                                   : application->applicationWillEnterForeground();
+                    } else {
+                        background ? director->stopAnimation() : director->startAnimation();
+                    }
+                    std::printf(background ? "in the background\n" : "back in the foreground\n");
+                    break;
+            }
+        }
+    };
 
     using Clock = std::chrono::steady_clock;
     auto last = Clock::now();
@@ -218,7 +340,17 @@ int runHost(const HostOptions& options, const DesktopApplication& app) {
         auto interval = std::chrono::duration_cast<Clock::duration>(
             std::chrono::duration<double>(director->getAnimationInterval()));
         auto next = last + interval;
-        // Read keys until the frame is due.
+        bool redraw = false;
+        if (window.isOpen()) {
+            Window::Events events = window.poll();
+            // A window's Escape is a key of its own, never the start of a sequence.
+            handle(windowKeys.feed(events.bytes));
+            handle(windowKeys.flush());
+            quit = quit || events.closed;
+            redraw = events.exposed;
+            if (events.exposed) resizeView(director, window);
+        }
+        // Read terminal keys until the frame is due.
         while (!quit && !stopSignal) {
             auto now = Clock::now();
             if (now >= next) break;
@@ -229,38 +361,14 @@ int runHost(const HostOptions& options, const DesktopApplication& app) {
             }
             pollfd in{STDIN_FILENO, POLLIN, 0};
             int ready = poll(&in, 1, static_cast<int>(std::max<long long>(1, wait)));
-            std::vector<TerminalInput> inputs;
             if (ready > 0 && (in.revents & POLLIN)) {
                 char buffer[64];
                 ssize_t n = read(STDIN_FILENO, buffer, sizeof buffer);
-                if (n > 0) {
-                    std::string bytes(buffer, static_cast<size_t>(n));
-                    if (TextInput::getInstance()->isOpen()) applyTyping(typing.feed(bytes));
-                    else inputs = decoder.feed(bytes);
-                }
-                escapeSince = decoder.hasPending() || typing.hasPending() ? Clock::now() : Clock::time_point::max();
-            } else if ((decoder.hasPending() || typing.hasPending()) && Clock::now() - escapeSince >= kEscapeWait) {
-                inputs = decoder.flush();
-                applyTyping(typing.flush());
+                if (n > 0) handle(terminalKeys.feed(std::string(buffer, static_cast<size_t>(n))));
+                escapeSince = terminalKeys.hasPending() ? Clock::now() : Clock::time_point::max();
+            } else if (terminalKeys.hasPending() && Clock::now() - escapeSince >= kEscapeWait) {
+                handle(terminalKeys.flush());
                 escapeSince = Clock::time_point::max();
-            }
-            for (const TerminalInput& input : inputs) {
-                switch (input.kind) {
-                    case TerminalInput::Kind::Key: sendKey(app, input.key); break;
-                    case TerminalInput::Kind::SceneTree: printTree(); break;
-                    case TerminalInput::Kind::Help: printHelp(); break;
-                    case TerminalInput::Kind::Quit: quit = true; break;
-                    case TerminalInput::Kind::Background:
-                        background = !background;
-                        if (application) {
-                            background ? application->applicationDidEnterBackground()
-                                       : application->applicationWillEnterForeground();
-                        } else {
-                            background ? director->stopAnimation() : director->startAnimation();
-                        }
-                        std::printf(background ? "in the background\n" : "back in the foreground\n");
-                        break;
-                }
             }
         }
         auto now = Clock::now();
@@ -268,19 +376,32 @@ int runHost(const HostOptions& options, const DesktopApplication& app) {
         last = now;
         director->step(dt);
         ++frames;
+        if (window.isOpen()) {
+            // Only a frame whose drawing changed is drawn again.
+            director->drawScene(frame);
+            if (redraw || frame != shown) {
+                window.show(frame, director->getOpenGLView(), false);
+                std::swap(frame, shown);
+            }
+        }
         const bool typingOpen = TextInput::getInstance()->isOpen();
-        if (typingOpen != typingNoted && terminal.active()) {
+        if (typingOpen != typingNoted && (terminal.active() || window.isOpen())) {
             // What is typed is never printed: an edit box may hold a phone number or an address.
             std::printf(typingOpen ? "text input open: type, Enter confirms, Esc cancels\n" : "text input closed\n");
             std::fflush(stdout);
         }
-        if (!typingOpen) typing.clear();
+        if (!typingOpen) {
+            terminalKeys.typing.clear();
+            windowKeys.typing.clear();
+        }
         typingNoted = typingOpen;
     }
+    int code = 0;
+    if (!options.screenshot.empty() && !saveScreenshot(options.screenshot, window)) code = 1;
     if (stopSignal) std::printf("\nstopped by signal %d\n", static_cast<int>(stopSignal));
     if (director->isEnded()) std::printf("the application ended\n");
     std::printf("%ld frames\n", frames);
-    return 0;
+    return code;
 }
 
 }  // namespace desktop

@@ -3,14 +3,19 @@
 //   picgen --pictures Resources/pictures.manifest --sounds Resources/sounds.manifest
 //          --source Resources --out build/Resources
 //
-// Pictures are flat-coloured PNG files of the size the manifest gives; sounds are short silent
-// files (MPEG audio frames for ".mp3", PCM for ".wav"). A file committed under --source wins over
+// Pictures are PNG files of the size the manifest gives, in its colour, that say what they stand
+// for: a border and a caption (the manifest's, else the file's name), or a character map, a sheet
+// of card faces with its frame list, a card back or a clock face (Painter.h draws them); sounds
+// are short silent files (MPEG audio frames for ".mp3", PCM for ".wav"). A file committed under --source wins over
 // a manifest entry of the same path. Files whose bytes would not change are left alone, so their
 // times stay put. The manifest formats are described in docs/formats.md. Exit code 0 on success,
 // 1 on any error in a manifest (with its line number) or a failed write.
 
 #include <png.h>
 
+#include "Placeholders.h"
+
+#include <algorithm>
 #include <cctype>
 #include <cstdint>
 #include <cstdio>
@@ -36,19 +41,27 @@ struct Picture {
     int width = 0;
     int height = 0;
     unsigned char rgba[4] = {0, 0, 0, 255};
+    std::string caption;  // as the manifest gives it for this picture ("" for none)
 };
+
+// Pictures smaller than this on a side stay flat: no room for a border or a word.
+constexpr int kMinDrawnSide = 16;
+const std::string kKinds[] = {"@cells", "@cards", "@back", "@clock"};
 
 [[noreturn]] void fail(const std::string& manifest, int line, const std::string& why) {
     std::cerr << "picgen: " << manifest << ":" << line << ": " << why << "\n";
     std::exit(1);
 }
 
-// "a/b_{1..3}.png" -> a/b_1.png, a/b_2.png, a/b_3.png; several ranges multiply out.
-bool expandRanges(const std::string& pattern, std::vector<std::string>& out) {
+// "a/b_{1..3}.png" -> a/b_1.png, a/b_2.png, a/b_3.png; several ranges multiply out. numbers gets
+// each path's value of its first range (0 without one).
+bool expandRanges(const std::string& pattern, std::vector<std::string>& out, std::vector<long>* numbers = nullptr,
+                  long number = 0, bool outermost = true) {
     size_t open = pattern.find('{');
     if (open == std::string::npos) {
         if (pattern.find('}') != std::string::npos) return false;
         out.push_back(pattern);
+        if (numbers) numbers->push_back(number);
         return true;
     }
     size_t close = pattern.find('}', open);
@@ -63,7 +76,8 @@ bool expandRanges(const std::string& pattern, std::vector<std::string>& out) {
     long last = std::strtol(lastText, &end, 10);
     if (*lastText == '\0' || *end != '\0' || last < first || last - first > 1000) return false;
     for (long i = first; i <= last; ++i) {
-        if (!expandRanges(pattern.substr(0, open) + std::to_string(i) + pattern.substr(close + 1), out)) {
+        if (!expandRanges(pattern.substr(0, open) + std::to_string(i) + pattern.substr(close + 1), out, numbers,
+                          outermost ? i : number, false)) {
             return false;
         }
     }
@@ -98,6 +112,24 @@ bool parseColour(const std::string& text, unsigned char rgba[4]) {
     return true;
 }
 
+std::string trim(const std::string& s) {
+    size_t a = s.find_first_not_of(" \t\r");
+    if (a == std::string::npos) return "";
+    size_t b = s.find_last_not_of(" \t\r");
+    return s.substr(a, b - a + 1);
+}
+
+std::vector<std::string> split(const std::string& s, char by) {
+    std::vector<std::string> parts;
+    size_t start = 0;
+    while (true) {
+        size_t at = s.find(by, start);
+        parts.push_back(s.substr(start, at == std::string::npos ? std::string::npos : at - start));
+        if (at == std::string::npos) return parts;
+        start = at + 1;
+    }
+}
+
 // Lines without comments and blank lines, with their numbers.
 std::vector<std::pair<int, std::string>> manifestLines(const std::string& manifest) {
     std::ifstream in(manifest);
@@ -122,10 +154,17 @@ std::vector<Picture> readPictures(const std::string& manifest) {
     std::set<std::string> seen;
     for (const auto& entry : manifestLines(manifest)) {
         std::istringstream fields(entry.second);
-        std::string pattern, colour, extra;
+        std::string pattern, colour, caption;
         int width = 0, height = 0;
-        if (!(fields >> pattern >> width >> height >> colour) || (fields >> extra)) {
-            fail(manifest, entry.first, "expected: path width height RRGGBB[AA]");
+        if (!(fields >> pattern >> width >> height >> colour)) {
+            fail(manifest, entry.first, "expected: path width height RRGGBB[AA] [caption]");
+        }
+        std::getline(fields, caption);
+        caption = trim(caption);
+        if (!caption.empty() && caption[0] == '@') {
+            const std::string kind = caption.substr(0, caption.find(' '));
+            if (std::find(std::begin(kKinds), std::end(kKinds), kind) == std::end(kKinds))
+                fail(manifest, entry.first, "unknown caption kind " + kind);
         }
         Picture picture;
         if (width < 1 || height < 1 || width > kMaxSide || height > kMaxSide) {
@@ -133,8 +172,17 @@ std::vector<Picture> readPictures(const std::string& manifest) {
         }
         if (!parseColour(colour, picture.rgba)) fail(manifest, entry.first, "bad colour " + colour);
         std::vector<std::string> paths;
-        if (!expandRanges(pattern, paths)) fail(manifest, entry.first, "bad range in " + pattern);
-        for (const std::string& path : paths) {
+        std::vector<long> numbers;
+        if (!expandRanges(pattern, paths, &numbers)) fail(manifest, entry.first, "bad range in " + pattern);
+        const std::vector<std::string> alternatives = split(caption, '|');
+        if (alternatives.size() > 1 && alternatives.size() != paths.size())
+            fail(manifest, entry.first, "a caption with | needs one text per picture");
+        for (size_t k = 0; k < paths.size(); ++k) {
+            const std::string& path = paths[k];
+            std::string text = alternatives.size() > 1 ? alternatives[k] : caption;
+            for (size_t at = text.find('#'); at != std::string::npos; at = text.find('#', at))
+                text.replace(at, 1, std::to_string(numbers[k]));
+            picture.caption = trim(text);
             if (!isSafeRelativePath(path) || !endsWith(path, ".png")) {
                 fail(manifest, entry.first, "not a relative .png path: " + path);
             }
@@ -168,15 +216,14 @@ std::vector<std::string> readSounds(const std::string& manifest) {
     return sounds;
 }
 
-bool encodePng(const Picture& p, std::vector<unsigned char>& out) {
+bool encodePng(const picgen::Painter& p, std::vector<unsigned char>& out) {
     png_image image;
     std::memset(&image, 0, sizeof image);
     image.version = PNG_IMAGE_VERSION;
-    image.width = static_cast<png_uint_32>(p.width);
-    image.height = static_cast<png_uint_32>(p.height);
+    image.width = static_cast<png_uint_32>(p.width());
+    image.height = static_cast<png_uint_32>(p.height());
     image.format = PNG_FORMAT_RGBA;
-    std::vector<unsigned char> pixels(static_cast<size_t>(p.width) * p.height * 4);
-    for (size_t i = 0; i < pixels.size(); i += 4) std::memcpy(&pixels[i], p.rgba, 4);
+    const std::vector<unsigned char>& pixels = p.pixels();
     png_alloc_size_t size = 0;
     if (!png_image_write_to_memory(&image, nullptr, &size, 0, pixels.data(), 0, nullptr)) return false;
     out.resize(size);
@@ -266,12 +313,27 @@ int main(int argc, char** argv) {
     if (!picturesManifest.empty()) {
         for (const Picture& p : readPictures(picturesManifest)) {
             if (committed(p.path)) continue;
+            const fs::path path(p.path);
+            std::string frameList;
+            picgen::Painter painted = picgen::paintPlaceholder(
+                p.width, p.height, picgen::Rgba{p.rgba[0], p.rgba[1], p.rgba[2], p.rgba[3]}, p.caption,
+                p.caption.rfind("@cards", 0) == 0 ? path.filename().string() : path.stem().string(), &frameList);
             std::vector<unsigned char> png;
-            if (!encodePng(p, png) || !writeIfChanged(fs::path(outDir) / p.path, png)) {
+            if (!encodePng(painted, png) || !writeIfChanged(fs::path(outDir) / p.path, png)) {
                 std::cerr << "picgen: cannot write " << p.path << "\n";
                 return 1;
             }
             ++written;
+            const std::string sheet = path.parent_path().empty() ? path.stem().string() + ".plist"
+                                                                 : (path.parent_path() / path.stem()).string() + ".plist";
+            if (!frameList.empty() && !committed(sheet)) {
+                if (!writeIfChanged(fs::path(outDir) / sheet,
+                                    std::vector<unsigned char>(frameList.begin(), frameList.end()))) {
+                    std::cerr << "picgen: cannot write " << sheet << "\n";
+                    return 1;
+                }
+                ++written;
+            }
         }
     }
     if (!soundsManifest.empty()) {

@@ -6,6 +6,7 @@
 #include <filesystem>
 #include <fstream>
 #include <iterator>
+#include <memory>
 
 #include "TempDir.h"
 #include "base/Log.h"
@@ -66,6 +67,68 @@ TEST(PictureGenerator, WritesEveryListedPictureAtItsSize) {
     EXPECT_FALSE(fs::exists(dir.path() + "out/chat/chat_msg_4.png"));
 }
 
+// Pixels of a generated picture, or empty.
+engine::Image* readPicture(const std::string& path) {
+    auto* image = new engine::Image();
+    image->initWithImageFile(path);
+    return image;
+}
+
+size_t pixelsOtherThan(const engine::Image& image, unsigned char r, unsigned char g, unsigned char b) {
+    size_t n = 0;
+    const auto& px = image.getData();
+    for (size_t i = 0; i + 3 < px.size(); i += 4)
+        if (px[i] != r || px[i + 1] != g || px[i + 2] != b) ++n;
+    return n;
+}
+
+TEST(PictureGenerator, CaptionsSayWhatEachPictureStandsFor) {
+    testutil::TempDir dir;
+    dir.write("pictures.manifest",
+              "title_{1..3}.png 200 60 204080 初级场|中级场|高级场\n"
+              "room_{4..5}.png 200 60 204080 房间 #\n"
+              "plain.png 200 60 204080\n"
+              "digits.png 120 20 FFD700 @cells 0123456789+-\n"
+              "poker/big.png 30 40 2050A0 @cards @poker_\n"
+              "tiny.png 8 8 204080 never drawn\n");
+    PicgenRun run = picgen("--pictures " + dir.path() + "pictures.manifest --out " + dir.path() + "out", dir);
+    ASSERT_EQ(run.exitCode, 0) << run.output;
+    const std::string out = dir.path() + "out/";
+
+    std::unique_ptr<engine::Image> first(readPicture(out + "title_1.png")), third(readPicture(out + "title_3.png"));
+    EXPECT_GT(pixelsOtherThan(*first, 0x20, 0x40, 0x80), 200u) << "a border and a caption";
+    EXPECT_NE(first->getData(), third->getData()) << "each picture of the range has its own caption";
+    std::unique_ptr<engine::Image> room4(readPicture(out + "room_4.png")), room5(readPicture(out + "room_5.png"));
+    EXPECT_NE(room4->getData(), room5->getData()) << "# is the picture's number";
+    std::unique_ptr<engine::Image> plain(readPicture(out + "plain.png"));
+    EXPECT_GT(pixelsOtherThan(*plain, 0x20, 0x40, 0x80), 100u) << "without a caption the name shows";
+    std::unique_ptr<engine::Image> tiny(readPicture(out + "tiny.png"));
+    EXPECT_EQ(pixelsOtherThan(*tiny, 0x20, 0x40, 0x80), 0u) << "no room for words";
+
+    // A character map: transparent cells with a character in each.
+    std::unique_ptr<engine::Image> digits(readPicture(out + "digits.png"));
+    ASSERT_EQ(digits->getWidth(), 120);
+    EXPECT_EQ(digits->getData()[3], 0) << "the ground is transparent";
+    for (int cell = 0; cell < 12; ++cell) {
+        int inked = 0;
+        for (int y = 0; y < 20; ++y)
+            for (int x = cell * 10; x < cell * 10 + 10; ++x)
+                inked += digits->getData()[(static_cast<size_t>(y) * 120 + x) * 4 + 3] > 128;
+        EXPECT_GT(inked, 3) << "cell " << cell;
+    }
+
+    // A card sheet: 13 x 5 cards with its frame list beside it.
+    std::unique_ptr<engine::Image> sheet(readPicture(out + "poker/big.png"));
+    EXPECT_EQ(sheet->getWidth(), 13 * 30);
+    EXPECT_EQ(sheet->getHeight(), 5 * 40);
+    std::ifstream list(out + "poker/big.plist");
+    std::string text((std::istreambuf_iterator<char>(list)), std::istreambuf_iterator<char>());
+    for (const char* frame : {"@poker_0_0.png", "@poker_3_12.png", "@poker_4_13.png", "@poker_4_14.png",
+                              "@poker_background.png", "<string>big.png</string>"})
+        EXPECT_NE(text.find(frame), std::string::npos) << frame;
+    EXPECT_EQ(text.find("@poker_4_0.png"), std::string::npos) << "jokers have no other counts";
+}
+
 TEST(PictureGenerator, RefusesBadLinesNamingTheLine) {
     struct Case {
         const char* name;
@@ -81,7 +144,8 @@ TEST(PictureGenerator, RefusesBadLinesNamingTheLine) {
         {"absolute", "/tmp/a.png 10 10 FFFFFF"},
         {"empty segment", "a//b.png 10 10 FFFFFF"},
         {"broken range", "a_{1..}.png 10 10 FFFFFF"},
-        {"extra field", "a.png 10 10 FFFFFF more"},
+        {"unknown caption kind", "a.png 10 10 FFFFFF @nope"},
+        {"captions not one per picture", "a_{1..3}.png 10 10 FFFFFF one|two"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);

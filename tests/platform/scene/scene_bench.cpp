@@ -58,7 +58,8 @@ void BM_DirectorStep(benchmark::State& state) {
 
 BENCHMARK(BM_DirectorStep)->Args({2000, 500})->Unit(benchmark::kMicrosecond);
 
-// What a renderer would add per frame: the drawing order of the same scene.
+// The walk that builds a frame's draw list over the same scene (its plain nodes emit no commands;
+// render_draw_bench measures drawing itself).
 void BM_DrawScene(benchmark::State& state) {
     buildScene(static_cast<int>(state.range(0)), static_cast<int>(state.range(1)));
     Director* director = Director::getInstance();

@@ -19,7 +19,7 @@ std::shared_ptr<const ArmatureData> makeData(float frameRate) {
     auto data = std::make_shared<ArmatureData>();
     data->name = "test";
     data->frameRate = frameRate;
-    data->movements = {{"once", 30, false, 0}, {"cycle", 20, true, 4}, {"blink", 1, false, 0}};
+    data->movements = {{"once", 30, false, 0, {}}, {"cycle", 20, true, 4, {}}, {"blink", 1, false, 0, {}}};
     return data;
 }
 

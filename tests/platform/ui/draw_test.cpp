@@ -3,7 +3,11 @@
 // lets an unchanged scene skip drawing.
 #include <gtest/gtest.h>
 
+#include <cmath>
+
 #include "UiTest.h"
+#include "armature/Armature.h"
+#include "armature/ArmatureData.h"
 #include "renderer/SpriteFrame.h"
 #include "renderer/Texture2D.h"
 #include "scene/ClippingNode.h"
@@ -186,6 +190,72 @@ TEST_F(DrawTest, UnchangedSceneGivesAnEqualListAndAChangeDoesNot) {
     EXPECT_EQ(draw(), before);
     sprite->setPositionX(1);
     EXPECT_NE(draw(), before);
+}
+
+// One bone, 10 points right of the anchor, turning a quarter over 60 frames and fading out.
+const char* kSpinFile = R"({"format": "armature", "version": 1, "name": "spin", "frameRate": 60, "size": [40, 40],
+  "bones": [{"name": "root", "picture": "star.png", "x": 10},
+            {"name": "tip", "parent": "root", "picture": "star.png", "y": 5, "opacity": 128}],
+  "movements": [{"name": "turn", "duration": 60,
+                 "frames": {"root": [{"frame": 0}, {"frame": 60, "rotation": 90, "opacity": 0}]}}]})";
+
+TEST(ArmaturePose, KeysInterpolateAndHoldAtTheEnds) {
+    std::string error;
+    auto data = parseArmature(kSpinFile, error);
+    ASSERT_TRUE(data) << error;
+    EXPECT_EQ(data->bones[1].parentIndex, 0);
+    EXPECT_FLOAT_EQ(data->poseAt(0, 0, 30).rotation, 45);
+    EXPECT_FLOAT_EQ(data->poseAt(0, 0, 30).position.x, 10) << "the rest position stays";
+    EXPECT_FLOAT_EQ(data->poseAt(0, 0, 30).opacity, 127.5f);
+    EXPECT_FLOAT_EQ(data->poseAt(0, 0, 90).rotation, 90) << "held after the last key";
+    EXPECT_FLOAT_EQ(data->poseAt(-1, 0, 30).rotation, 0) << "no movement: the rest pose";
+    EXPECT_FLOAT_EQ(data->poseAt(0, 1, 30).opacity, 128) << "a bone without a track rests";
+}
+
+TEST(ArmaturePose, FaultyKeysAreRefused) {
+    struct Case {
+        const char* name;
+        const char* frames;
+        const char* fault;
+    } cases[] = {
+        {"unknown_bone", R"({"nose": [{"frame": 0}]})", "no such bone"},
+        {"no_keys", R"({"root": []})", "list of keys"},
+        {"out_of_order", R"({"root": [{"frame": 5}, {"frame": 5}]})", "before the key above"},
+        {"past_the_end", R"({"root": [{"frame": 61}]})", "frame"},
+        {"unknown_key", R"({"root": [{"frame": 0, "skew": 3}]})", "skew"},
+    };
+    for (const Case& c : cases) {
+        std::string file = std::string(R"({"format": "armature", "version": 1, "name": "x", "bones": [{"name": "root"}],
+          "movements": [{"name": "m", "duration": 60, "frames": )") + c.frames + "}]}";
+        std::string error;
+        EXPECT_FALSE(parseArmature(file, error)) << c.name;
+        EXPECT_NE(error.find(c.fault), std::string::npos) << c.name << ": " << error;
+    }
+}
+
+TEST_F(DrawTest, ArmatureDrawsItsBonesInThePoseOfTheCurrentTime) {
+    picture("vexo_action/spin/spin0.png", 16, 16);
+    writeResource("vexo_action/spin/spin0.plist",
+                  R"(<?xml version="1.0" encoding="UTF-8"?><plist version="1.0"><dict><key>frames</key><dict>)"
+                  R"(<key>star.png</key><dict><key>x</key><integer>0</integer><key>y</key><integer>0</integer>)"
+                  R"(<key>width</key><integer>8</integer><key>height</key><integer>8</integer></dict></dict></dict></plist>)");
+    writeResource("vexo_action/spin/spin.ExportJson", kSpinFile);
+    ASSERT_TRUE(ArmatureDataManager::getInstance()->addArmatureFileInfo(
+        "vexo_action/spin/spin0.png", "vexo_action/spin/spin0.plist", "vexo_action/spin/spin.ExportJson"));
+    Armature* armature = Armature::create("spin");
+    ASSERT_NE(armature, nullptr);
+    armature->setPosition(100, 100);  // anchored in its middle
+    scene->addChild(armature);
+    armature->getAnimation()->play("turn");
+    advance(0.5f);
+    auto quads = draw().commandsOf(armature);
+    ASSERT_EQ(quads.size(), 2u);
+    const DrawCommand& root = *quads[0];
+    EXPECT_NEAR(root.transform.tx, 110, 0.01) << "10 right of the anchor";
+    EXPECT_NEAR(root.transform.b, -std::sin(3.14159265 / 4), 1e-4) << "turned 45 degrees clockwise";
+    EXPECT_EQ(root.dest, Rect(-4, -4, 8, 8)) << "the picture is centred on the bone";
+    EXPECT_NEAR(root.color.a, 128, 1);
+    EXPECT_NEAR(quads[1]->color.a, 64, 1) << "a child fades with its parent";
 }
 
 class FreedRecorder : public Texture2D::Observer {

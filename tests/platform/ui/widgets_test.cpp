@@ -324,12 +324,16 @@ TEST_F(PictureWidgetTest, ACharacterMapOfSeveralRowsWrapsItsCells) {
 }
 
 TEST_F(PictureWidgetTest, TextTakesTheMetricsSizeOrWrapsInItsArea) {
+    using engine::textmetric::lineHeight;
+    using engine::textmetric::width;
     auto* text = engine::Text::create("abcd", "Arial", 20);
-    EXPECT_EQ(text->getContentSize(), Size(4 * 12, 24));  // 0.6 x 20 across, 1.2 x 20 high
+    EXPECT_EQ(text->getContentSize(), Size(width("abcd", 20), lineHeight(20)));
     text->setString("张三");
     EXPECT_EQ(text->getStringLength(), 2u);
-    EXPECT_EQ(text->getContentSize(), Size(40, 24));
+    EXPECT_EQ(text->getContentSize(), Size(width("张三", 20), lineHeight(20)));
     text->setString("abcd efgh");
+    text->setTextAreaSize(Size(width("abcd ef", 20), 100));
+    EXPECT_EQ(text->getContentSize(), Size(width("abcd ef", 20), 100));
     text->setTextAreaSize(Size(60, 100));
     EXPECT_EQ(text->getContentSize(), Size(60, 100));
     EXPECT_EQ(text->getLayout().lines.size(), 2u);

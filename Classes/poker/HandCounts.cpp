@@ -1,0 +1,159 @@
+#include "HandCounts.h"
+
+#include <array>
+#include <cstring>
+#include <utility>
+
+namespace qpk::detail {
+
+HandCounts::HandCounts(const OrderedPokerSet& hand) : cards_(hand.begin()), size_(hand.size()) {
+  if (countCards()) return;
+  // A corrupt card: search the cards that have a count value, still in card order.
+  for (const poker& card : hand) {
+    if (card.count >= 0 && card.count < kCountValues) kept_.push_back(card);
+  }
+  cards_ = kept_.data();
+  size_ = kept_.size();
+  countCards();
+}
+
+namespace {
+
+// One card of each count value added to the byte lanes of its rank position.
+template <int kWord>
+constexpr uint64_t laneOne(int count) {
+  return kRankPosition[count] >> 3 == kWord ? uint64_t{1} << (8 * (kRankPosition[count] & 7)) : 0;
+}
+template <int kWord, size_t... c>
+constexpr std::array<uint64_t, kCountValues> laneOnes(std::index_sequence<c...>) {
+  return {laneOne<kWord>(c)...};
+}
+constexpr auto kLowLaneOne = laneOnes<0>(std::make_index_sequence<kCountValues>());
+constexpr auto kHighLaneOne = laneOnes<1>(std::make_index_sequence<kCountValues>());
+
+}  // namespace
+
+bool HandCounts::countCards() {
+  if (size_ >= 128) return countLargeHand();
+  // No lane can pass 127 cards: count in the lanes, read the counts back from them.
+  uint64_t low = 0;
+  uint64_t high = 0;
+  for (uint32_t i = 0; i < size_; ++i) {
+    const uint32_t c = static_cast<uint32_t>(cards_[i].count);
+    if (c >= kCountValues) return false;
+    low += kLowLaneOne[c];
+    high += kHighLaneOne[c];
+  }
+  heldByRank_ = ByteLanes(low, high);
+  readLanes(low, high, std::make_index_sequence<kCountValues>());
+  return true;
+}
+
+template <size_t... p>
+void HandCounts::readLanes(uint64_t low, uint64_t high, std::index_sequence<p...>) {
+  ((held_[kCountsByRank[p]] = static_cast<uint32_t>(((p < 8 ? low : high) >> (8 * (p & 7))) & 0xFF)), ...);
+  // The cards of each count follow those of every lower-ranking one.
+  uint32_t first = 0;
+  ((first_[kCountsByRank[p]] = first, first += held_[kCountsByRank[p]]), ...);
+}
+
+bool HandCounts::countLargeHand() {
+  std::memset(held_, 0, sizeof held_);
+  for (uint32_t i = 0; i < size_; ++i) {
+    const uint32_t c = static_cast<uint32_t>(cards_[i].count);
+    if (c >= kCountValues) return false;
+    ++held_[c];
+  }
+  ByteLanes lanes;
+  uint32_t first = 0;
+  for (int p = 0; p < kCountValues; ++p) {
+    const poker::COUNT c = kCountsByRank[p];
+    lanes.add(p, held_[c] < 127 ? held_[c] : 127);
+    first_[c] = first;
+    first += held_[c];
+  }
+  heldByRank_ = lanes;
+  return true;
+}
+
+namespace {
+
+constexpr int kSmallJokerSlot = 13;
+constexpr int kBigJokerSlot = 14;
+
+}  // namespace
+
+CountSplit::CountSplit(const HandCounts& hand)
+    : hand_(hand), leftBytes_(hand.heldBySlot()), positions_(hand.size()), setBegin_(hand.size() + 1) {
+  setBegin_[0] = 0;
+  for (int s = 0; s < kRankSlots; ++s) {
+    const int c = kRankOrder[s];
+    next_[s] = hand.at(c, 0);
+    left_[s] = hand.held(c);
+  }
+
+  if (left_[kSmallJokerSlot] > 0 && left_[kBigJokerSlot] > 0) {
+    take(kSmallJokerSlot, 1);
+    take(kBigJokerSlot, 1);
+    closeSet();
+  }
+  closeGroup(ROCKETS);
+  takeEach(leftBytes_.exactly(4) & kThreeToTwo, 4);
+  closeGroup(BOMBS);
+  takeRuns(3, 10, 2);  // starts 3 .. K
+  closeGroup(AIRCRAFTS);
+  takeRuns(2, 9, 3);  // starts 3 .. Q
+  closeGroup(CONTINUOUS_PAIRS);
+  takeRuns(1, 7, 5);  // starts 3 .. 10
+  closeGroup(CONTINUOUS_SINGLES);
+  takeEach(leftBytes_.exactly(3) & kThreeToTwo, 3);
+  closeGroup(THREES);
+  takeEach(leftBytes_.exactly(2) & kThreeToTwo, 2);
+  closeGroup(PAIRS);
+  for (uint32_t slots = leftBytes_.atLeast(1); slots != 0; slots &= slots - 1) {  // lane 15 is empty
+    const int s = lowestSlot(slots);
+    while (left_[s] > 0) {
+      take(s, 1);
+      closeSet();
+    }
+  }
+  closeGroup(SINGLES);
+}
+
+void CountSplit::takeEach(uint32_t slots, uint32_t n) {
+  for (; slots != 0; slots &= slots - 1) {
+    take(lowestSlot(slots), n);
+    closeSet();
+  }
+}
+
+void CountSplit::takeRuns(uint32_t perCount, int lastStart, int minCounts) {
+  // Bits above the run slots stay clear, so every run ends by the ace. A start that does not
+  // hold `perCount` cards makes no run: only the starts among the bits are tried.
+  constexpr uint32_t kRuns = (1u << kRunSlots) - 1;
+  uint32_t enough = leftBytes_.atLeast(perCount) & kRuns;
+  uint32_t starts = enough & ((2u << lastStart) - 1);
+  while (starts != 0) {
+    const int start = lowestSlot(starts);
+    starts &= starts - 1;
+    const int end = start + __builtin_ctz(~(enough >> start));
+    if (end - start < minCounts) continue;
+    for (int s = start; s < end; ++s) {
+      take(s, perCount);
+      if (left_[s] < perCount) {
+        enough &= ~(1u << s);
+        starts &= ~(1u << s);
+      }
+    }
+    closeSet();
+  }
+}
+
+void CountSplit::appendSet(Group g, size_t k, LandlordPokerSet& set) const {
+  const uint32_t begin = setBegin(g, k);
+  const uint32_t end = setEnd(g, k);
+  poker* out = PokerSetWriter::extend(set, end - begin);
+  for (uint32_t i = begin; i < end; ++i) *out++ = card(i);
+}
+
+}  // namespace qpk::detail

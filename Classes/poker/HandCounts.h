@@ -1,0 +1,207 @@
+#pragma once
+// Internal to the card rules: a sorted hand seen per count, the hand split on counts, the
+// per-card bookkeeping of the wing pickers and the writer that fills proposal sets in card order.
+// The searches decide on these counts and turn a set into cards only when they keep it. Not part
+// of the library's interface; pure logic, any thread.
+
+#include <cstddef>
+#include <cstdint>
+#include <utility>
+#include <vector>
+
+#include "LandlordPokerSet.h"
+
+namespace qpk::detail {
+
+// The deck's counts in rank order: 3 .. K, A, 2, small joker, big joker.
+constexpr poker::COUNT kRankOrder[] = {
+    poker::COUNT_3, poker::COUNT_4, poker::COUNT_5, poker::COUNT_6, poker::COUNT_7,
+    poker::COUNT_8, poker::COUNT_9, poker::COUNT_10, poker::COUNT_J, poker::COUNT_Q,
+    poker::COUNT_K, poker::COUNT_A, poker::COUNT_2, poker::SMALL_JOKER, poker::BIG_JOKER};
+constexpr int kRankSlots = 15;
+constexpr int kRunSlots = 12;  // 3 .. A: the counts a run may hold, the first twelve above
+constexpr int kKingSlot = 10;  // a run from the king to the ace crosses the rank of NO_COUNT
+
+// Every count value in rank order, NO_COUNT (rank 20) between the king and the ace.
+constexpr poker::COUNT kCountsByRank[] = {
+    poker::COUNT_3, poker::COUNT_4, poker::COUNT_5, poker::COUNT_6, poker::COUNT_7,
+    poker::COUNT_8, poker::COUNT_9, poker::COUNT_10, poker::COUNT_J, poker::COUNT_Q,
+    poker::COUNT_K, poker::NO_COUNT, poker::COUNT_A, poker::COUNT_2, poker::SMALL_JOKER,
+    poker::BIG_JOKER};
+constexpr int kCountValues = 16;
+constexpr uint32_t kThreeToTwo = (1u << 13) - 1;  // slots 3 .. 2: the counts of fours, triples and pairs
+
+inline int lowestSlot(uint32_t slots) { return __builtin_ctz(slots); }
+
+// `n` values held inside the object, or on the heap when there are more (only hands far larger
+// than a dealt one get there). The values start uninitialised.
+template <class T, size_t kInline>
+class InlineBuffer {
+ public:
+  explicit InlineBuffer(size_t n) : data_(inline_) {
+    if (n > kInline) {
+      heap_.resize(n);
+      data_ = heap_.data();
+    }
+  }
+  InlineBuffer(const InlineBuffer&) = delete;
+  InlineBuffer& operator=(const InlineBuffer&) = delete;
+
+  T& operator[](size_t i) { return data_[i]; }
+  const T& operator[](size_t i) const { return data_[i]; }
+
+ private:
+  T* data_;
+  T inline_[kInline];
+  std::vector<T> heap_;
+};
+
+// Sixteen byte lanes, so that one test covers every count at once: lane p of a hand's held
+// counts is the count kCountsByRank[p] (rank positions), of the split's counts the slot
+// kRankOrder[p]. Lanes hold at most 127.
+class ByteLanes {
+ public:
+  ByteLanes() = default;
+  ByteLanes(uint64_t low, uint64_t high) : words_{low, high} {}
+
+  void add(int lane, uint32_t n) { words_[lane >> 3] += uint64_t{n} << (8 * (lane & 7)); }
+  void subtract(int lane, uint32_t n) { words_[lane >> 3] -= uint64_t{n} << (8 * (lane & 7)); }
+  // Bit p set: lane p holds at least `k` (1 <= k <= 127).
+  uint32_t atLeast(uint32_t k) const { return highBits(words_[0], k) | highBits(words_[1], k) << 8; }
+  uint32_t exactly(uint32_t k) const { return atLeast(k) & ~atLeast(k + 1); }
+  // Rank positions to slots: the lane of NO_COUNT (position 11) drops out, the ace, the two and
+  // the jokers move down one lane.
+  ByteLanes slots() const {
+    return ByteLanes(words_[0], (words_[1] & 0xFFFFFFu) | ((words_[1] >> 8) & 0x00FFFFFFFF000000u));
+  }
+
+ private:
+  // Per byte b < 128: (b | 0x80) - k keeps the top bit exactly when b >= k, with no borrow into
+  // the next byte; the multiply gathers the eight top bits into the top byte.
+  static uint32_t highBits(uint64_t word, uint32_t k) {
+    constexpr uint64_t kTop = 0x8080808080808080u;
+    constexpr uint64_t kOnes = 0x0101010101010101u;
+    const uint64_t top = ((word | kTop) - k * kOnes) & kTop;
+    return static_cast<uint32_t>(((top >> 7) * 0x0102040810204080u) >> 56);
+  }
+
+  uint64_t words_[2] = {};
+};
+
+// The position of each count value in kCountsByRank.
+constexpr int kRankPosition[] = {11, 12, 13, 0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 14, 15};
+
+// A sorted hand by count: for each count value, how many cards it holds and where the first
+// stands. The cards of one count are adjacent in card order. Cards whose count is no COUNT value
+// (only a corrupt card makes one) are left out: no search proposes them. Keeps a pointer to
+// the hand's cards, which must outlive it and stay unchanged.
+class HandCounts {
+ public:
+  explicit HandCounts(const OrderedPokerSet& hand);
+  HandCounts(const HandCounts&) = delete;
+  HandCounts& operator=(const HandCounts&) = delete;
+
+  const poker* cards() const { return cards_; }
+  size_t size() const { return size_; }
+  // REQUIRES: 0 <= count < kCountValues (for all three).
+  uint32_t held(int count) const { return held_[count]; }
+  // The position of the k-th card (from 0) of `count`; REQUIRES: k < held(count).
+  uint32_t at(int count, uint32_t k) const { return first_[count] + k; }
+  const poker& card(int count, uint32_t k) const { return cards_[first_[count] + k]; }
+  // How many cards each count holds, by rank position (at most 127 shown).
+  const ByteLanes& heldByRank() const { return heldByRank_; }
+  // The same by slot of kRankOrder (NO_COUNT left out).
+  ByteLanes heldBySlot() const { return heldByRank_.slots(); }
+
+ private:
+  // Both false at a card of no count value.
+  bool countCards();
+  bool countLargeHand();
+  // held_ and first_ from the lanes of a hand of fewer than 128 cards.
+  template <size_t... p>
+  void readLanes(uint64_t low, uint64_t high, std::index_sequence<p...>);
+
+  const poker* cards_;
+  size_t size_;
+  uint32_t first_[kCountValues];
+  uint32_t held_[kCountValues];
+  ByteLanes heldByRank_;
+  std::vector<poker> kept_;  // the cards of a corrupt hand that have a count value
+};
+
+// Fills proposal sets whose cards arrive in card order, without the sorted insert, and stamps
+// the hand type a set was read as. The only code allowed to write a set's storage directly.
+class PokerSetWriter {
+ public:
+  // A new empty set at the end of `out`.
+  static LandlordPokerSet& open(std::vector<LandlordPokerSet>& out) { return out.emplace_back(); }
+  // REQUIRES: no card of `set` comes after `card` in card order. `Set`: LandlordPokerSet or
+  // HandPoker.
+  template <class Set>
+  static void append(Set& set, const poker& card) {
+    set.pokers.push_back(card);
+  }
+  // The same for `n` cards in card order, which are not cards of `set`.
+  static void append(LandlordPokerSet& set, const poker* cards, size_t n) { set.pokers.append(cards, n); }
+  // Room for `n` more cards at the end of `set`, to be written at once in card order.
+  static poker* extend(LandlordPokerSet& set, size_t n) { return set.pokers.extend(n); }
+  // The hand type `set` classifies as under the hint it was just read with.
+  static void setType(const LandlordPokerSet& set, LandlordPokerSet::TYPE type) { set.type = type; }
+};
+
+// The greedy hand split (HandSplit.h) on counts: the sets each step makes, each as the positions
+// of its cards in the hand, in card order. Sets are listed group by group in the order of taking.
+class CountSplit {
+ public:
+  enum Group { ROCKETS, BOMBS, AIRCRAFTS, CONTINUOUS_PAIRS, CONTINUOUS_SINGLES, THREES, PAIRS, SINGLES, kGroups };
+
+  explicit CountSplit(const HandCounts& hand);
+  CountSplit(const CountSplit&) = delete;
+  CountSplit& operator=(const CountSplit&) = delete;
+
+  size_t setCount(Group g) const { return groupStart_[g + 1] - groupStart_[g]; }
+  // The k-th set of group g: positions [setBegin, setEnd).
+  uint32_t setBegin(Group g, size_t k) const { return setBegin_[groupStart_[g] + k]; }
+  uint32_t setEnd(Group g, size_t k) const { return setBegin_[groupStart_[g] + k + 1]; }
+  uint32_t position(uint32_t i) const { return positions_[i]; }
+  const poker& card(uint32_t i) const { return hand_.cards()[positions_[i]]; }
+  // The first card of the k-th set of group g.
+  const poker& lowest(Group g, size_t k) const { return card(setBegin(g, k)); }
+
+  // Appends the cards of the k-th set of group g to `set` (which holds none above them).
+  void appendSet(Group g, size_t k, LandlordPokerSet& set) const;
+
+ private:
+  // Takes the next `n` cards of the slot.
+  void take(int slot, uint32_t n) {
+    const uint32_t next = next_[slot];
+    for (uint32_t k = 0; k < n; ++k) positions_[taken_ + k] = next + k;
+    taken_ += n;
+    next_[slot] = next + n;
+    left_[slot] -= n;
+    leftBytes_.subtract(slot, n);
+  }
+  void closeSet() { setBegin_[++sets_] = taken_; }
+  void closeGroup(Group g) { groupStart_[g + 1] = sets_; }
+  // One set per slot of `slots`, lowest first, each of all the slot's `n` cards.
+  void takeEach(uint32_t slots, uint32_t n);
+  void takeRuns(uint32_t perCount, int lastStart, int minCounts);
+
+  const HandCounts& hand_;
+  uint32_t next_[kRankSlots];  // by slot: the next untaken card
+  uint32_t left_[kRankSlots];  // by slot: the cards not taken yet
+  ByteLanes leftBytes_;        // the same, for tests of every slot at once
+  uint32_t taken_ = 0;
+  uint32_t sets_ = 0;
+  uint32_t groupStart_[kGroups + 1] = {};  // the first set of each group; the last: the end
+  InlineBuffer<uint32_t, 24> positions_;
+  InlineBuffer<uint32_t, 25> setBegin_;  // one more than the sets: the end of the last
+};
+
+using PokerList = std::vector<LandlordPokerSet>;
+
+// The hand split of `cards` appended to eight lists in the order of CountSplit::Group (rockets,
+// fours, aircraft, pair runs, straights, triples, pairs, singles), each set a new element.
+void splitInto(const OrderedPokerSet& cards, PokerList* const (&groups)[CountSplit::kGroups]);
+
+}  // namespace qpk::detail

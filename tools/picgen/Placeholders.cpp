@@ -1,0 +1,128 @@
+#include "Placeholders.h"
+
+#include <algorithm>
+#include <string>
+#include <vector>
+
+namespace picgen {
+namespace {
+
+const Rgba kRed{200, 30, 40, 255};
+const Rgba kBlack{25, 25, 30, 255};
+const Rgba kWhite{250, 250, 245, 255};
+
+// Count indices 0 to 12 are three to king, then ace and two; 13 and 14 are the jokers.
+const char* const kRanks[] = {"3", "4", "5", "6", "7", "8", "9", "10", "J", "Q", "K", "A", "2"};
+// Colour indices: spades, hearts, clubs, diamonds.
+const char* const kSuits[] = {"\u2660", "\u2665", "\u2663", "\u2666"};
+
+std::vector<std::string> characters(const std::string& utf8) {
+    std::vector<std::string> out;
+    for (size_t i = 0; i < utf8.size();) {
+        size_t n = 1;
+        while (i + n < utf8.size() && (static_cast<unsigned char>(utf8[i + n]) & 0xC0) == 0x80) ++n;
+        out.push_back(utf8.substr(i, n));
+        i += n;
+    }
+    return out;
+}
+
+void cardFace(Painter& p, int x, int y, int w, int h, int colour, int count) {
+    p.fillRect(x, y, w, h, kWhite);
+    p.frame(x, y, w, h, std::max(1, w / 60), Rgba{150, 150, 150, 255});
+    const float corner = static_cast<float>(w) * 0.2f;
+    if (count >= 13) {  // the jokers
+        const Rgba ink = count == 14 ? kRed : kBlack;
+        p.text(count == 14 ? "大王" : "小王", x + w / 2.f, y + h * 0.42f, h / 4, w * 9 / 10, ink);
+        p.text("JOKER", x + w / 2.f, y + h * 0.72f, h / 8, w * 9 / 10, ink);
+        return;
+    }
+    const Rgba ink = colour % 2 ? kRed : kBlack;
+    p.text(kRanks[count], x + corner, y + h * 0.13f, h / 6, w * 2 / 5, ink);
+    p.text(kSuits[colour], x + corner, y + h * 0.28f, h / 8, w * 2 / 5, ink);
+    p.text(kSuits[colour], x + w * 0.58f, y + h * 0.6f, h * 2 / 5, w * 7 / 10, ink);
+}
+
+void cardBack(Painter& p, int x, int y, int w, int h, Rgba colour) {
+    p.fillRect(x, y, w, h, kWhite);
+    const int inset = std::max(2, w / 16);
+    p.fillRect(x + inset, y + inset, w - 2 * inset, h - 2 * inset, colour);
+    const Rgba line = darker(colour);
+    const int step = std::max(4, w / 8);
+    for (int j = y + inset; j < y + h - inset; ++j)
+        for (int i = x + inset; i < x + w - inset; ++i)
+            if ((i - x + j - y) % step == 0 || (i - x - (j - y) + 4 * h) % step == 0) p.fillRect(i, j, 1, 1, line);
+    p.fillCircle(x + w / 2.f, y + h / 2.f, w * 0.22f, kWhite);
+    p.text("斗", x + w / 2.f, y + h / 2.f, w / 4, w / 3, colour);
+}
+
+std::string frameEntry(const std::string& name, int x, int y, int w, int h) {
+    return "    <key>" + name + "</key>\n    <dict><key>x</key><integer>" + std::to_string(x) +
+           "</integer><key>y</key><integer>" + std::to_string(y) + "</integer><key>width</key><integer>" +
+           std::to_string(w) + "</integer><key>height</key><integer>" + std::to_string(h) + "</integer></dict>\n";
+}
+
+Painter cardSheet(int w, int h, Rgba colour, const std::string& prefix, const std::string& name, std::string* list) {
+    Painter p(13 * w, 5 * h, Rgba{0, 0, 0, 0});
+    std::string frames;
+    auto place = [&](const std::string& frame, int col, int row) {
+        frames += frameEntry(prefix + frame, col * w, row * h, w, h);
+    };
+    for (int c = 0; c < 4; ++c) {
+        for (int n = 0; n < 13; ++n) {
+            cardFace(p, n * w, c * h, w, h, c, n);
+            place(std::to_string(c) + "_" + std::to_string(n) + ".png", n, c);
+        }
+    }
+    for (int n = 13; n < 15; ++n) {
+        cardFace(p, (n - 13) * w, 4 * h, w, h, 4, n);
+        place("4_" + std::to_string(n) + ".png", n - 13, 4);
+    }
+    cardBack(p, 2 * w, 4 * h, w, h, colour);
+    place("background.png", 2, 4);
+    *list = "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<plist version=\"1.0\">\n<dict>\n"
+            "  <key>texture</key>\n  <string>" + name + "</string>\n  <key>frames</key>\n  <dict>\n" + frames +
+            "  </dict>\n</dict>\n</plist>\n";
+    return p;
+}
+
+}  // namespace
+
+Painter paintPlaceholder(int width, int height, Rgba colour, const std::string& caption, const std::string& name,
+                         std::string* frameList) {
+    const std::string kind = caption.substr(0, caption.find(' '));
+    const std::string rest = kind.size() < caption.size() ? caption.substr(kind.size() + 1) : "";
+    if (kind == "@cards") return cardSheet(width, height, colour, rest, name, frameList);
+    if (width < 16 || height < 16) return Painter(width, height, colour);
+    if (kind == "@back") {
+        Painter p(width, height, Rgba{0, 0, 0, 0});
+        cardBack(p, 0, 0, width, height, colour);
+        return p;
+    }
+    if (kind == "@cells") {
+        Painter p(width, height, Rgba{0, 0, 0, 0});
+        const std::vector<std::string> chars = characters(rest);
+        const int cell = chars.empty() ? width : width / static_cast<int>(chars.size());
+        for (size_t i = 0; i < chars.size(); ++i)
+            p.text(chars[i], cell * (static_cast<float>(i) + 0.5f), height / 2.f, height * 4 / 5, cell, colour);
+        return p;
+    }
+    if (kind == "@clock") {
+        Painter p(width, height, Rgba{0, 0, 0, 0});
+        const float r = std::min(width, height) / 2.f - 1;
+        p.fillCircle(width / 2.f, height / 2.f, r, kWhite);
+        p.fillCircle(width / 2.f, height / 2.f, r * 0.86f, colour);
+        p.text(rest, width / 2.f, height / 2.f, static_cast<int>(r), static_cast<int>(r * 1.5f), contrasting(colour));
+        return p;
+    }
+    Painter p(width, height, colour);
+    p.frame(0, 0, width, height, std::max(1, std::min(width, height) / 24), darker(colour));
+    const bool named = caption.empty();
+    Rgba ink = contrasting(colour);
+    if (named) ink.a = 120;
+    const std::string text = named ? name : caption;
+    p.text(text, width / 2.f, height / 2.f, named ? std::min(24, height / 3) : height / 2, width * 9 / 10, ink);
+    return p;
+}
+
+}  // namespace picgen
