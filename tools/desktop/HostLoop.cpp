@@ -223,6 +223,8 @@ const std::vector<HostOption>& optionTable() {
          [](HostOptions* o, const std::string& v, std::string*) { return o->screenshot = v, true; }},
         {"--verbose", nullptr, "also print the host's lines that only mean something on the device",
          [](HostOptions* o, const std::string&, std::string*) { return o->verbose = true, true; }},
+        {"--hand-demo", nullptr, "run the demonstration table of the own hand instead of the game",
+         [](HostOptions* o, const std::string&, std::string*) { return o->handDemo = true, true; }},
     };
     return table;
 }
