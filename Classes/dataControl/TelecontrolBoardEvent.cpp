@@ -22,7 +22,9 @@ engine::Scheduler* scheduler() { return Director::getInstance()->getScheduler();
 TelecontrolBoardEvent::TelecontrolBoardEvent() = default;
 
 TelecontrolBoardEvent::~TelecontrolBoardEvent() {
-    TelecontrolBoardEventManage::getInstance()->removeTelecontrolBoardEvent(this);
+    TelecontrolBoardEventManage* manage = TelecontrolBoardEventManage::getInstance();
+    manage->removeTelecontrolBoardEvent(this);
+    manage->popModal(this);
     checkRunTimer.cancel();
     stopRepeatKey();
     if (holdsNode) {
@@ -107,8 +109,14 @@ void TelecontrolBoardEvent::updateNodeRoute() {
 int TelecontrolBoardEvent::addTelecontrolBoardEventManage() {
     Node* node = getBindNode();
     if (!node || !holdsNode) return 0;
-    // A node held by nobody but this handler is kept all the same: its screen may still add it
-    // to the scene a frame later, and letting it go would free what the screen points to.
+    if (node->getReferenceCount() < 2) {
+        // Nobody but this handler holds the node, so nobody can ever add it to a scene: let it go
+        // instead of polling for ever (a pop-up whose scene was replaced before it ran holds
+        // itself through its handler otherwise). This may destroy the handler itself (when the
+        // node owns it), so nothing of this object is touched after the release.
+        dropWaitingReference();
+        return 1;
+    }
     Director* director = Director::getInstance();
     if (!node->isRunning() || !director->getRunningScene() || director->isRunningSceneTransition()) return 0;
     for (Node* parent = node->getParent(); parent; parent = parent->getParent()) nodeRoute.push_front(parent);

@@ -54,7 +54,7 @@ public:
     // Binds the handler to a node (null unbinds it) with a priority that orders handlers bound to
     // the same node (larger is higher). The handler joins the manager as soon as the node runs in
     // a non-transition scene, polling once a frame until then; it holds a reference on the node
-    // while it waits (also when nobody else does), until it joins, is bound again or destroyed.
+    // while it waits, and lets go of a node that nobody else holds any more.
     void bindNode(engine::Node* node, int priority);
     engine::Node* getBindNode() const;
     // Binds again to the same node and priority, which records the node's path afresh.

@@ -125,7 +125,7 @@ void TelecontrolBoardEventManage::addTelecontrolBoardEvent(TelecontrolBoardEvent
 
 void TelecontrolBoardEventManage::removeTelecontrolBoardEvent(TelecontrolBoardEvent* handler) {
     // Found by address, not by order: the nodes of a leaving handler's path may be half gone.
-    unlist(modalStack, handler);
+    // A handler bound again keeps its place on the modal stack; a destroyed one pops itself.
     if (!contains(handler)) return;
     unlist(handlers, handler);
     if (activeHandler == handler) {

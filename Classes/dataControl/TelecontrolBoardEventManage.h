@@ -52,8 +52,9 @@ public:
     TelecontrolBoardEvent* getActivity() const { return activeHandler; }
 
     // The modal stack: a pop-up pushes its handler when it opens and pops it when it closes (a
-    // destroyed handler leaves the stack by itself). While the stack holds an allowed, registered
-    // handler, the one pushed last takes the keys, whatever is drawn above it.
+    // destroyed handler leaves the stack by itself; one bound again keeps its place). While the
+    // stack holds an allowed, registered handler, the one pushed last takes the keys, whatever is
+    // drawn above it.
     void pushModal(TelecontrolBoardEvent* handler);
     void popModal(TelecontrolBoardEvent* handler);
     bool isModal(const TelecontrolBoardEvent* handler) const;

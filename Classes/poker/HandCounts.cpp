@@ -92,13 +92,18 @@ CountSplit::CountSplit(const HandCounts& hand)
     left_[s] = hand.held(c);
   }
 
+  // leftBytes_ stays exact where a step tests it: no step tests the jokers, and a count taken
+  // whole as a triple or pair keeps a lane that no later equality test can meet (the singles
+  // step reads left_ itself).
   if (left_[kSmallJokerSlot] > 0 && left_[kBigJokerSlot] > 0) {
     take(kSmallJokerSlot, 1);
     take(kBigJokerSlot, 1);
     closeSet();
   }
   closeGroup(ROCKETS);
-  takeEach(leftBytes_.exactly(4) & kThreeToTwo, 4);
+  const uint32_t fours = leftBytes_.exactly(4) & kThreeToTwo;
+  takeEach(fours, 4);
+  for (uint32_t slots = fours; slots != 0; slots &= slots - 1) leftBytes_.subtract(lowestSlot(slots), 4);
   closeGroup(BOMBS);
   takeRuns(3, 10, 2);  // starts 3 .. K
   closeGroup(AIRCRAFTS);
@@ -145,6 +150,7 @@ void CountSplit::takeRuns(uint32_t perCount, int lastStart, int minCounts) {
         starts &= ~(1u << s);
       }
     }
+    leftBytes_.subtract(start, end, perCount);
     closeSet();
   }
 }

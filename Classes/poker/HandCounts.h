@@ -66,6 +66,17 @@ class ByteLanes {
 
   void add(int lane, uint32_t n) { words_[lane >> 3] += uint64_t{n} << (8 * (lane & 7)); }
   void subtract(int lane, uint32_t n) { words_[lane >> 3] -= uint64_t{n} << (8 * (lane & 7)); }
+  // Takes `n` from every lane of [first, last).
+  void subtract(int first, int last, uint32_t n) {
+    constexpr uint64_t kOnes = 0x0101010101010101u;
+    for (int w = 0; w < 2; ++w) {
+      const int lo = first > 8 * w ? first - 8 * w : 0;
+      const int hi = last < 8 * w + 8 ? last - 8 * w : 8;
+      if (lo >= hi) continue;
+      const uint64_t bytes = (hi - lo == 8 ? ~uint64_t{0} : (uint64_t{1} << (8 * (hi - lo))) - 1) << (8 * lo);
+      words_[w] -= (bytes & kOnes) * n;
+    }
+  }
   // Bit p set: lane p holds at least `k` (1 <= k <= 127).
   uint32_t atLeast(uint32_t k) const { return highBits(words_[0], k) | highBits(words_[1], k) << 8; }
   uint32_t exactly(uint32_t k) const { return atLeast(k) & ~atLeast(k + 1); }
@@ -90,6 +101,19 @@ class ByteLanes {
 
 // The position of each count value in kCountsByRank.
 constexpr int kRankPosition[] = {11, 12, 13, 0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 14, 15};
+
+// Calls fn(first, last) for each block of equal counts of a card set, lowest rank first.
+template <class Fn>
+void forEachCount(const OrderedPokerSet& cards, Fn fn) {
+  const size_t n = cards.size();
+  size_t i = 0;
+  while (i < n) {
+    size_t j = i + 1;
+    while (j < n && cards[j].count == cards[i].count) ++j;
+    fn(i, j);
+    i = j;
+  }
+}
 
 // A sorted hand by count: for each count value, how many cards it holds and where the first
 // stands. The cards of one count are adjacent in card order. Cards whose count is no COUNT value
@@ -172,14 +196,14 @@ class CountSplit {
   void appendSet(Group g, size_t k, LandlordPokerSet& set) const;
 
  private:
-  // Takes the next `n` cards of the slot.
+  // Takes the next `n` cards of the slot. The caller updates leftBytes_ where a later step reads
+  // it.
   void take(int slot, uint32_t n) {
     const uint32_t next = next_[slot];
     for (uint32_t k = 0; k < n; ++k) positions_[taken_ + k] = next + k;
     taken_ += n;
     next_[slot] = next + n;
     left_[slot] -= n;
-    leftBytes_.subtract(slot, n);
   }
   void closeSet() { setBegin_[++sets_] = taken_; }
   void closeGroup(Group g) { groupStart_[g + 1] = sets_; }

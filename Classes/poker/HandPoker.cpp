@@ -8,6 +8,7 @@
 namespace {
 
 using qpk::detail::CountSplit;
+using qpk::detail::forEachCount;
 using qpk::detail::HandCounts;
 using qpk::detail::InlineBuffer;
 using qpk::detail::kCountsByRank;
@@ -24,19 +25,6 @@ inline int rankOf(const poker& card) { return countRank(card.count); }
 // Appends `n` cards of `count` to `set`, from its `from`-th card (from 0).
 void appendOfCount(LandlordPokerSet& set, const HandCounts& hand, int count, uint32_t n, uint32_t from = 0) {
   PokerSetWriter::append(set, &hand.card(count, from), n);
-}
-
-// Calls fn(first, last) for each block of equal counts of a card set, lowest rank first.
-template <class Fn>
-void forEachCount(const OrderedPokerSet& cards, Fn fn) {
-  const size_t n = cards.size();
-  size_t i = 0;
-  while (i < n) {
-    size_t j = i + 1;
-    while (j < n && cards[j].count == cards[i].count) ++j;
-    fn(i, j);
-    i = j;
-  }
 }
 
 // Calls fn(count) for each count the hand holds, in rank order.

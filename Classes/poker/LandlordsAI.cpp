@@ -98,8 +98,12 @@ void LandlordsAI::again() {
   }
   if (total == hand.size()) return;  // every group is empty
   // All the cards in card order: what adding every set to the hand gives (equivalent cards are
-  // equal, so their order does not show). Sorted by a key that orders as the card order does:
-  // the rank, then the colour, both as signed values.
+  // equal, so their order does not show). Cards of the deck, each once, are marked in a bit per
+  // rank position and colour and read back in order; any other hand is sorted by a key that
+  // orders as the card order does (the rank, then the colour, both as signed values).
+  constexpr uint32_t kColours = 5;
+  uint64_t marks[2] = {};  // bit p * 5 + colour
+  bool deck = true;
   struct Keyed {
     uint64_t key;
     poker card;
@@ -107,8 +111,17 @@ void LandlordsAI::again() {
   qpk::detail::InlineBuffer<Keyed, 64> cards(total);
   size_t n = 0;
   auto add = [&](const poker& card) {
-    const uint64_t rank = static_cast<uint32_t>(countRank(card.count)) ^ 0x80000000u;
-    cards[n++] = Keyed{rank << 32 | (static_cast<uint32_t>(card.color) ^ 0x80000000u), card};
+    cards[n++].card = card;
+    const uint32_t count = static_cast<uint32_t>(card.count);
+    const uint32_t colour = static_cast<uint32_t>(card.color);
+    if (count >= qpk::detail::kCountValues || colour >= kColours) {
+      deck = false;
+      return;
+    }
+    const uint32_t bit = qpk::detail::kRankPosition[count] * kColours + colour;
+    const uint64_t mask = uint64_t{1} << (bit & 63);
+    deck = deck && (marks[bit >> 6] & mask) == 0;
+    marks[bit >> 6] |= mask;
   };
   for (const poker& card : hand) add(card);
   for (PokerList* group : groups) {
@@ -117,13 +130,27 @@ void LandlordsAI::again() {
     }
     group->clear();
   }
+  hand.clear();
+  if (deck) {
+    for (uint32_t w = 0; w < 2; ++w) {
+      for (uint64_t m = marks[w]; m != 0; m &= m - 1) {
+        const uint32_t bit = 64 * w + static_cast<uint32_t>(__builtin_ctzll(m));
+        qpk::detail::PokerSetWriter::append(
+            hand, poker{static_cast<poker::FLOWER_COLOR>(bit % kColours), qpk::detail::kCountsByRank[bit / kColours]});
+      }
+    }
+    return;
+  }
+  for (size_t i = 0; i < n; ++i) {
+    const uint64_t rank = static_cast<uint32_t>(countRank(cards[i].card.count)) ^ 0x80000000u;
+    cards[i].key = rank << 32 | (static_cast<uint32_t>(cards[i].card.color) ^ 0x80000000u);
+  }
   for (size_t i = 1; i < n; ++i) {
     const Keyed keyed = cards[i];
     size_t j = i;
     for (; j > 0 && cards[j - 1].key > keyed.key; --j) cards[j] = cards[j - 1];
     cards[j] = keyed;
   }
-  hand.clear();
   for (size_t i = 0; i < n; ++i) qpk::detail::PokerSetWriter::append(hand, cards[i].card);
 }
 

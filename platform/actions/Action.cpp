@@ -20,6 +20,7 @@ bool refusesEndless(const char* composite, const FiniteTimeAction* const* action
 void Action::startWithTarget(Node* target) {
     target_ = target;
     originalTarget_ = target;
+    cancelled_ = false;
 }
 
 void Action::stop() { target_ = nullptr; }

@@ -39,6 +39,11 @@ public:
     virtual void startWithTarget(Node* target);
     // Called once when the action ends or is removed; it no longer has a target afterwards.
     virtual void stop();
+    // The action was removed while one of its own steps runs (a callback stopped its node's
+    // actions): it keeps its target until that step returns, but runs nothing more in it.
+    // Composites pass it on to their running inner actions; stop() follows after the step.
+    virtual void cancel() { cancelled_ = true; }
+    bool isCancelled() const { return cancelled_; }
     // One frame of dt seconds.
     virtual void step(float dt) = 0;
     // The state at fraction t of the action (0 at the start, 1 at the end).
@@ -57,6 +62,7 @@ protected:
     Node* target_ = nullptr;
     Node* originalTarget_ = nullptr;
     int tag_ = INVALID_TAG;
+    bool cancelled_ = false;
 };
 
 // An action with a known duration in seconds (0 for instant actions).

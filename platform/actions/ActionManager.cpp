@@ -40,14 +40,18 @@ void ActionManager::addAction(Action* action, Node* target, bool paused) {
     action->startWithTarget(target);
 }
 
-// Stops the action now, also the one being stepped: a stopped composite sees that it has no
-// target and runs none of its remaining steps. The release waits for compact(): destroying an
-// action may run arbitrary destructors.
+// Stops the action now unless it is the one being stepped: that one is cancelled (it runs
+// nothing more, composites included) and update() stops it once its step has returned. The
+// release waits for compact(): destroying an action may run arbitrary destructors.
 void ActionManager::removeSlot(TargetEntry* entry, size_t index) {
     Slot& slot = entry->actions[index];
     if (slot.removed) return;
     slot.removed = true;
-    slot.action->stop();
+    if (slot.action == current_) {
+        slot.action->cancel();
+    } else {
+        slot.action->stop();
+    }
 }
 
 void ActionManager::removeAction(Action* action) {
@@ -157,9 +161,13 @@ void ActionManager::update(float dt) {
         for (size_t j = 0; j < entry->actions.size(); ++j) {
             Slot slot = entry->actions[j];
             if (slot.removed || slot.addedStep == step_) continue;
+            current_ = slot.action;
             slot.action->step(dt);
+            current_ = nullptr;
             Slot& after = entry->actions[j];
-            if (!after.removed && slot.action->isDone()) {
+            if (after.removed) {
+                slot.action->stop();  // removed during its own step
+            } else if (slot.action->isDone()) {
                 after.removed = true;
                 slot.action->stop();
             }

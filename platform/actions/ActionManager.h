@@ -7,8 +7,9 @@
 //
 // An action added during a step first steps in the next one. Removing actions during a step
 // (also the running one, also through cleanup of its own node) is safe: a removed action is
-// stopped at once, exactly once, and released after the step; a stopped action, composites
-// included, runs nothing more.
+// stopped exactly once and released after the step; the running one is cancelled at once (it
+// runs nothing more, composites included, but keeps its target until its step returns) and
+// stopped after it.
 
 #include <cstdint>
 #include <memory>
@@ -65,6 +66,7 @@ private:
 
     std::vector<std::unique_ptr<TargetEntry>> targets_;
     std::unordered_map<const Node*, TargetEntry*> index_;
+    const Action* current_ = nullptr;
     uint64_t step_ = 0;
     bool updating_ = false;
 };

@@ -19,15 +19,18 @@ void releaseAll(std::vector<FiniteTimeAction*>& actions) {
 
 // Inner actions are not stepped by the manager: the composite calls update() on them directly.
 // Each inner action is started when reached and stopped once it has had update(1). The inner
-// action counts as running until then, so that a stop of the composite during that last update
-// (a callback stopping the node's actions) reaches it; false in that case: the composite has
-// been stopped and must run nothing more.
+// action counts as running until then, so that a cancel or stop of the composite during that
+// last update (a callback stopping the node's actions) reaches it; false in that case: the
+// composite must run nothing more.
 bool finish(const Action& composite, FiniteTimeAction* action) {
     action->update(1);
-    if (!composite.getTarget()) return false;
+    if (!composite.getTarget() || composite.isCancelled()) return false;
     action->stop();
     return true;
 }
+
+// Whether a composite may go on within its current step.
+bool running(const Action& composite) { return composite.getTarget() && !composite.isCancelled(); }
 
 }  // namespace
 
@@ -61,6 +64,12 @@ void Sequence::startWithTarget(Node* target) {
     finished_.assign(actions_.size(), false);
 }
 
+void Sequence::cancel() {
+    ActionInterval::cancel();
+    for (size_t i = 0; i < actions_.size(); ++i)
+        if (started_[i] && !finished_[i]) actions_[i]->cancel();
+}
+
 void Sequence::stop() {
     for (size_t i = 0; i < actions_.size(); ++i)
         if (started_[i] && !finished_[i]) actions_[i]->stop();
@@ -70,7 +79,7 @@ void Sequence::stop() {
 void Sequence::update(float t) {
     double time = t >= 1 ? duration_ : t * static_cast<double>(duration_);
     // Time only runs forward here: an inner action that has finished is never run again.
-    for (size_t i = 0; i < actions_.size() && target_; ++i) {
+    for (size_t i = 0; i < actions_.size() && running(*this); ++i) {
         if (finished_[i]) continue;
         double start = starts_[i];
         double length = actions_[i]->getDuration();
@@ -135,6 +144,12 @@ void Spawn::startWithTarget(Node* target) {
     for (FiniteTimeAction* a : actions_) a->startWithTarget(target);
 }
 
+void Spawn::cancel() {
+    ActionInterval::cancel();
+    for (size_t i = 0; i < actions_.size(); ++i)
+        if (!finished_[i]) actions_[i]->cancel();
+}
+
 void Spawn::stop() {
     for (size_t i = 0; i < actions_.size(); ++i)
         if (!finished_[i]) actions_[i]->stop();
@@ -143,7 +158,7 @@ void Spawn::stop() {
 
 void Spawn::update(float t) {
     double time = t >= 1 ? duration_ : t * static_cast<double>(duration_);
-    for (size_t i = 0; i < actions_.size() && target_; ++i) {
+    for (size_t i = 0; i < actions_.size() && running(*this); ++i) {
         if (finished_[i]) continue;
         double length = actions_[i]->getDuration();
         if (t >= 1 || time + kActionTimeEpsilon >= length) {
@@ -201,6 +216,11 @@ void Repeat::startWithTarget(Node* target) {
     innerRunning_ = false;
 }
 
+void Repeat::cancel() {
+    ActionInterval::cancel();
+    if (innerRunning_) inner_->cancel();
+}
+
 void Repeat::stop() {
     if (innerRunning_) inner_->stop();
     innerRunning_ = false;
@@ -210,7 +230,7 @@ void Repeat::stop() {
 void Repeat::update(float t) {
     double length = inner_->getDuration();
     double time = t >= 1 ? duration_ : t * static_cast<double>(duration_);
-    while (count_ < times_ && target_) {
+    while (count_ < times_ && running(*this)) {
         if (!innerRunning_) {
             innerRunning_ = true;
             inner_->startWithTarget(target_);
@@ -262,6 +282,11 @@ void RepeatForever::startWithTarget(Node* target) {
     inner_->startWithTarget(target);
 }
 
+void RepeatForever::cancel() {
+    ActionInterval::cancel();
+    inner_->cancel();
+}
+
 void RepeatForever::stop() {
     inner_->stop();
     ActionInterval::stop();
@@ -273,7 +298,7 @@ void RepeatForever::step(float dt) {
     // The inner action counts its own time; a finished round hands what is left to the next.
     double before = inner_->getElapsed();
     inner_->step(dt);
-    if (!inner_->isDone() || !target_) return;
+    if (!inner_->isDone() || !running(*this)) return;
     double length = inner_->getDuration();
     double left = before + dt - length;
     inner_->stop();

@@ -32,6 +32,7 @@ public:
 
     void startWithTarget(Node* target) override;
     void stop() override;
+    void cancel() override;
     void update(float t) override;
     Sequence* clone() const override;
     Sequence* reverse() const override;  // nullptr when an inner action has no reverse
@@ -64,6 +65,7 @@ public:
 
     void startWithTarget(Node* target) override;
     void stop() override;
+    void cancel() override;
     void update(float t) override;
     Spawn* clone() const override;
     Spawn* reverse() const override;  // nullptr when an inner action has no reverse
@@ -82,6 +84,7 @@ public:
 
     void startWithTarget(Node* target) override;
     void stop() override;
+    void cancel() override;
     void update(float t) override;
     Repeat* clone() const override;
     Repeat* reverse() const override;
@@ -105,6 +108,7 @@ public:
     bool isEndless() const override { return true; }
     void startWithTarget(Node* target) override;
     void stop() override;
+    void cancel() override;
     void step(float dt) override;
     RepeatForever* clone() const override;
     RepeatForever* reverse() const override;

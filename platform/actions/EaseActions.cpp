@@ -43,6 +43,11 @@ void ActionEase::startWithTarget(Node* target) {
     inner_->startWithTarget(target);
 }
 
+void ActionEase::cancel() {
+    ActionInterval::cancel();
+    inner_->cancel();
+}
+
 void ActionEase::stop() {
     inner_->stop();
     ActionInterval::stop();

@@ -14,6 +14,7 @@ public:
     ActionInterval* getInnerAction() const { return inner_; }
     void startWithTarget(Node* target) override;
     void stop() override;
+    void cancel() override;
     void update(float t) override;
 
     ~ActionEase() override;

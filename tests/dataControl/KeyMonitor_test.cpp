@@ -236,6 +236,8 @@ TEST_F(KeyMonitorTest, TheTopOfTheModalStackTakesTheKeysWhateverIsDrawnAbove) {
     step();
     confirm->removeFromParent();  // destroyed: its handler leaves the stack
     EXPECT_EQ(active(), dialog);
+    dialog->updateNodeRoute();  // bound again (its layout moved it): still modal
+    EXPECT_EQ(active(), dialog);
     dialog->setModal(false);
     EXPECT_EQ(active(), banner);
     EXPECT_FALSE(screen->isEnable());
@@ -384,32 +386,13 @@ TEST_F(KeyMonitorTest, AHandlerWhoseNodeLeftTheTreeIsDroppedSafelyAtTheNextJoin)
     EXPECT_FALSE(member.isEnable());
 }
 
-TEST_F(KeyMonitorTest, ANodeBoundBeforeItIsAddedIsKeptUntilItsScreenAddsIt) {
+TEST_F(KeyMonitorTest, ANodeThatIsNeverAddedIsReleasedInsteadOfPolledForEver) {
     bool destroyed = false;
-    KeyLayer* panel = KeyLayer::create("panel", &heard, &destroyed);
-    MemberHandler member(&heard);
-    member.bindNode(panel, 0);
-    step();  // the frame's pool has let go of the panel: only the handler holds it
-    EXPECT_FALSE(destroyed);
-    EXPECT_TRUE(member.isWaitingForNode());
-    scene->addChild(panel);  // its screen adds it a frame later
+    KeyLayer* orphan = KeyLayer::create("orphan", &heard, &destroyed);
+    orphan->bindNode(orphan, 0);  // bound in its init, but its screen never adds it
+    EXPECT_TRUE(orphan->isWaitingForNode());
     step();
-    EXPECT_EQ(active(), &member);
-    EXPECT_FALSE(member.isWaitingForNode());
-    member.bindNode(nullptr, 0);
-    panel->removeFromParent();
-    EXPECT_TRUE(destroyed);
-}
-
-TEST_F(KeyMonitorTest, AWaitingHandlerLetsItsNodeGoWhenItIsDestroyed) {
-    bool destroyed = false;
-    KeyLayer* panel = KeyLayer::create("panel", &heard, &destroyed);
-    {
-        MemberHandler member(&heard);
-        member.bindNode(panel, 0);
-        step();
-        EXPECT_FALSE(destroyed);
-    }
+    step();
     EXPECT_TRUE(destroyed);
 }
 

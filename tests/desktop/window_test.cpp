@@ -112,9 +112,14 @@ TEST(DesktopWindow, OpensDrawsTheFirstScreenAndSavesANonBlankScreenshot) {
     const fs::path dir = fs::temp_directory_path() / ("landlords-window-test-" + std::to_string(getpid()));
     fs::create_directories(dir);
     const std::string shot = (dir / "first-screen.png").string();
+    // The window's system libraries (D-Bus, the X client libraries SDL loads and unloads) keep a
+    // few allocations past the end of the process: under the leak checker the host is not asked
+    // about leaks; its own code is leak-checked by the host loop's tests.
+    const char* asan = std::getenv("ASAN_OPTIONS");
+    const std::string asanOptions = std::string("ASAN_OPTIONS=") + (asan ? std::string(asan) + ":" : "") + "detect_leaks=0";
     Child host = spawn({LL_DESKTOP_HOST, "--frames", "30", "--no-input", "--resources", LL_RESOURCES_DIR,
                         "--writable", (dir / "writable").string(), "--screenshot", shot},
-                       {"DISPLAY=" + display, "SDL_AUDIODRIVER=dummy"});
+                       {"DISPLAY=" + display, "SDL_AUDIODRIVER=dummy", asanOptions});
     ASSERT_GT(host.pid, 0);
     const std::string output = readAll(host.out);
     close(host.out);

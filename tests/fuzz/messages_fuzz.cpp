@@ -1,6 +1,7 @@
 // Decoding a payload as any command message of the schema: what decodes encodes again, and that
 // encoding decodes to the same message.
 #include <google/protobuf/message.h>
+#include <google/protobuf/stubs/logging.h>
 
 #include <cstdlib>
 #include <memory>
@@ -10,6 +11,9 @@
 #include "net/WireCodec.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
+    // The runtime logs every payload that lacks a required field: most of what a fuzzer makes.
+    static const bool quiet = (google::protobuf::SetLogHandler(nullptr), true);
+    (void)quiet;
     if (size < 1) return 0;
     const auto& table = protocol_test::commandTable();
     const auto& row = table[data[0] % table.size()];

@@ -59,83 +59,33 @@ std::string bytesOf(const M& message) {
     return message.SerializePartialAsString();
 }
 
-// Sentinels: money 4321, title 77, seats (own 1, up 0, down 2), card lists holding 999.
+// The player record afresh, with sentinels where a refused message must leave it: money 4321,
+// title 77, seats (own 1, up 0, down 2), one old entry in the lists the parsers replace.
 inline void resetStores() {
     RoleControlData* r = RoleControlData::GetInstance();
+    r->reset();
     r->gold = 4321;
     r->title = 77;
     r->name = "me";
     r->headIcon = 3;
     r->winRate = 55;
-    r->playTime = r->victoryTime = r->failureTime = r->maximumWinning = r->springTime = 0;
-    r->nowimumWinning = r->nowmumFailed = r->boomNum = r->canUseAchievement = 0;
-    r->gmLv = 0;
-    r->taskCompleteNum = 0;
-    r->maleName.clear();
-    r->femaleName.clear();
-    r->roleInfoChanged = false;
-    r->daydayMatchTime = r->daydayMatchWinTime = r->historyTopRanking = 0;
-    r->firstRankingNum = r->secondRankingNum = r->thirdRankingNum = 0;
-    r->deliveryInfoSet = false;
     r->phoneNumber = "kept phone";
     r->receivingAddress = "kept address";
-    r->exchangedShops = {};
-    r->exchangedShopCount = 0;
-    r->rechargeValue = r->rechargeMaxValue = 0;
-    r->selfRank = {};
     for (auto& list : r->rankLists) list.assign(1, LineData{"old", 1, 1});
-    r->achievementRank = 0;
-    r->taskCode.clear();
-    r->taskCurrent = r->taskTarget = r->taskBonusGold = 0;
     r->unlockedAchievements = {9};
     r->newAchievements = {9};
-    r->achievementChanged = false;
-    r->headUnlocked = {};
-    r->newHeadLocks.clear();
-    r->activityNotices = {};
-    r->activitySp = {};
-    r->tiketNum = 0;
-    r->activityBonusIds.clear();
-    r->activityBonusTitles.clear();
-    r->activityBonusRankTexts.clear();
-    r->activityBonusTexts.clear();
-    r->activityBonusRanks.clear();
-    r->activityBonusDates.clear();
-    r->activityResultPending = false;
-    r->hintOrderPending = false;
-    r->lotteryFreeNum = 0;
-    r->lotteryFreeCdTime = 0;
-    r->lotteryGoldCost = 0;
     r->shopGoods.assign(1, ShopGoodsInfor{"old", 1, 1});
     r->shopDescribe = "old";
-    r->shoppingCardNum = 0;
-    r->signDays = 0;
     r->isSign = true;
     r->ownSeat = 1;
     r->upSeat = 0;
     r->downSeat = 2;
-    r->playerInfoShown = {};
-    r->seatName = {"", "", ""};
-    r->seatHeadIcon = {};
-    r->seatGold = {};
-    r->seatRedouble = {};
-    r->seatOperaRedouble = {};
-    r->activityIndex = 0;
-    r->activityCurrentRank = 0;
-    r->activityOldRank = -1;
-    r->queuePos = r->queueWaitTime = 0;
-    r->queueId.clear();
-    r->roomPlayerNum = {};
-    r->eventRoomPlayerNum = {};
     r->activityBonusRankDes.assign(1, NoticeData{"old"});
     r->activityBonusDes.assign(1, NoticeData{"old"});
     r->activityRuleDes.assign(1, NoticeData{"old"});
     r->activityRankRows.assign(1, ActiveRankData{"old", 1});
     r->activityScoreInfos.assign(1, ActivityUpdateNotice{});
     r->activityScoreInfoNum = 1;
-    r->activitySelfScore = r->activitySelfRank = 0;
-    r->activitySpGoldPrice = r->activitySpTiketPrice = 0;
-    r->activityEndTime = 0;
 
     SystemControlData* s = SystemControlData::GetInstance();
     while (s->rollNoticeCount() > 0) s->showRollNotice();

@@ -1,11 +1,11 @@
 #pragma once
-// Seeded random hands for the property and soak tests.
+// Seeded random hands and table sets for the property, differential and soak tests.
 
 #include <algorithm>
 #include <random>
 #include <vector>
 
-#include "Poker.h"
+#include "HandPoker.h"
 
 namespace pokertest {
 
@@ -32,6 +32,24 @@ Set takeCards(const std::vector<poker>& deck, size_t first, size_t n) {
   Set s;
   for (size_t i = first; i < first + n && i < deck.size(); ++i) s.addPoker(deck[i]);
   return s;
+}
+
+// A table set as the table would see one: a lead or a follow of some other hand, or now and
+// then a random handful of cards.
+inline LandlordPokerSet randomTable(std::mt19937& rng) {
+  const std::vector<poker> deck = shuffledDeck(rng);
+  const HandPoker other = takeCards<HandPoker>(deck, 0, 1 + rng() % 20);
+  HandPoker::PokerList leads;
+  other.oneOutPokerHint(leads);
+  const int pick = rng() % 10;
+  if (pick == 0) return takeCards<LandlordPokerSet>(deck, 30, 1 + rng() % 8);
+  LandlordPokerSet lead = leads[rng() % leads.size()];
+  if (pick < 5) return lead;
+  // Something that beats a lead of a third hand, so run and aircraft lengths vary.
+  const HandPoker third = takeCards<HandPoker>(deck, 20, 20);
+  HandPoker::PokerList beaters;
+  third.findGreaterThanPoker(&lead, beaters, lead.getType());
+  return beaters.empty() ? lead : beaters[rng() % beaters.size()];
 }
 
 }  // namespace pokertest

@@ -3,15 +3,15 @@
 // `reference::splitPokerGroups`.
 #include "ReferenceSearch.h"
 
+#include "HandCounts.h"
+
 namespace reference {
+
+using qpk::detail::forEachCount;
+using qpk::detail::kRankOrder;  // 3 .. K, A, 2, small joker, big joker
 
 namespace {
 
-// The counts in rank order: 3 .. K, A, 2, small joker, big joker.
-constexpr poker::COUNT kRankOrder[] = {
-    poker::COUNT_3, poker::COUNT_4, poker::COUNT_5, poker::COUNT_6, poker::COUNT_7,
-    poker::COUNT_8, poker::COUNT_9, poker::COUNT_10, poker::COUNT_J, poker::COUNT_Q,
-    poker::COUNT_K, poker::COUNT_A, poker::COUNT_2, poker::SMALL_JOKER, poker::BIG_JOKER};
 constexpr int kRunCounts = 12;  // 3 .. A: the counts a run may hold, the first twelve above
 
 // Where each count's cards stand in the sorted hand and how many are still untaken.
@@ -97,19 +97,6 @@ namespace {
 
 using TYPE = LandlordPokerSet::TYPE;
 using PokerList = Hand::PokerList;
-
-// Calls fn(first, last) for each block of equal counts, lowest rank first.
-template <class Fn>
-void forEachCount(const OrderedPokerSet& cards, Fn fn) {
-  const size_t n = cards.size();
-  size_t i = 0;
-  while (i < n) {
-    size_t j = i + 1;
-    while (j < n && cards[j].count == cards[i].count) ++j;
-    fn(i, j);
-    i = j;
-  }
-}
 
 // Which cards of a hand the wing pickers may still use.
 class FreeCards {
@@ -544,29 +531,6 @@ void Hand::findGreaterThanBomb(const LandlordPokerSet* table, PokerList& out) co
       break;
     }
   }
-}
-
-int Hand::getCountNumber(poker::COUNT count, const OrderedPokerSet& cards, const PokerRefs& used,
-                              const CountList& excluded) {
-  if (qpk::find(excluded.begin(), excluded.end(), count) != excluded.end()) return 0;
-  int n = 0;
-  for (const poker& card : cards) {
-    if (card.count == count && qpk::find(used.begin(), used.end(), &card) == used.end()) ++n;
-  }
-  return n;
-}
-
-int Hand::findCount(int n, poker::COUNT count, const OrderedPokerSet& cards, const PokerRefs& used,
-                         const CountList& excluded, PokerRefs& out) {
-  out.clear();
-  if (static_cast<int>(out.size()) >= n) return 1;
-  if (qpk::find(excluded.begin(), excluded.end(), count) != excluded.end()) return 0;
-  for (const poker& card : cards) {
-    if (card.count != count || qpk::find(used.begin(), used.end(), &card) != used.end()) continue;
-    out.push_back(&card);
-    if (static_cast<int>(out.size()) >= n) return 1;
-  }
-  return 0;
 }
 
 void Hand::findSingle(const OrderedPokerSet& cards, const PokerRefs& used, const CountList& excluded,

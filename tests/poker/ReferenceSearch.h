@@ -40,10 +40,6 @@ class Hand : public CountPokerSet {
   void findGreaterThanFourTwo(const LandlordPokerSet* table, PokerList& out) const;
   void findGreaterThanBomb(const LandlordPokerSet* table, PokerList& out) const;
 
-  static int getCountNumber(poker::COUNT count, const OrderedPokerSet& cards, const PokerRefs& used,
-                            const CountList& excluded);
-  static int findCount(int n, poker::COUNT count, const OrderedPokerSet& cards, const PokerRefs& used,
-                       const CountList& excluded, PokerRefs& out);
   static void findSingle(const OrderedPokerSet& cards, const PokerRefs& used, const CountList& excluded,
                          PokerRefs& out);
   static void findPair(const OrderedPokerSet& cards, const PokerRefs& used, const CountList& excluded,

@@ -157,6 +157,17 @@ TEST_F(Player, MergesAndSplitsWithoutLosingACard) {
   EXPECT_EQ(sevens[1].color, poker::FANG);
 }
 
+// Merging back puts every card in card order, also a card of no count or one held twice (a
+// corrupt deal), which take the slower way.
+TEST_F(Player, MergesBackInCardOrder) {
+  for (const char* cards : {"c3 h3 s9 d4 h4 hK 0 SJ BJ hA c2", "h5 h5 d5 6 6 7 SJ", "dK h0 s0 c7"}) {
+    SCOPED_TRACE(cards);
+    seat(cards, LandlordsAI::DOWN_PEASANT);
+    ai.again();
+    EXPECT_EQ(colourText(ai.hand), colourText(hand(cards)));
+  }
+}
+
 TEST(Transform, CostsARankPlace) {
   EXPECT_EQ(LandlordsAI::transform(poker::COUNT_3), 1);
   EXPECT_EQ(LandlordsAI::transform(poker::COUNT_K), 11);

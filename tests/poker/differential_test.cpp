@@ -101,26 +101,14 @@ class Inputs {
     return s;
   }
 
-  // A table set of any kind: a lead or a follow of another hand, a set built to a type, or a
-  // random handful.
+  // A table set of any kind: a set built to a type, a lead or a follow of another hand, a random
+  // handful, now and then with a card of no count.
   LandlordPokerSet table() {
     const int pick = below(10);
     if (pick < 4) return built();
-    std::vector<poker> deck = shuffledDeck(rng_);
-    if (pick == 4) {
-      LandlordPokerSet s = takeCards<LandlordPokerSet>(deck, 30, 1 + below(12));
-      if (below(10) == 0) s.addPoker(poker{poker::HONG, poker::NO_COUNT});
-      return s;
-    }
-    const HandPoker other = takeCards<HandPoker>(deck, 0, 1 + below(20));
-    List leads;
-    other.oneOutPokerHint(leads);
-    const LandlordPokerSet lead = leads[below(static_cast<int>(leads.size()))];
-    if (pick < 7) return lead;
-    const HandPoker third = takeCards<HandPoker>(deck, 20, 20);
-    List beaters;
-    third.findGreaterThanPoker(&lead, beaters, LandlordPokerSet(lead).getType());
-    return beaters.empty() ? lead : beaters[below(static_cast<int>(beaters.size()))];
+    LandlordPokerSet s = randomTable(rng_);
+    if (pick == 4) s.addPoker(poker{poker::HONG, poker::NO_COUNT});
+    return s;
   }
 
   // The type the table set is said to be played under: mostly its own, sometimes none, an

@@ -37,24 +37,6 @@ bool simpleBeaterExists(const HandPoker& hand, const LandlordPokerSet& table, T:
   return false;
 }
 
-// A table set as the table would see one: a lead or a follow of some other hand, or now and
-// then a random handful of cards.
-LandlordPokerSet randomTable(std::mt19937& rng) {
-  const std::vector<poker> deck = shuffledDeck(rng);
-  const HandPoker other = takeCards<HandPoker>(deck, 0, 1 + rng() % 20);
-  List leads;
-  other.oneOutPokerHint(leads);
-  const int pick = rng() % 10;
-  if (pick == 0) return takeCards<LandlordPokerSet>(deck, 30, 1 + rng() % 8);
-  LandlordPokerSet lead = leads[rng() % leads.size()];
-  if (pick < 5) return lead;
-  // Something that beats a lead of a third hand, so run and aircraft lengths vary.
-  const HandPoker third = takeCards<HandPoker>(deck, 20, 20);
-  List beaters;
-  third.findGreaterThanPoker(&lead, beaters, lead.getType());
-  return beaters.empty() ? lead : beaters[rng() % beaters.size()];
-}
-
 TEST(HintProperties, EveryProposalIsOwnValidAndBeatsTheTable) {
   std::mt19937 rng(20240611);
   int nonEmpty = 0;

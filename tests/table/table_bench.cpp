@@ -3,6 +3,7 @@
 #include <benchmark/benchmark.h>
 
 #include "DistributePoker.h"
+#include "GameAction.h"
 #include "GameCache.h"
 #include "PokerHeap.h"
 #include "PokerText.h"
@@ -98,6 +99,7 @@ struct DealingTable {
 
 void BM_TableFrameWhileDealing(benchmark::State& state) {
     setUpDirector();
+    GameAction::GetInstance()->init();  // the effects' sheets, as the preloading screen loads them
     parseJsonData::GetInstance()->init();
     parseJsonData::GetInstance()->parse_effect_Data();
     Shake::getInstance()->time = 0.05f;

@@ -30,7 +30,9 @@ Window::~Window() {
     renderer_.reset();
     if (sdl_) SDL_DestroyRenderer(sdl_);
     if (window_) SDL_DestroyWindow(window_);
-    if (SDL_WasInit(SDL_INIT_VIDEO)) SDL_QuitSubSystem(SDL_INIT_VIDEO);
+    // The host uses no other part of SDL that needs starting (the font and offscreen pictures do
+    // not), so all of it ends with the window, its system connections included.
+    if (SDL_WasInit(SDL_INIT_VIDEO)) SDL_Quit();
 }
 
 bool Window::open(int width, int height, const std::string& title, std::string* error) {

@@ -95,7 +95,8 @@ void Painter::fillCircle(float cx, float cy, float radius, Rgba colour) {
     }
 }
 
-bool Painter::text(const std::string& utf8, float cx, float cy, int maxSize, int maxWidth, Rgba colour) {
+bool Painter::text(const std::string& utf8, float cx, float cy, int maxSize, int maxWidth, Rgba colour,
+                   bool corner) {
     if (utf8.empty()) return true;
     for (int size = std::max(4, maxSize); size >= 4; size = size * 9 / 10) {
         TTF_Font* font = fontAt(size);
@@ -108,8 +109,8 @@ bool Painter::text(const std::string& utf8, float cx, float cy, int maxSize, int
         SDL_Surface* rgba = SDL_ConvertSurfaceFormat(glyphs, SDL_PIXELFORMAT_RGBA32, 0);
         SDL_FreeSurface(glyphs);
         if (!rgba) return false;
-        const int left = static_cast<int>(std::lround(cx - rgba->w / 2.f));
-        const int top = static_cast<int>(std::lround(cy - rgba->h / 2.f));
+        const int left = static_cast<int>(std::lround(corner ? cx : cx - rgba->w / 2.f));
+        const int top = static_cast<int>(std::lround(corner ? cy - rgba->h : cy - rgba->h / 2.f));
         for (int j = 0; j < rgba->h; ++j) {
             const auto* row = static_cast<const unsigned char*>(rgba->pixels) + static_cast<size_t>(j) * rgba->pitch;
             for (int i = 0; i < rgba->w; ++i) blend(left + i, top + j, colour, row[i * 4 + 3]);

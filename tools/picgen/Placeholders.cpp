@@ -7,6 +7,9 @@
 namespace picgen {
 namespace {
 
+// Pictures smaller than this on a side stay flat: no room for a border or a word.
+constexpr int kMinDrawnSide = 16;
+
 const Rgba kRed{200, 30, 40, 255};
 const Rgba kBlack{25, 25, 30, 255};
 const Rgba kWhite{250, 250, 245, 255};
@@ -31,10 +34,12 @@ void cardFace(Painter& p, int x, int y, int w, int h, int colour, int count) {
     p.fillRect(x, y, w, h, kWhite);
     p.frame(x, y, w, h, std::max(1, w / 60), Rgba{150, 150, 150, 255});
     const float corner = static_cast<float>(w) * 0.2f;
-    if (count >= 13) {  // the jokers
+    if (count >= 13) {  // the jokers: their name down the corner too, seen in a fanned hand
         const Rgba ink = count == 14 ? kRed : kBlack;
-        p.text(count == 14 ? "大王" : "小王", x + w / 2.f, y + h * 0.42f, h / 4, w * 9 / 10, ink);
-        p.text("JOKER", x + w / 2.f, y + h * 0.72f, h / 8, w * 9 / 10, ink);
+        p.text(count == 14 ? "大" : "小", x + corner, y + h * 0.13f, h / 7, w * 2 / 5, ink);
+        p.text("王", x + corner, y + h * 0.28f, h / 7, w * 2 / 5, ink);
+        p.text(count == 14 ? "大王" : "小王", x + w * 0.58f, y + h * 0.55f, h / 5, w * 7 / 10, ink);
+        p.text("JOKER", x + w * 0.58f, y + h * 0.78f, h / 10, w * 7 / 10, ink);
         return;
     }
     const Rgba ink = colour % 2 ? kRed : kBlack;
@@ -93,7 +98,7 @@ Painter paintPlaceholder(int width, int height, Rgba colour, const std::string& 
     const std::string kind = caption.substr(0, caption.find(' '));
     const std::string rest = kind.size() < caption.size() ? caption.substr(kind.size() + 1) : "";
     if (kind == "@cards") return cardSheet(width, height, colour, rest, name, frameList);
-    if (width < 16 || height < 16) return Painter(width, height, colour);
+    if (width < kMinDrawnSide || height < kMinDrawnSide) return Painter(width, height, colour);
     if (kind == "@back") {
         Painter p(width, height, Rgba{0, 0, 0, 0});
         cardBack(p, 0, 0, width, height, colour);
@@ -117,11 +122,17 @@ Painter paintPlaceholder(int width, int height, Rgba colour, const std::string& 
     }
     Painter p(width, height, colour);
     p.frame(0, 0, width, height, std::max(1, std::min(width, height) / 24), darker(colour));
-    const bool named = caption.empty();
     Rgba ink = contrasting(colour);
-    if (named) ink.a = 120;
-    const std::string text = named ? name : caption;
-    p.text(text, width / 2.f, height / 2.f, named ? std::min(24, height / 3) : height / 2, width * 9 / 10, ink);
+    if (!caption.empty()) {
+        p.text(caption, width / 2.f, height / 2.f, height / 2, width * 9 / 10, ink);
+        return p;
+    }
+    // The file's name, small and faint in the lower-left corner, out of the way of what the game
+    // draws over the picture (a button's title, a table's cards).
+    ink.a = 120;
+    const int inset = std::max(2, std::min(width, height) / 24 + 2);
+    p.text(name, static_cast<float>(inset), static_cast<float>(height - inset), std::min(16, height / 3),
+           width - 2 * inset, ink, true);
     return p;
 }
 

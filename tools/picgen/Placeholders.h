@@ -1,6 +1,6 @@
 #pragma once
 // What each kind of placeholder looks like. A caption chooses the kind:
-//   (none)            the picture's own name, faint, over a border
+//   (none)            the picture's own name, small and faint in the lower-left corner, and a border
 //   TEXT              the text, large, over a border
 //   @cells CHARS      a character map: one cell per character across the width, each character
 //                     drawn in the colour on a transparent ground

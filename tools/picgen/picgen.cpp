@@ -44,8 +44,6 @@ struct Picture {
     std::string caption;  // as the manifest gives it for this picture ("" for none)
 };
 
-// Pictures smaller than this on a side stay flat: no room for a border or a word.
-constexpr int kMinDrawnSide = 16;
 const std::string kKinds[] = {"@cells", "@cards", "@back", "@clock"};
 
 [[noreturn]] void fail(const std::string& manifest, int line, const std::string& why) {

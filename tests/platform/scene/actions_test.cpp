@@ -400,5 +400,32 @@ TEST_F(DerivedActionTest, GetsUpdatesEndingWithOne) {
     count->release();
 }
 
+// A game action that ends its node's animations and then still sets its node, inside Sequences.
+class SettleAndStop : public ActionInterval {
+public:
+    static SettleAndStop* create() {
+        auto* a = new SettleAndStop();
+        a->initWithDuration(0);
+        a->autorelease();
+        return a;
+    }
+    void update(float) override {
+        getTarget()->stopAllActions();
+        getTarget()->setPositionX(5);  // its node is still its target for the rest of its step
+    }
+    SettleAndStop* clone() const override { return create(); }
+    SettleAndStop* reverse() const override { return nullptr; }
+};
+
+TEST_F(DerivedActionTest, StoppingItsNodesActionsKeepsItsTargetUntilItsStepEnds) {
+    int fired = 0;
+    node->runAction(Sequence::create(Sequence::create(SettleAndStop::create(), CallFunc::create([&] { ++fired; })),
+                                     CallFunc::create([&] { ++fired; })));
+    step();
+    EXPECT_EQ(node->getPositionX(), 5);
+    EXPECT_EQ(fired, 0);
+    EXPECT_EQ(node->getNumberOfRunningActions(), 0u);
+}
+
 }  // namespace
 }  // namespace engine
