@@ -348,7 +348,8 @@ void LandlordsScene::clock(float dt, int seat) {
     engine::TextAtlas* label = clockLabel(clockImage[view]);
     if (!label) return;
     const int n = std::atoi(label->getString().c_str()) - 1;
-    if (n == 0) {
+    // A clock started at 0 seconds (a restored one) times out on its first tick.
+    if (n <= 0) {
         stopTime(seat);
         onTimeOut(seat);
         return;

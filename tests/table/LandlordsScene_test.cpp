@@ -394,6 +394,10 @@ TEST_F(LandlordsSceneTest, ClockWarnsAndAdvancesOneSecondPerFrame) {
     EXPECT_EQ(-1, t->getClockSeconds(1));
     advance(6);
     EXPECT_FALSE(t->saw("timeOut 1"));
+    // A restored clock of 0 seconds times out on its first tick instead of counting on.
+    t->startTime(2, 0);
+    advance(1.01f);
+    EXPECT_TRUE(t->saw("timeOut 2"));
 }
 
 TEST_F(LandlordsSceneTest, MalformedInputFromOutsideIsRefusedWhole) {
@@ -530,13 +534,60 @@ TEST_F(LandlordsSceneTest, SeatsShowMoneyCappedAndLeaveOnlyOutsideARunningHand) 
     deal(t);
     t->leaveUp();
     EXPECT_EQ(Table::moneyCap, t->getSeatMoney(Table::VIEW_UP));
-    auto* name = findByName<engine::Widget>("Label_name");
-    ASSERT_TRUE(name);
     t->initGameFront();
     t->leaveUp();
+    EXPECT_EQ(0, t->getBombCount(Table::VIEW_UP));
+    t->setDownBombCount(2);
+    EXPECT_EQ(350, t->getHandHeap(Table::VIEW_DOWN)->getPositionY());
+    EXPECT_EQ(4, t->getGameMultiple());
     t->showFace(1, 13);  // no such face: nothing shown, logged
     t->showChat(5, 1);
     EXPECT_EQ(2u, logLines("no face") + logLines("no chat phrase"));
+}
+
+TEST_F(LandlordsSceneTest, MultipleDoublingFliesInAndOtherChangesShowAtOnce) {
+    ScriptedTable* t = makeTable();
+    auto* label = findByName<engine::TextAtlas>("AtlasLabel_bei");
+    ASSERT_TRUE(label);
+    t->setGameMultiple(4);
+    EXPECT_EQ("4", label->getString());  // 1 to 4: at once
+    t->setGameMultiple(8);
+    EXPECT_EQ("4", label->getString());
+    advance(1.4f);
+    EXPECT_EQ("4", label->getString());
+    advance(0.2f);
+    EXPECT_EQ("8", label->getString());
+    t->setGameMultiple(32);
+    EXPECT_EQ("32", label->getString());
+}
+
+TEST_F(LandlordsSceneTest, ResultPanelContinuesOnceAndBackDuringAHandAsksFirst) {
+    ScriptedTable* t = makeTable();
+    dealAndCall(t);
+    t->back_hall();  // a running hand: the leave hint, not the hall
+    EXPECT_TRUE(t->saw("leaveHint"));
+    EXPECT_FALSE(t->saw("hall"));
+    t->setOwnTrusteeshipState(false);
+    t->endGame(true);
+    ASSERT_TRUE(advanceUntil([&] { return t->saw("landlordWin spring"); }, 30));
+    advance(2.0f);
+    t->continueGame();
+    EXPECT_TRUE(t->saw("restart"));
+    advance(6.0f);
+    EXPECT_EQ(1, std::count_if(t->events.begin(), t->events.end(), [](const auto& e) { return e.text == "restart"; }));
+    t->back_hall();  // after the hand: the hall
+    EXPECT_TRUE(t->saw("hall"));
+    EXPECT_TRUE(engine::Director::getInstance()->getEventDispatcher()->isEnabled());
+}
+
+TEST_F(LandlordsSceneTest, LeavingTheTableMidHandSwitchesInputBackOnAndStopsClocks) {
+    ScriptedTable* t = makeTable();
+    dealAndCall(t);
+    t->endGame(true);
+    EXPECT_FALSE(engine::Director::getInstance()->getEventDispatcher()->isEnabled());
+    t->removeFromParent();
+    EXPECT_TRUE(engine::Director::getInstance()->getEventDispatcher()->isEnabled());
+    EXPECT_FALSE(SpecialEffectsManage::getInstance()->isPlaying(t));
 }
 
 struct MoneyCase {
