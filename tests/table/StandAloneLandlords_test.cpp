@@ -1,0 +1,328 @@
+// The single-player table opened the way the hall opens it and played hand after hand on the
+// stepped clock: the own seat through remote keys (a card chosen on the hand, the hint, play and
+// pass) or on auto-play, the two computer seats by their own players. Each hand is checked as it
+// runs: the deal, every play legal and beating the table, no card lost or doubled, the money of
+// the hand stored once, the countdown and the next hand.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cmath>
+#include <set>
+#include <string>
+#include <vector>
+
+#include "RemoteKeyEntry.h"
+#include "RoleControlData.h"
+#include "SceneSkipManage.h"
+#include "SpecialEffectsManage.h"
+#include "StandAloneLandlords.h"
+#include "SystemControlData.h"
+#include "TableTest.h"
+#include "input/EventDispatcher.h"
+#include "lobby/RoadPlaceholders.h"
+#include "platform/UserDefault.h"
+#include "qxTransitionScene.h"
+#include "ui/Button.h"
+
+#if defined(__SANITIZE_ADDRESS__)
+#define LL_UNDER_SANITIZER 1
+#elif defined(__has_feature)
+#if __has_feature(address_sanitizer)
+#define LL_UNDER_SANITIZER 1
+#endif
+#endif
+
+namespace {
+
+using Table = StandAloneLandlords;
+
+constexpr float kTick = 0.05f;          // the frame used while a hand runs
+constexpr float kHandBoundSeconds = 400;  // bids and 54 turns with every clock run out fit well inside
+
+std::vector<poker> cardsOf(const PokerHeap* heap) {
+    std::vector<poker> cards;
+    for (const auto& entry : heap->getPokers()) cards.push_back(entry.first->getPoker());
+    return cards;
+}
+
+int seatOfViewOwnOne(int view) { return (1 + view + 2) % 3; }
+
+class StandAloneLandlordsTest : public tabletest::TableTest {
+protected:
+    void SetUp() override {
+        TableTest::SetUp();
+        engine::UserDefault::resetForTests();
+        engine::testing::setNativeKeyEntry(&onKey);
+        RoleControlData::GetInstance()->name = "me";
+    }
+    void TearDown() override {
+        engine::testing::setNativeKeyEntry(nullptr);
+        SpecialEffectsManage::getInstance()->clear();
+        engine::Director::getInstance()->getEventDispatcher()->resetEnabled();
+        TableTest::TearDown();
+    }
+
+    static int storedMoney() { return engine::UserDefault::getInstance()->getIntegerForKey(Table::moneyKey, 0); }
+
+    // What the hall's single-player button does, then the table once it runs.
+    Table* openFromHall() {
+        RoleControlData* role = RoleControlData::GetInstance();
+        role->lastActivityRoom = 0;
+        role->activityIndex = 0;
+        role->roomIndex = -1;
+        if (storedMoney() == 0) engine::UserDefault::getInstance()->setIntegerForKey(Table::moneyKey, 300);
+        SceneSkipManage::getInstance()->replaceScene(qxTransitionScene::createStandard(Table::createScene()));
+        Table* table = nullptr;
+        advanceUntil(
+            [&] {
+                engine::Scene* running = director()->getRunningScene();
+                if (!running || running->getChildren().empty()) return false;
+                table = dynamic_cast<Table*>(running->getChildren().front());
+                return table != nullptr;
+            },
+            10);
+        return table;
+    }
+
+    void press(engine::Button* button) {
+        table->getOwnHandHeap()->setFocus(button);
+        step();
+        tapKey(engine::KeyCode::KEY_ENTER);
+        step();
+    }
+
+    // The own seat's turn, through the keys: a free lead picks the lowest card on the hand, a
+    // follow takes the hint; a seat that cannot beat the table passes.
+    void ownTurn() {
+        auto* hint = table->getButton("Btn_hint");
+        auto* out = table->getButton("Btn_out_card");
+        auto* cannot = table->getButton("Btn_no_can_out");
+        if (cannot->isVisible()) {
+            press(cannot);
+            return;
+        }
+        KeyPokerHeap* hand = table->getOwnHandHeap();
+        if (table->getLastOutPokers().size() == 0) {
+            hand->setFocus(hand->getPokerSpriteFromIndex(0));
+            step(kTick);
+            tapKey(engine::KeyCode::KEY_ENTER);
+            step(kTick);
+        } else {
+            press(hint);
+        }
+        press(out);
+    }
+
+    // Checks every play and every card while the hand runs; true when the hand reached its end.
+    struct HandWatch {
+        std::vector<poker> out[3];
+        LandlordPokerSet tableSet;
+        int tableSeat = -1;
+        std::set<std::pair<int, int>> played;
+    };
+
+    void checkPlays(HandWatch& w) {
+        for (int view = 0; view < 3; ++view) {
+            std::vector<poker> now = cardsOf(table->getOutHeap(view));
+            if (now == w.out[view]) continue;
+            w.out[view] = now;
+            if (now.empty()) continue;
+            const int seat = seatOfViewOwnOne(view);
+            LandlordPokerSet played;
+            for (const poker& c : now) played.addPoker(c);
+            const LandlordPokerSet::TYPE type = played.getType();
+            EXPECT_TRUE(type >= LandlordPokerSet::SINGLE && type <= LandlordPokerSet::BOMB) << "seat " << seat;
+            if (w.tableSeat >= 0 && w.tableSeat != seat) {
+                EXPECT_EQ(LandlordPokerSet::GREATER, played.isGreaterThan(&w.tableSet, LandlordPokerSet::UNKNOWN_TYPE))
+                    << "seat " << seat << " played over seat " << w.tableSeat;
+            }
+            w.tableSet = played;
+            w.tableSeat = seat;
+            size_t count = 0;
+            for (const poker& c : now) {
+                EXPECT_TRUE(w.played.insert({c.color, c.count}).second) << "a card played twice";
+            }
+            std::set<std::pair<int, int>> all = w.played;
+            for (int v = 0; v < 3; ++v) {
+                for (const poker& c : cardsOf(table->getHandHeap(v))) all.insert({c.color, c.count});
+                count += table->getHandHeap(v)->getQuantity();
+            }
+            EXPECT_EQ(54u, count + w.played.size()) << "cards in hands and played";
+            EXPECT_EQ(54u, all.size()) << "distinct cards in hands and played";
+        }
+    }
+
+    // Plays one hand from the first deal on; own decides the own seat's moves by keys, else
+    // auto-play does. Ends when the hand is over (the table's state is the end).
+    void playHand(bool byKeys, bool call) {
+        ASSERT_TRUE(advanceUntil([&] { return table->getTableState() == Table::GAME_ROB_LANDLORD; }, 30));
+        // The deal: 17 cards to each seat and 3 bottom cards, the 54 distinct cards.
+        std::set<std::pair<int, int>> dealt;
+        for (int view = 0; view < 3; ++view) {
+            EXPECT_EQ(17u, table->getHandHeap(view)->getQuantity());
+            for (const poker& c : cardsOf(table->getHandHeap(view))) dealt.insert({c.color, c.count});
+        }
+        EXPECT_EQ(3u, table->getBottomHeap()->getQuantity());
+        for (const poker& c : cardsOf(table->getBottomHeap())) dealt.insert({c.color, c.count});
+        EXPECT_EQ(54u, dealt.size());
+        if (!byKeys) table->setOwnTrusteeshipState(true);
+
+        HandWatch watch;
+        const int before = storedMoney();
+        int settledMoney = 0;
+        bool ended = false;
+        float seconds = 0;
+        while (seconds < kHandBoundSeconds) {
+            step(kTick);
+            seconds += kTick;
+            const Table::GAME_STATE state = table->getTableState();
+            if (state == Table::GAME_END) {
+                ended = true;
+                settledMoney = storedMoney();
+                break;
+            }
+            if (state == Table::GAME_ROB_LANDLORD && table->getCurrentSeat() == 1 &&
+                table->getButton("Btn_call_host")->isVisible())
+                press(table->getButton(call ? "Btn_call_host" : "Btn_no_call_host"));
+            if (state != Table::GAME_PLAY_HAND) {
+                watch = HandWatch{};
+                continue;
+            }
+            checkPlays(watch);
+            if (byKeys && table->getCurrentSeat() == 1 && !table->isOwnTrusteeship() &&
+                (table->getButton("Btn_out_card")->isVisible() || table->getButton("Btn_no_can_out")->isVisible()))
+                ownTurn();
+        }
+        ASSERT_TRUE(ended) << "the hand outran its bound";
+        // The money of the hand: two stakes for the landlord, one for each farmer, stored once.
+        const int64_t stake = 300LL * table->getGameMultiple();
+        const int landlord = table->getLandlordSeat();
+        const bool won = table->hasLandlordWon();
+        for (int seat = 0; seat < 3; ++seat) {
+            const bool sideWon = (seat == landlord) == won;
+            const int64_t amount = (seat == landlord ? 2 : 1) * stake;
+            EXPECT_EQ(sideWon ? amount : -amount, table->handAmount(seat));
+        }
+        EXPECT_EQ(0, table->handAmount(0) + table->handAmount(1) + table->handAmount(2));
+        EXPECT_EQ(before + table->handAmount(1), settledMoney);
+        EXPECT_EQ(settledMoney, RoleControlData::GetInstance()->seatGold[1]);
+    }
+
+    Table* table = nullptr;
+};
+
+TEST_F(StandAloneLandlordsTest, WholeHandsByKeysWithCountdownAndContinue) {
+    table = openFromHall();
+    ASSERT_TRUE(table);
+    EXPECT_EQ(-100, RoleControlData::GetInstance()->activityIndex);
+    EXPECT_FALSE(table->getButton("Btn_back_hall") == nullptr);
+    EXPECT_NE(table->getRobotRow(Table::VIEW_UP), table->getRobotRow(Table::VIEW_DOWN));
+    EXPECT_EQ(300, storedMoney());
+    for (int hand = 0; hand < 4; ++hand) {
+        SCOPED_TRACE("hand " + std::to_string(hand));
+        playHand(true, hand % 2 == 0);
+        const int stored = storedMoney();
+        // The effects, then the panel counting down from 5; continue (or the countdown) deals again.
+        ASSERT_TRUE(advanceUntil([&] { return table->getCountdown() > 0; }, 30));
+        EXPECT_EQ(stored, storedMoney());
+        if (hand % 2 == 0) {
+            advance(1.2f);
+            tapKey(engine::KeyCode::KEY_ENTER);  // the continue button has the focus
+            step(kTick);
+        }
+        ASSERT_TRUE(advanceUntil([&] { return table->getTableState() == Table::GAME_DEAL; }, 8));
+        EXPECT_EQ(stored, storedMoney());
+    }
+}
+
+TEST_F(StandAloneLandlordsTest, ComputerBidsAfterWholeSecondsAndPlaysAfterOne) {
+    table = openFromHall();
+    ASSERT_TRUE(table);
+    ASSERT_TRUE(advanceUntil([&] { return table->getTableState() == Table::GAME_ROB_LANDLORD; }, 30));
+    int seen = 0;
+    for (int round = 0; round < 40 && seen < 6; ++round) {
+        const int seat = table->getCurrentSeat();
+        const Table::GAME_STATE state = table->getTableState();
+        if (state == Table::GAME_END) break;
+        if (seat == 1 || (state != Table::GAME_ROB_LANDLORD && state != Table::GAME_PLAY_HAND)) {
+            if (seat == 1 && state == Table::GAME_ROB_LANDLORD) press(table->getButton("Btn_no_call_host"));
+            else step(kTick);
+            continue;
+        }
+        const long start = static_cast<long>(director()->getTotalFrames());
+        // The decision stops the seat's clock.
+        ASSERT_TRUE(advanceUntil([&] { return table->getClockSeconds(seat) < 0; }, 8));
+        const float waited = (static_cast<long>(director()->getTotalFrames()) - start) * kFrame;
+        if (state == Table::GAME_ROB_LANDLORD) {
+            EXPECT_GE(waited, 1.0f - 2 * kFrame);
+            EXPECT_LE(waited, 5.0f + 2 * kFrame);
+            EXPECT_NEAR(waited, std::round(waited), 2 * kFrame) << "whole seconds";
+        } else {
+            EXPECT_NEAR(1.0f, waited, 2 * kFrame);
+        }
+        ++seen;
+        advanceUntil([&] { return table->getCurrentSeat() != seat || table->getTableState() != state; }, 2);
+    }
+    EXPECT_GT(seen, 0);
+}
+
+TEST_F(StandAloneLandlordsTest, LeavingCostsByStateAndBackDuringTheEffectsChangesNothing) {
+    EXPECT_EQ(300, Table::leavingCost(Table::GAME_DEAL, false));
+    EXPECT_EQ(300, Table::leavingCost(Table::GAME_ROB_LANDLORD, true));
+    EXPECT_EQ(600, Table::leavingCost(Table::GAME_PLAY_HAND, true));
+    EXPECT_EQ(300, Table::leavingCost(Table::GAME_PLAY_HAND, false));
+    EXPECT_EQ(0, Table::leavingCost(Table::GAME_END, true));
+    EXPECT_EQ(0, Table::leavingCost(Table::GAME_FRONT, true));
+
+    auto inHall = [&] {
+        engine::Scene* running = director()->getRunningScene();
+        return running && running->getName() == HallPlaceholderScene::kName;
+    };
+    // Leaving while the cards are dealt costs 300 (from 300: nothing left, then 300 again on entry).
+    table = openFromHall();
+    ASSERT_TRUE(table);
+    ASSERT_TRUE(advanceUntil([&] { return table->getTableState() == Table::GAME_DEAL; }, 10));
+    table->backToHall();
+    table->backToHall();  // a second call costs nothing more
+    EXPECT_EQ(0, storedMoney());
+    ASSERT_TRUE(advanceUntil(inHall, 10));
+
+    // BACK while the end effects run: the hand's money is already stored and stays.
+    engine::UserDefault::getInstance()->setIntegerForKey(Table::moneyKey, 5000);
+    table = openFromHall();
+    ASSERT_TRUE(table);
+    playHand(true, true);
+    const int stored = storedMoney();
+    EXPECT_EQ(5000 + table->handAmount(1), stored);
+    table->back_hall();
+    EXPECT_EQ(stored, storedMoney());
+    ASSERT_TRUE(advanceUntil(inHall, 10));
+    EXPECT_EQ(stored, storedMoney());
+}
+
+TEST_F(StandAloneLandlordsTest, SoakOfHandsOnAutoPlayGoesBackToTheHallEachTime) {
+#ifdef LL_UNDER_SANITIZER
+    const int hands = 20;
+#else
+    const int hands = 1000;
+#endif
+    for (int hand = 0; hand < hands; ++hand) {
+        SCOPED_TRACE("hand " + std::to_string(hand));
+        table = openFromHall();
+        ASSERT_TRUE(table);
+        playHand(false, hand % 3 == 0);
+        if (HasFailure()) return;
+        const int stored = storedMoney();
+        // Auto-play leaves for the hall after the effects; the money stays what the hand stored.
+        ASSERT_TRUE(advanceUntil(
+            [&] {
+                engine::Scene* running = director()->getRunningScene();
+                return running && running->getName() == HallPlaceholderScene::kName;
+            },
+            60));
+        EXPECT_EQ(stored, storedMoney());
+        table = nullptr;
+    }
+}
+
+}  // namespace
