@@ -205,7 +205,8 @@ void GameResult::showGameUI() {
     resultLayout->setVisible(true);
     setPanelTouch(true);
     resultPanel->setVisible(true);
-    PopupLayer(resultPanel, popupSeconds, popupScale, 255, nullptr);
+    openPopup(resultPanel);
+    if (reachLayer) reachLayer->removeFromParent();
     reachLayer = AchievementReachLayer::create();
     if (reachLayer) addChild(reachLayer, 1000002);
     if (isActivityRoom(RoleControlData::GetInstance()->activityIndex)) {
@@ -241,7 +242,7 @@ void GameResult::countDown(float) {
 
 void GameResult::leavePanel(bool otherTable) {
     unschedule(countdownKey);
-    DestroyLayer(resultPanel, popupSeconds, popupScale, 255, [this] {
+    closePopup(resultPanel, [this] {
         resultPanel->setVisible(false);
         resultLayout->setVisible(false);
     });

@@ -257,6 +257,7 @@ protected:
     void clearSeat(int view);
     void removeAlarm(int view);
     void removeFace(int view);
+    void clearHeaps();
 
     engine::EventListenerKeyboard* trusteeshipKeyListener = nullptr;
     engine::EventListenerTouchOneByOne* trusteeshipTouchListener = nullptr;
