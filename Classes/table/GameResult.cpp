@@ -107,11 +107,7 @@ bool GameResult::init() {
     for (const auto& [button, handler] : routes) {
         if (!button) continue;
         auto method = handler;
-        button->addTouchEventListener([this, method](engine::Ref*, engine::Widget::TouchEventType phase) {
-            if (phase != engine::Widget::TouchEventType::ENDED) return;
-            engine::RefGuard guard(this);
-            (this->*method)();
-        });
+        onTouchEnd(button, [this, method] { (this->*method)(); });
         resultFocus.push(button);
     }
     if (backHallButton) resultFocus.bindButtonAndReturn(backHallButton);

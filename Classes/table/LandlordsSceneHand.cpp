@@ -61,10 +61,7 @@ void LandlordsScene::initGameFront() {
     setUpBombCount(0);
     setOwnBombCount(0);
     setDownBombCount(0);
-    for (int i = 0; i < 2; ++i) {
-        cardCountLabel[i]->setVisible(false);
-        cardWarnLabel[i]->setVisible(false);
-    }
+    hideCardCounts();
     for (int view = 0; view < 3; ++view) {
         statusImage[view]->setVisible(true);
         landlordIcon[view]->setVisible(false);
