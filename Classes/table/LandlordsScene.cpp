@@ -507,7 +507,6 @@ bool LandlordsScene::setAllInfo(allInfo* info) {
         landlordOutCount = info->stepCount;
         startPlayHand(info->currentSeat);
         startTime(info->currentSeat, info->clockTime);
-        refreshOpponentCounts();
     } else {
         restoreBidding(*info);
     }
