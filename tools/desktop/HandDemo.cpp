@@ -11,7 +11,9 @@
 #include "KeyPokerHeap.h"
 #include "OtherControl.h"
 #include "RemoteKeyEntry.h"
+#include "RoleControlData.h"
 #include "SpecialEffectsManage.h"
+#include "StandAloneLandlords.h"
 #include "app/Application.h"
 #include "base/Log.h"
 #include "base/Random.h"
@@ -54,13 +56,18 @@ PokerHeap* HandDemoLayer::addHeap(int way, float spacing, int size, bool faceDow
     return heap;
 }
 
-bool HandDemoLayer::init() {
-    if (!Layer::init()) return false;
+static void loadTableData() {
     GameAction::GetInstance()->init();
     GameCache::getInstance()->init();
     parseJsonData* rows = parseJsonData::GetInstance();
     rows->init();
     rows->parse_effect_Data();
+    rows->parse_Head_Data();
+}
+
+bool HandDemoLayer::init() {
+    if (!Layer::init()) return false;
+    loadTableData();
 
     engine::Sprite* background = engine::Sprite::create(GameCache::background);
     background->setPosition(640, 360);
@@ -145,6 +152,21 @@ bool HandDemoLayer::playSelection() {
 
 namespace {
 
+// The scene the one-scene application runs.
+engine::Scene* (*firstScene)() = &HandDemoLayer::createScene;
+
+engine::Scene* openSinglePlayer() {
+    loadTableData();
+    // What the hall's single-player button prepares before it opens the table.
+    RoleControlData* role = RoleControlData::GetInstance();
+    role->lastActivityRoom = 0;
+    role->activityIndex = 0;
+    role->roomIndex = -1;
+    if (role->name.empty()) role->name = "Player";
+    StandAloneLandlords::preparedMoney();
+    return StandAloneLandlords::createScene();
+}
+
 class HandDemoApplication : public engine::Application {
 public:
     bool applicationDidFinishLaunching() override {
@@ -157,7 +179,7 @@ public:
         director->getOpenGLView()->setDesignResolutionSize(1280, 720, engine::ResolutionPolicy::SHOW_ALL);
         director->setAnimationInterval(1.0 / 60);
         engine::seedRandom(static_cast<long>(std::time(nullptr)));
-        director->runWithScene(HandDemoLayer::createScene());
+        director->runWithScene(firstScene());
         return true;
     }
     void applicationDidEnterBackground() override { engine::Director::getInstance()->stopAnimation(); }
@@ -171,7 +193,15 @@ engine::Application* createHandDemo() { return new HandDemoApplication(); }
 namespace engine {
 namespace desktop {
 
-DesktopApplication handDemoApplication() { return {&createHandDemo, &onKey}; }
+DesktopApplication handDemoApplication() {
+    firstScene = &HandDemoLayer::createScene;
+    return {&createHandDemo, &onKey};
+}
+
+DesktopApplication singlePlayerApplication() {
+    firstScene = &openSinglePlayer;
+    return {&createHandDemo, &onKey};
+}
 
 }  // namespace desktop
 }  // namespace engine

@@ -6,6 +6,7 @@
 // When the own hand is empty a new hand is dealt. Main thread only.
 //
 //   landlords_desktop --hand-demo
+//   landlords_desktop --single-player
 
 #include "DesktopApplication.h"
 #include "scene/Layer.h"
@@ -57,6 +58,9 @@ namespace desktop {
 // The host's application for the demonstration: the view, the design size, one seeding of the
 // random generator, and the demonstration table as the only scene.
 DesktopApplication handDemoApplication();
+// The same with the single-player table as the first scene, opened as the hall opens it (the
+// stored single-player money prepared), so a whole game can be played with the keyboard.
+DesktopApplication singlePlayerApplication();
 
 }  // namespace desktop
 }  // namespace engine

@@ -237,6 +237,8 @@ const std::vector<HostOption>& optionTable() {
          [](HostOptions* o, const std::string&, std::string*) { return o->realServers = true, true; }},
         {"--hand-demo", nullptr, "run the demonstration table of the own hand instead of the game",
          [](HostOptions* o, const std::string&, std::string*) { return o->handDemo = true, true; }},
+        {"--single-player", nullptr, "start straight into a single-player table against two computer players",
+         [](HostOptions* o, const std::string&, std::string*) { return o->singlePlayer = true, true; }},
     };
     return table;
 }

@@ -16,7 +16,9 @@ int main(int argc, char** argv) {
         return error.empty() ? 0 : 2;
     }
     engine::desktop::LocalServers servers;
-    if (!options.handDemo && !options.realServers) servers.start();
-    return engine::desktop::runHost(options, options.handDemo ? engine::desktop::handDemoApplication()
-                                                              : engine::desktop::desktopApplication());
+    const bool offline = options.handDemo || options.singlePlayer;
+    if (!offline && !options.realServers) servers.start();
+    return engine::desktop::runHost(options, options.handDemo       ? engine::desktop::handDemoApplication()
+                                             : options.singlePlayer ? engine::desktop::singlePlayerApplication()
+                                                                    : engine::desktop::desktopApplication());
 }
