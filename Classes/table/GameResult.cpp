@@ -107,11 +107,7 @@ bool GameResult::init() {
     for (const auto& [button, handler] : routes) {
         if (!button) continue;
         auto method = handler;
-        button->addTouchEventListener([this, method](engine::Ref*, engine::Widget::TouchEventType phase) {
-            if (phase != engine::Widget::TouchEventType::ENDED) return;
-            engine::RefGuard guard(this);
-            (this->*method)();
-        });
+        onTouchEnd(button, [this, method] { (this->*method)(); });
         resultFocus.push(button);
     }
     if (backHallButton) resultFocus.bindButtonAndReturn(backHallButton);
@@ -205,7 +201,8 @@ void GameResult::showGameUI() {
     resultLayout->setVisible(true);
     setPanelTouch(true);
     resultPanel->setVisible(true);
-    PopupLayer(resultPanel, popupSeconds, popupScale, 255, nullptr);
+    openPopup(resultPanel);
+    if (reachLayer) reachLayer->removeFromParent();
     reachLayer = AchievementReachLayer::create();
     if (reachLayer) addChild(reachLayer, 1000002);
     if (isActivityRoom(RoleControlData::GetInstance()->activityIndex)) {
@@ -241,7 +238,7 @@ void GameResult::countDown(float) {
 
 void GameResult::leavePanel(bool otherTable) {
     unschedule(countdownKey);
-    DestroyLayer(resultPanel, popupSeconds, popupScale, 255, [this] {
+    closePopup(resultPanel, [this] {
         resultPanel->setVisible(false);
         resultLayout->setVisible(false);
     });

@@ -214,20 +214,12 @@ void LandlordsScene::attachHandlers() {
     for (const auto& [button, handler] : routes) {
         auto method = handler;
         button->setTouchEnabled(true);
-        button->addTouchEventListener([this, method](engine::Ref*, engine::Widget::TouchEventType phase) {
-            if (phase != engine::Widget::TouchEventType::ENDED) return;
-            engine::RefGuard guard(this);
-            (this->*method)();
-        });
+        onTouchEnd(button, [this, method] { (this->*method)(); });
     }
     auto bindNumbered = [this](engine::Button* button, int n, void (LandlordsScene::*handler)(int)) {
         if (!button) return;
         button->setTouchEnabled(true);
-        button->addTouchEventListener([this, n, handler](engine::Ref*, engine::Widget::TouchEventType phase) {
-            if (phase != engine::Widget::TouchEventType::ENDED) return;
-            engine::RefGuard guard(this);
-            (this->*handler)(n);
-        });
+        onTouchEnd(button, [this, n, handler] { (this->*handler)(n); });
     };
     for (int i = 0; i < faceCount; ++i) {
         bindNumbered(faceButtons[i], i + 1, &LandlordsScene::btnFacePlane);
@@ -244,6 +236,15 @@ void LandlordsScene::attachHandlers() {
             ownHandHeap->bindButtonAndNumber(image, static_cast<unsigned>(i + 1));
         }
     }
+}
+
+void LandlordsScene::onTouchEnd(engine::Widget* widget, std::function<void()> action) {
+    widget->addTouchEventListener([this, action](engine::Ref*, engine::Widget::TouchEventType phase) {
+        if (phase != engine::Widget::TouchEventType::ENDED) return;
+        // The action may remove the table: it stays alive until the handler returns.
+        engine::RefGuard guard(this);
+        action();
+    });
 }
 
 void LandlordsScene::setUpHeaps() {
@@ -290,11 +291,7 @@ void LandlordsScene::setUpFocus() {
     ownHandHeap->bindNode(this, 0);
     hiddenBackButton = engine::Button::create();
     hiddenBackButton->setVisible(false);
-    hiddenBackButton->addTouchEventListener([this](engine::Ref*, engine::Widget::TouchEventType phase) {
-        if (phase != engine::Widget::TouchEventType::ENDED) return;
-        engine::RefGuard guard(this);
-        btnHidePlacePoker();
-    });
+    onTouchEnd(hiddenBackButton, [this] { btnHidePlacePoker(); });
     addChild(hiddenBackButton);
     ownHandHeap->bindButtonAndReturn(hiddenBackButton);
     ownHandHeap->setCanActivity(true);
@@ -510,7 +507,6 @@ bool LandlordsScene::setAllInfo(allInfo* info) {
         landlordOutCount = info->stepCount;
         startPlayHand(info->currentSeat);
         startTime(info->currentSeat, info->clockTime);
-        refreshOpponentCounts();
     } else {
         restoreBidding(*info);
     }

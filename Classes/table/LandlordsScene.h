@@ -22,6 +22,7 @@
 #include <array>
 #include <cstdint>
 #include <deque>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -236,6 +237,8 @@ protected:
     ~LandlordsScene() override;
     const char* typeName() const override { return "LandlordsScene"; }
 
+    // Runs the action on the end of a touch (or the remote's OK) on the widget.
+    void onTouchEnd(engine::Widget* widget, std::function<void()> action);
     // One frame of an own delayed move, belonging to the turn it was made for.
     void scheduleOwnMove(bool lead);
     void cancelOwnMove();
@@ -257,6 +260,8 @@ protected:
     void clearSeat(int view);
     void removeAlarm(int view);
     void removeFace(int view);
+    void clearHeaps();
+    void hideCardCounts();
 
     engine::EventListenerKeyboard* trusteeshipKeyListener = nullptr;
     engine::EventListenerTouchOneByOne* trusteeshipTouchListener = nullptr;

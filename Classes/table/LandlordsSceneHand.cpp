@@ -44,10 +44,14 @@ engine::TextAtlas* clockLabel(engine::Node* clock) {
 
 // ---- reset and dealing ----
 
-void LandlordsScene::initGameFront() {
+void LandlordsScene::clearHeaps() {
     for (PokerHeap* heap : {upHandHeap, upShowHeap, upOutHeap, static_cast<PokerHeap*>(ownHandHeap), downShowHeap,
                             ownOutHeap, downHandHeap, downOutHeap, bottomHeap, ownShowHeap})
         heap->clear();
+}
+
+void LandlordsScene::initGameFront() {
+    clearHeaps();
     bottomHeap->setReverseState(true);
     bottomHeap->setVisible(false);
     ownHandHeap->setSelectState(false);
@@ -57,10 +61,7 @@ void LandlordsScene::initGameFront() {
     setUpBombCount(0);
     setOwnBombCount(0);
     setDownBombCount(0);
-    for (int i = 0; i < 2; ++i) {
-        cardCountLabel[i]->setVisible(false);
-        cardWarnLabel[i]->setVisible(false);
-    }
+    hideCardCounts();
     for (int view = 0; view < 3; ++view) {
         statusImage[view]->setVisible(true);
         landlordIcon[view]->setVisible(false);
@@ -89,7 +90,10 @@ void LandlordsScene::startDeal() {
         ENGINE_LOGE("LandlordsScene: refused a deck of %zu cards that is not the 54 distinct cards", cards.size());
         return;
     }
-    initGameFront();
+    // A redeal starts from empty heaps (the focus leaves the old cards with them).
+    unschedule(stageKey);
+    stopTime(-1);
+    clearHeaps();
     tableState = GAME_DEAL;
     for (engine::ImageView* status : statusImage) status->setVisible(false);
     ownReadyImage->setVisible(false);

@@ -76,10 +76,7 @@ void LandlordsScene::endEffects(float) {
 void LandlordsScene::exhibition() {
     stopTime(-1);
     for (engine::ImageView* status : statusImage) status->setVisible(false);
-    for (int i = 0; i < 2; ++i) {
-        cardCountLabel[i]->setVisible(false);
-        cardWarnLabel[i]->setVisible(false);
-    }
+    hideCardCounts();
     const std::pair<int, PokerHeap*> opponents[] = {{VIEW_UP, upShowHeap}, {VIEW_DOWN, downShowHeap}};
     for (const auto& [view, show] : opponents) {
         PokerHeap* hand = getHandHeap(view);
@@ -145,6 +142,13 @@ void LandlordsScene::setCardinal(int n) { baseScoreLabel->setString(std::to_stri
 int LandlordsScene::getCardinal() const { return std::atoi(baseScoreLabel->getString().c_str()); }
 
 // ---- seats ----
+
+void LandlordsScene::hideCardCounts() {
+    for (int i = 0; i < 2; ++i) {
+        cardCountLabel[i]->setVisible(false);
+        cardWarnLabel[i]->setVisible(false);
+    }
+}
 
 void LandlordsScene::setPlayerInfo(int view, const char* name, int isMan, int headId, int money) {
     const int activity = RoleControlData::GetInstance()->activityIndex;

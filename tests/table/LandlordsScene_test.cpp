@@ -540,6 +540,9 @@ TEST_F(LandlordsSceneTest, SeatsShowMoneyCappedAndLeaveOnlyOutsideARunningHand) 
     t->setDownBombCount(2);
     EXPECT_EQ(350, t->getHandHeap(Table::VIEW_DOWN)->getPositionY());
     EXPECT_EQ(4, t->getGameMultiple());
+    t->setDownPlayerInfo("down", 0, 77, 100);  // no such portrait: the default one, logged
+    EXPECT_EQ(1u, logLines("no portrait 77"));
+    EXPECT_EQ(100, t->getSeatMoney(Table::VIEW_DOWN));
     t->showFace(1, 13);  // no such face: nothing shown, logged
     t->showChat(5, 1);
     EXPECT_EQ(2u, logLines("no face") + logLines("no chat phrase"));
