@@ -38,6 +38,7 @@ FakeSessionServers::FakeSessionServers(double lifetimeSeconds)
     : login_(std::make_unique<FakeGameServer>(lifetimeSeconds)), logic_(std::make_unique<FakeGameServer>(lifetimeSeconds)) {
     scriptLogin();
     scriptLogic();
+    table_ = std::make_unique<FakeTable>(*logic_);
 }
 
 SessionScript FakeSessionServers::script() const {
@@ -150,7 +151,7 @@ void FakeSessionServers::scriptLogic() {
     logic_->onRequest(8, [this](const ReceivedFrame&) {
         msg::player::STCEnterRoom answer;
         answer.set_issucceed(script().acceptEnterRoom);
-        answer.set_posmark(msg::data::POS_MID);
+        answer.set_posmark(static_cast<msg::data::PlayerPosMark>(table_->script().ownSeat));
         return one(frameOf(9, answer));
     });
 }

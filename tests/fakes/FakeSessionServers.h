@@ -6,7 +6,8 @@
 //                 then the hand-over (40967) with a session id and the logic server's address;
 //   logic server: session login (34952) -> the login answer (34953) with the role, or with no
 //                 role and two suggested names; world time (1 -> 2); enter hall (30 -> 31);
-//                 random name (28 -> 29); create role (3 -> 4); enter room (8 -> 9).
+//                 random name (28 -> 29); create role (3 -> 4); enter room (8 -> 9), at the
+//                 table's seat; the table itself is a FakeTable (FakeTable.h) played for real.
 //
 // Each step can be made to fail (refuse, stay silent, hand over a malformed address). The
 // script is read when a request arrives, so a test may change it between steps. Threads as
@@ -22,6 +23,7 @@
 #include <vector>
 
 #include "FakeGameServer.h"
+#include "FakeTable.h"
 
 namespace fakes {
 
@@ -57,6 +59,7 @@ public:
 
     FakeGameServer& login() { return *login_; }
     FakeGameServer& logic() { return *logic_; }
+    FakeTable& table() { return *table_; }
     std::string loginAddress() const { return login_->address(); }
     int loginPort() const { return login_->port(); }
 
@@ -78,6 +81,7 @@ private:
     bool roleCreated_ = false;  // a created role logs in with it from then on
     std::unique_ptr<FakeGameServer> login_;
     std::unique_ptr<FakeGameServer> logic_;
+    std::unique_ptr<FakeTable> table_;
 };
 
 }  // namespace fakes

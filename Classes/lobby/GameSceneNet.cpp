@@ -1,0 +1,384 @@
+#include "GameSceneNet.h"
+
+#include <string>
+#include <vector>
+
+#include "RoleControlData.h"
+#include "SceneSkipManage.h"
+#include "SystemControlData.h"
+#include "base/Log.h"
+#include "lobby/HintLayer.h"
+#include "lobby/RoadPlaceholders.h"
+#include "net/CommandRoute.h"
+#include "net/Message.h"
+#include "net/PzTable.h"
+#include "net/QPKClient.h"
+#include "net/ReceiveMessagePool.h"
+#include "net/WireCards.h"
+#include "net/WireTypes.h"
+#include "parseJsonData.h"
+#include "qxTransitionScene.h"
+#include "scene/Scene.h"
+#include "ui/ImageView.h"
+
+namespace {
+
+RoleControlData* role() { return RoleControlData::GetInstance(); }
+SystemControlData* table() { return SystemControlData::GetInstance(); }
+QPKClient* client() { return QPKClient::GetInstance(); }
+
+constexpr size_t kDealtHand = 17;
+constexpr size_t kBottomCards = 3;
+constexpr size_t kMostInHand = kDealtHand + kBottomCards;
+constexpr int kLeaveHintZ = 18000;
+
+poker pokerOf(int code) { return wire::pokerOfCardCode(code); }
+
+// The row of the room the player sits in, or -1 outside the stake tiers.
+int hallRow() {
+    const int room = role()->roomIndex;
+    return room >= 0 && room < parseJsonData::GetInstance()->hallCount ? room : -1;
+}
+
+}  // namespace
+
+GameSceneNet* GameSceneNet::create() {
+    auto* scene = new GameSceneNet();
+    if (!scene->init()) {
+        scene->release();
+        return nullptr;
+    }
+    scene->autorelease();
+    return scene;
+}
+
+engine::Scene* GameSceneNet::createScene() {
+    engine::Scene* scene = engine::Scene::create();
+    if (GameSceneNet* layer = GameSceneNet::create()) scene->addChild(layer);
+    return scene;
+}
+
+void GameSceneNet::enterTable() {
+    SceneSkipManage::getInstance()->replaceScene(qxTransitionScene::createStandard(createScene()));
+}
+
+GameSceneNet::GameSceneNet() {
+    CommandRoute* routes = CommandRoute::sharedCommandRoute();
+    routes->RegistCallback(13, this, &GameSceneNet::is_gameBegin_Fc);
+    routes->RegistCallback(11, this, &GameSceneNet::is_otherRole_Fc);
+    routes->RegistCallback(16, this, &GameSceneNet::is_gropHost_Fc);
+    routes->RegistCallback(22, this, &GameSceneNet::is_outCards_Fc);
+    routes->RegistCallback(19, this, &GameSceneNet::is_chat_Fc);
+    routes->RegistCallback(24, this, &GameSceneNet::is_state_Fc);
+    routes->RegistCallback(9, this, &GameSceneNet::is_creatHome_Fc);
+    routes->RegistCallback(46, this, &GameSceneNet::getGameIsReady_Fc);
+    routes->RegistCallback(53, this, &GameSceneNet::redouble);
+}
+
+GameSceneNet::~GameSceneNet() { unschedule(readyRetryKey); }
+
+bool GameSceneNet::init() {
+    if (!GameResult::init()) return false;
+    upInfoShown = false;
+    downInfoShown = false;
+    initGameData();
+    RoleControlData* data = role();
+    if (data->activityIndex != 0) {
+        ENGINE_LOGE("GameSceneNet: activity rooms are not supported here");
+    }
+    setCardinal(table()->baseScore);
+    const int row = hallRow();
+    if (row >= 0 && gameBackground) gameBackground->loadTexture(parseJsonData::GetInstance()->hallGameBg[row]);
+    ownWin = false;
+    data->lastActivityRoom = 0;
+    showSeat(VIEW_OWN);
+    setDoubleEnable(true);
+    return true;
+}
+
+void GameSceneNet::onEnterTransitionDidFinish() {
+    GameResult::onEnterTransitionDidFinish();
+    SystemControlData* data = table();
+    if (data->reconnectPending) {
+        data->reconnectPending = false;
+        client()->Client_CallMethod_GetOtherInfor();
+    } else {
+        client()->Client_CallMethod_IsReady();
+    }
+}
+
+void GameSceneNet::initGameData() {
+    continuePressed = false;
+    canContinue = true;
+    seatScore = {};
+    readyRefusals = 0;
+    earlyDoubles.clear();
+    unschedule(readyRetryKey);
+    setStatusPicture(VIEW_OWN, "other/ready_own_in.png");
+    setStatusPicture(VIEW_UP, upInfoShown ? "other/ready_left.png" : "other/wait_left.png");
+    setStatusPicture(VIEW_DOWN, downInfoShown ? "other/ready_right.png" : "other/wait_right.png");
+    const RoleControlData* data = role();
+    taskProgress = data->taskCurrent;
+    taskGoal = data->taskTarget;
+    taskReward = data->taskBonusGold;
+}
+
+void GameSceneNet::showSeat(int view) {
+    const RoleControlData* data = role();
+    const int seat = seatOfView(view);
+    const int head = data->seatHeadIcon[seat];
+    const parseJsonData* json = parseJsonData::GetInstance();
+    const int isMan = head >= 0 && head < parseJsonData::headCapacity ? json->headSex[head] : 0;
+    setPlayerInfo(view, data->seatName[seat].c_str(), isMan, head, data->seatGold[seat]);
+}
+
+int GameSceneNet::getSeatNumber() const { return role()->ownSeat; }
+
+void GameSceneNet::initPokers(std::deque<poker>& deck) const {
+    const SystemControlData* data = table();
+    // checkNetDeal has made sure of the counts.
+    for (size_t i = 0; i < kDealtHand; ++i)
+        for (const auto& hand : data->seatCards) deck.push_back(pokerOf(hand[i]));
+    for (size_t i = 0; i < kBottomCards; ++i) deck.push_back(pokerOf(data->bottomCards[i]));
+}
+
+bool GameSceneNet::checkNetDeal() {
+    const SystemControlData* data = table();
+    // Exactly the counts initPokers reads: a shorter list is as unusable as a longer one.
+    bool usable = data->bottomCards.size() == kBottomCards;
+    for (const auto& hand : data->seatCards) usable = usable && hand.size() == kDealtHand;
+    if (usable) return false;
+    dropConnection("the dealt card counts are impossible");
+    return true;
+}
+
+void GameSceneNet::dropConnection(const char* why) {
+    ENGINE_LOGE("GameSceneNet: %s; the connection is treated as lost", why);
+    client()->Disconnect();
+    Message* notice = new Message();
+    notice->outLine();
+    ReceiveMessagePool::GetInstance()->AddRecevieMessage(notice);
+}
+
+bool GameSceneNet::checkHeapCounts() {
+    bool usable = bottomHeap && bottomHeap->getQuantity() == kBottomCards;
+    for (const PokerHeap* heap : {upHandHeap, static_cast<PokerHeap*>(ownHandHeap), downHandHeap})
+        usable = usable && heap && heap->getQuantity() >= kDealtHand && heap->getQuantity() <= kMostInHand;
+    if (!usable) dropConnection("a hand or the bottom holds an impossible number of cards");
+    return usable;
+}
+
+void GameSceneNet::onEndDeal() {
+    checkHeapCounts();
+    startRobLandlord(table()->grapTiChuPos);
+}
+
+void GameSceneNet::onAllNoRobLandlord() {
+    table()->clearMessage();
+    role()->clearLayerMessage();
+    initGameFront();
+    initGameData();
+    sendReady();
+}
+
+void GameSceneNet::sendReady() { client()->Client_CallMethod_BeginGame(); }
+
+void GameSceneNet::btnRobLandlord() { client()->Client_CallMethod_IsGrap(true); }
+void GameSceneNet::btnNoRob() { client()->Client_CallMethod_IsGrap(false); }
+void GameSceneNet::onDouble() { client()->Client_CallMethod_SendRedouble(true); }
+void GameSceneNet::onNoDouble() { client()->Client_CallMethod_SendRedouble(false); }
+void GameSceneNet::onChangeTrusteeshipState(bool on) { client()->Client_CallMethod_SendDeposit(on); }
+void GameSceneNet::btnShowFace(int n) { client()->Client_CallMethod_Chat(n, msg::data::EXPRESSION_CHAT); }
+void GameSceneNet::btnShowChat(int n) { client()->Client_CallMethod_Chat(n, msg::data::NORMAL_CHAT); }
+
+void GameSceneNet::btnOutCard(LandlordPokerSet* set, LandlordPokerSet::TYPE type) {
+    if (!set) return;
+    const msg::data::CardType wireType = wire::cardTypeOfHand(type, set->size());
+    client()->Client_CallMethod_PlayerOutCards(wireType, false, std::vector<poker>(set->begin(), set->end()));
+    if (wire::isBombCardType(wireType)) role()->boomNum += 1;
+}
+
+void GameSceneNet::btnNoOut() { client()->Client_CallMethod_PlayerOutCards(wire::kPassCardType, true, {}); }
+
+void GameSceneNet::showHintLayer() {
+    if (HintLayer* hint = HintLayer::createLayer(HintLayer::HINT_LEAVE_TABLE, 0, this, "")) addChild(hint, kLeaveHintZ);
+}
+
+void GameSceneNet::backToHall() {
+    if (leftTable) return;
+    leftTable = true;
+    unschedule(readyRetryKey);
+    role()->roomIndex = 0;
+    closeGameScene();
+    table()->clearMessage();
+    role()->clearLayerMessage();
+    role()->clearPlayerMoney();
+    client()->Client_CallMethod_ExitHome();
+    SceneSkipManage::getInstance()->replaceScene(qxTransitionScene::createTowardsHall(HallPlaceholderScene::createScene()));
+}
+
+void GameSceneNet::overReStart() {
+    const RoleControlData* data = role();
+    const int row = hallRow();
+    const int money = data->setPayer_Money();
+    const parseJsonData* json = parseJsonData::GetInstance();
+    canContinue = row >= 0 && money >= json->hallMinMoney[row] && money <= json->hallMaxMoney[row];
+    table()->clearMessage();
+    role()->clearLayerMessage();
+    if (!canContinue) {
+        backToHall();
+        return;
+    }
+    initGameFront();
+    initGameData();
+    showSeat(VIEW_OWN);
+    sendReady();
+}
+
+// The result rows: each seat's amount is kept for the money; the own row shows the new total.
+void GameSceneNet::showUI_1() {
+    const int amount = getOwnScore();
+    const int seat = getSeatNumber();
+    seatScore[static_cast<size_t>(seat)] = amount;
+    setOwnMoney(amount + role()->seatGold[seat]);
+}
+
+void GameSceneNet::showUI_2() { seatScore[static_cast<size_t>(getUpSeatNumber())] = getUpScore(); }
+void GameSceneNet::showUI_3() { seatScore[static_cast<size_t>(getDownSeatNumber())] = getDownScore(); }
+
+void GameSceneNet::is_gameBegin_Fc(Message* message, void*) {
+    PzBeginGame deal;
+    deal.receiveParse(message);
+    if (deal.isSuccess) startDeal();
+}
+
+void GameSceneNet::is_otherRole_Fc(Message* message, void*) {
+    PzOtherRoleMessage room;
+    room.receiveParse(message);
+    if (!room.isSuccess) return;
+    if (room.seatCount == 3) onAddStartAction();
+    const RoleControlData* data = role();
+    if (data->playerInfoShown[VIEW_UP] && !upInfoShown) {
+        upInfoShown = true;
+        showSeat(VIEW_UP);
+    }
+    if (data->playerInfoShown[VIEW_DOWN] && !downInfoShown) {
+        downInfoShown = true;
+        showSeat(VIEW_DOWN);
+    }
+    if (data->playerInfoShown[VIEW_OWN]) {
+        setOwnMoney(data->seatGold[static_cast<size_t>(getSeatNumber())]);
+        sendReady();
+    }
+}
+
+void GameSceneNet::getGameIsReady_Fc(Message* message, void*) {
+    PzGameReady ready;
+    ready.receiveParse(message);
+    if (ready.isSucceed) return;
+    // A refused ready is asked again after a pause, a bounded number of times.
+    if (++readyRefusals > readyRetries) {
+        ENGINE_LOGE("GameSceneNet: the server refused %d readies; leaving the table", readyRetries + 1);
+        backToHall();
+        return;
+    }
+    scheduleOnce([this](float) { sendReady(); }, readyRetrySeconds, readyRetryKey);
+}
+
+void GameSceneNet::is_gropHost_Fc(Message* message, void*) {
+    PzGropHost bid;
+    bid.receiveParse(message);
+    if (!bid.isSuccess) return;
+    if (!bid.landlordDecided) {
+        nextRobLandlord();
+        return;
+    }
+    RoleControlData* data = role();
+    const int row = hallRow();
+    if (data->activityIndex == 0 && row >= 0) {
+        const int fee = parseJsonData::GetInstance()->hallHomeMoney[row];
+        for (int& gold : data->seatGold) gold -= fee;
+        data->charge_Money(-fee);
+        setUpMoney(data->seatGold[static_cast<size_t>(getUpSeatNumber())]);
+        setOwnMoney(data->setPayer_Money());
+        setDownMoney(data->seatGold[static_cast<size_t>(getDownSeatNumber())]);
+    }
+    endRobLandlord(table()->landlordPos);
+    checkHeapCounts();
+}
+
+void GameSceneNet::is_outCards_Fc(Message* message, void*) {
+    PzOutCards play;
+    play.receiveParse(message);
+    if (!play.isSuccess) return;
+    const SystemControlData* data = table();
+    if (play.isPass) {
+        noOutPoker(data->lastOutPos);
+        return;
+    }
+    LandlordPokerSet set;
+    for (int code : data->playedCards) set.addPoker(pokerOf(code));
+    outPoker(data->lastOutPos, set, wire::handTypeOfCardType(data->currentCardType));
+}
+
+void GameSceneNet::is_chat_Fc(Message* message, void*) {
+    PzChat chat;
+    chat.receiveParse(message);
+    if (!chat.isSuccess) return;
+    const SystemControlData* data = table();
+    if (chat.chatType == msg::data::EXPRESSION_CHAT) showFace(data->chatPos, data->chatIndex);
+    else showChat(data->chatPos, data->chatIndex);
+}
+
+void GameSceneNet::is_state_Fc(Message* message, void*) {
+    PzRoleState state;
+    state.receiveParse(message);
+    if (!isSeat(state.posMark)) return;
+    const int view = viewOfSeat(state.posMark);
+    if (view == VIEW_OWN) return;
+    switch (state.state) {
+    case msg::data::NOT_READY:
+        (view == VIEW_UP ? upInfoShown : downInfoShown) = false;
+        role()->playerInfoShown[static_cast<size_t>(view)] = false;
+        onRemoveStartAction();
+        if (view == VIEW_UP) leaveUp();
+        else leaveDown();
+        break;
+    case msg::data::IS_READY:
+    case msg::data::IS_AUTO:
+    case msg::data::IS_FLEE: {
+        const bool on = state.state != msg::data::IS_READY;
+        if (view == VIEW_UP) setUpTrusteeshipState(on);
+        else setDownTrusteeshipState(on);
+        break;
+    }
+    default:
+        break;
+    }
+}
+
+void GameSceneNet::is_creatHome_Fc(Message* message, void*) {
+    PzHome home;
+    home.receiveParse(message);
+}
+
+void GameSceneNet::redouble(Message* message, void*) {
+    PzRedouble answer;
+    answer.receiveParse(message);
+    if (!isSeat(answer.pos)) return;
+    if (tableState != GAME_DOUBLE) {
+        earlyDoubles.emplace_back(answer.pos, answer.isRedouble);
+        return;
+    }
+    if (answer.isRedouble) Double(answer.pos);
+    else NoDouble(answer.pos);
+}
+
+void GameSceneNet::onEnterDoubleStage() {
+    std::vector<std::pair<int, bool>> early;
+    early.swap(earlyDoubles);
+    for (const auto& [seat, doubled] : early) {
+        if (doubled) Double(seat);
+        else NoDouble(seat);
+    }
+}

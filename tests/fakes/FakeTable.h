@@ -1,0 +1,94 @@
+#pragma once
+// FakeTable: one table of the logic-server double, played for real. The client sits at the
+// script's seat; the two other seats are server-side players driven by the game's own computer
+// player. The table answers room information (10 -> 11), readies (12 -> 46, then the deal 13),
+// relays bids (14 -> 16), doubles (52 -> 53), plays and passes (20 -> 22), and moves its own
+// seats after each of the client's moves until the client's turn comes round again or a hand is
+// empty (the hand is then over: the client's table ends it by itself).
+//
+// The server-side seats never double and move a short delay after the move before theirs. A
+// client move out of turn or with cards it does not hold is ignored (recorded, not relayed).
+// Threads as FakeGameServer: handlers run on the service thread; every public call locks.
+//
+//   fakes::FakeSessionServers servers;
+//   servers.table().setScript({.seed = 7});
+
+#include <array>
+#include <memory>
+#include <mutex>
+#include <string>
+#include <vector>
+
+#include "FakeGameServer.h"
+#include "LandlordsAI.h"
+
+namespace fakes {
+
+struct TableScript {
+    int ownSeat = 1;                // the client's seat (the enter-room answer carries it)
+    unsigned seed = 1;              // the deck's shuffle; the same seed deals the same hands
+    int firstBidder = 0;            // the seat that bids first
+    int readyRefusals = 0;          // readies refused (46 false) before one is accepted
+    // A server seat's bid: -1 the computer player decides, 0 declines, 1 takes the landlord.
+    std::array<int, 3> bids{{-1, -1, -1}};
+    double moveDelaySeconds = 0.01; // between a move and the server seat's answer to it
+    std::array<std::string, 3> names{{"North Wind", "", "South Sea"}};
+    std::array<int, 3> gold{{8000, 0, 6000}};
+    std::array<int, 3> headIcons{{2, 3, 5}};
+};
+
+class FakeTable {
+public:
+    enum class Stage { Waiting, Bidding, Doubling, Playing, Ended };
+
+    explicit FakeTable(FakeGameServer& server);
+    FakeTable(const FakeTable&) = delete;
+    FakeTable& operator=(const FakeTable&) = delete;
+
+    void setScript(const TableScript& script);
+    TableScript script() const;
+
+    Stage stage() const;
+    int landlord() const;                      // -1 before the bidding ended
+    int winner() const;                        // the seat that went out first, -1 while playing
+    int handsDealt() const;
+    std::vector<int> handCodes(int seat) const;  // card codes the seat still holds
+    std::vector<int> bottomCodes() const;
+    int ignoredMoves() const;                  // client moves refused as out of turn or unheld
+
+private:
+    struct Seat {
+        HandPoker hand;     // the live hand
+        LandlordsAI ai;     // unused at the client's seat
+    };
+
+    std::vector<ScriptedSend> onReady();
+    std::vector<ScriptedSend> onBid(const ReceivedFrame& request);
+    std::vector<ScriptedSend> onDouble(const ReceivedFrame& request);
+    std::vector<ScriptedSend> onPlay(const ReceivedFrame& request);
+    // REQUIRES: mutex_ held for all below.
+    void deal(std::vector<ScriptedSend>* sends);
+    void bid(int seat, bool take, std::vector<ScriptedSend>* sends);
+    void play(int seat, const LandlordPokerSet& set, std::vector<ScriptedSend>* sends);
+    void serverMoves(std::vector<ScriptedSend>* sends);
+    void push(std::vector<ScriptedSend>* sends, std::string bytes);
+
+    mutable std::mutex mutex_;
+    TableScript script_;
+    Stage stage_ = Stage::Waiting;
+    int refusalsLeft_ = 0;
+    int handsDealt_ = 0;
+    int turn_ = -1;
+    int bidsMade_ = 0;
+    int landlord_ = -1;
+    int winner_ = -1;
+    int doubles_ = 0;
+    int ignored_ = 0;
+    int lastBy_ = -1;
+    LandlordPokerSet last_;
+    HandPoker bottom_;
+    double nextDelay_ = 0;
+    std::array<std::unique_ptr<Seat>, 3> seats_;
+};
+
+}  // namespace fakes

@@ -1,0 +1,224 @@
+// The online table against the logic-server double on the stepped frame clock: it enters, readies,
+// is dealt, bids, doubles and plays through the requests and the server's notices to the end of
+// the hand; every request the client sends is decoded and checked against the server's table.
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <chrono>
+#include <functional>
+#include <thread>
+
+#include "FakeSessionServers.h"
+#include "GameCache.h"
+#include "GameSceneNet.h"
+#include "GameTest.h"
+#include "RoadPlaceholders.h"
+#include "RoleControlData.h"
+#include "SceneSkipManage.h"
+#include "SystemControlData.h"
+#include "net/Message.h"
+#include "net/QPKClient.h"
+#include "net/ReceiveMessagePool.h"
+#include "net/WireCards.h"
+#include "net/WireTypes.h"
+#include "parseJsonData.h"
+#include "platform/FileUtils.h"
+#include "qpkConfiguration.h"
+#include "player/PlayerCommand.pb.h"
+#include "scene/Director.h"
+#include "scene/Scene.h"
+
+namespace {
+
+using fakes::FakeTable;
+
+class OnlineTable : public engine::testing::GameTest {
+protected:
+    void SetUp() override {
+        GameTest::SetUp();
+        engine::FileUtils::getInstance()->setDefaultResourceRootPath(LL_RESOURCES_DIR);
+        engine::FileUtils::getInstance()->purgeCachedEntries();
+        GameCache::getInstance()->init();
+        qpkConfiguration::getInstance()->doubleTime = 10;  // as the configuration file has it
+        parseJsonData::GetInstance()->parse_Hall_Data();
+        parseJsonData::GetInstance()->parse_Head_Data();
+        ReceiveMessagePool::GetInstance()->takeAll();
+        SceneSkipManage::getInstance()->cancelPending();
+        SystemControlData::GetInstance()->clearMessage();
+        SystemControlData::GetInstance()->reconnectPending = false;
+        script.ownSeat = 1;
+        script.firstBidder = 1;
+        script.bids = {{0, -1, 1}};  // the client declines, the down seat takes the landlord
+        servers.table().setScript(script);
+        // What the hall's enter-room answer leaves in the stores.
+        RoleControlData* role = RoleControlData::GetInstance();
+        role->roomIndex = 0;
+        role->activityIndex = 0;
+        role->ownSeat = 1;
+        role->upSeat = 0;
+        role->downSeat = 2;
+        role->name = "Player One";
+        role->seatName[1] = role->name;
+        role->headIcon = 3;
+        role->seatHeadIcon[1] = 3;
+        role->clearLayerMessage();
+        role->playerInfoShown[1] = true;
+        ASSERT_EQ(QPKClient::GetInstance()->setHost(servers.logic().address()), 1);
+    }
+    void TearDown() override {
+        for (int i = 0; i < 3; ++i) step();
+        QPKClient::GetInstance()->Disconnect();
+        ReceiveMessagePool::GetInstance()->takeAll();
+        SceneSkipManage::getInstance()->cancelPending();
+        GameTest::TearDown();
+    }
+
+    // Lets the server answer what the last frame sent, and the answers reach the queue, before
+    // the next frame: the frame clock alone decides every time.
+    void settle() {
+        if (QPKClient::GetInstance()->getConnectState() != Connected) return;
+        const long mark = servers.logic().idleMark();
+        servers.logic().waitIdleSince(mark, 2);
+        const size_t sent = servers.logic().scriptedSent();
+        const size_t expected = sent - answered;
+        answered = sent;
+        const auto limit = std::chrono::steady_clock::now() + std::chrono::seconds(2);
+        while (ReceiveMessagePool::GetInstance()->pendingCount() < expected && std::chrono::steady_clock::now() < limit)
+            std::this_thread::yield();
+    }
+    bool walkUntil(const std::function<bool()>& arrived, float seconds) {
+        for (int i = 0; i < static_cast<int>(seconds * 60); ++i) {
+            if (arrived()) return true;
+            step();
+            settle();
+        }
+        return arrived();
+    }
+
+    GameSceneNet* enter() {
+        director()->runWithScene(GameSceneNet::createScene());
+        step();
+        for (engine::Node* child : runningScene()->getChildren())
+            if (auto* t = dynamic_cast<GameSceneNet*>(child)) return t;
+        return nullptr;
+    }
+    size_t sent(int cmd) { return servers.logic().framesWithCmd(cmd).size(); }
+
+    fakes::TableScript script;
+    fakes::FakeSessionServers servers;
+    size_t answered = 0;
+};
+
+TEST_F(OnlineTable, AWholeHandFromTheRoomToTheResult) {
+    GameSceneNet* table = enter();
+    ASSERT_TRUE(table);
+    // Room information, the seats shown, ready, the deal and the own bidding turn.
+    ASSERT_TRUE(walkUntil([&] { return table->getTableState() == LandlordsScene::GAME_ROB_LANDLORD &&
+                                       table->getCurrentSeat() == 1; }, 10));
+    EXPECT_TRUE(table->isUpInfoShown());
+    EXPECT_TRUE(table->isDownInfoShown());
+    EXPECT_EQ(sent(10), 1u);
+    EXPECT_EQ(sent(12), 1u);
+    EXPECT_EQ(table->getOwnHandHeap()->getQuantity(), 17u);
+
+    table->btnNoRob();
+    ASSERT_TRUE(walkUntil([&] { return table->getTableState() == LandlordsScene::GAME_DOUBLE; }, 5))
+        << "state " << table->getTableState() << " server stage " << static_cast<int>(servers.table().stage())
+        << " bids sent " << sent(14);
+    EXPECT_EQ(table->getLandlordSeat(), 2);
+    EXPECT_EQ(table->getHandHeap(LandlordsScene::VIEW_DOWN)->getQuantity(), 20u);
+    table->onBtnNoDouble();
+    ASSERT_TRUE(walkUntil([&] { return table->getTableState() == LandlordsScene::GAME_PLAY_HAND; }, 5));
+
+    // The own seat plays on auto-play to the end of the hand.
+    table->setOwnTrusteeshipState(true);
+    ASSERT_TRUE(walkUntil([&] { return servers.table().stage() == FakeTable::Stage::Ended &&
+                                       table->getTableState() == LandlordsScene::GAME_END; }, 240));
+    EXPECT_EQ(table->hasLandlordWon(), servers.table().winner() == 2);
+    EXPECT_EQ(servers.table().ignoredMoves(), 0);
+
+    // Every request decoded: one bid (declined), one double answer (no), auto-play on, and each
+    // play made of cards the own seat held.
+    std::vector<fakes::ReceivedFrame> frames = servers.logic().frames();
+    int bids = 0, doubles = 0, plays = 0;
+    for (const fakes::ReceivedFrame& frame : frames) {
+        if (frame.cmd == 14) {
+            msg::player::CTSGrapTiChu bid;
+            ASSERT_TRUE(bid.ParseFromString(frame.payload));
+            EXPECT_FALSE(bid.isgrap());
+            ++bids;
+        } else if (frame.cmd == 52) {
+            msg::player::CTSPlayerRedouble answer;
+            ASSERT_TRUE(answer.ParseFromString(frame.payload));
+            EXPECT_FALSE(answer.isredouble());
+            ++doubles;
+        } else if (frame.cmd == 20) {
+            msg::player::CTSPlayerOutCard play;
+            ASSERT_TRUE(play.ParseFromString(frame.payload));
+            LandlordPokerSet set;
+            for (const std::string& text : play.cardsid()) {
+                const poker card = wire::pokerOfCardText(text);
+                EXPECT_NE(card.count, poker::NO_COUNT) << text;
+                set.addPoker(card);
+            }
+            if (play.ispass()) {
+                EXPECT_EQ(play.cardtype(), msg::data::ERROR_CARD);
+                EXPECT_TRUE(set.empty());
+            } else {
+                EXPECT_EQ(play.cardtype(), wire::cardTypeOfHand(set.getType(), set.size()));
+            }
+            ++plays;
+        } else if (frame.cmd == 47) {
+            msg::player::CTSPlayerAuto deposit;
+            ASSERT_TRUE(deposit.ParseFromString(frame.payload));
+            EXPECT_TRUE(deposit.isauto());
+        }
+    }
+    EXPECT_EQ(bids, 1);
+    EXPECT_EQ(doubles, 1);
+    EXPECT_GT(plays, 0);
+}
+
+TEST_F(OnlineTable, ARefusedReadyIsAskedAgainAfterAPause) {
+    script.readyRefusals = 1;
+    servers.table().setScript(script);
+    GameSceneNet* table = enter();
+    ASSERT_TRUE(table);
+    ASSERT_TRUE(walkUntil([&] { return table->getReadyRefusals() == 1; }, 5));
+    EXPECT_EQ(sent(12), 1u);
+    advance(GameSceneNet::readyRetrySeconds * 0.8f);
+    settle();
+    EXPECT_EQ(sent(12), 1u);
+    ASSERT_TRUE(walkUntil([&] { return table->getTableState() != LandlordsScene::GAME_FRONT; }, 5));
+    EXPECT_EQ(sent(12), 2u);
+}
+
+TEST_F(OnlineTable, ImpossibleDealtCountsDropTheConnection) {
+    GameSceneNet* table = enter();
+    ASSERT_TRUE(table);
+    SystemControlData* data = SystemControlData::GetInstance();
+    data->bottomCards = {0, 1, 2};
+    data->seatCards = {std::vector<int>(17, 3), std::vector<int>(16, 4), std::vector<int>(17, 5)};
+    ReceiveMessagePool::GetInstance()->takeAll();
+    table->startDeal();
+    EXPECT_NE(QPKClient::GetInstance()->getConnectState(), Connected);
+    std::vector<std::unique_ptr<Message>> queued = ReceiveMessagePool::GetInstance()->takeAll();
+    ASSERT_FALSE(queued.empty());
+    EXPECT_EQ(queued.back()->cmd, 520);
+    EXPECT_EQ(table->getOwnHandHeap()->getQuantity(), 0u);
+}
+
+TEST_F(OnlineTable, LeavingSendsOneLeaveAndGoesBackToTheHall) {
+    GameSceneNet* table = enter();
+    ASSERT_TRUE(table);
+    table->backToHall();
+    table->backToHall();
+    ASSERT_TRUE(walkUntil([&] { return runningScene() && runningScene()->getName() == HallPlaceholderScene::kName &&
+                                       !director()->isRunningSceneTransition(); }, 5));
+    ASSERT_TRUE(servers.logic().waitForFramesWithCmd(23, 1, 2));
+    settle();
+    EXPECT_EQ(sent(23), 1u);
+}
+
+}  // namespace
