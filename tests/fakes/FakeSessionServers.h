@@ -56,6 +56,11 @@ public:
     explicit FakeSessionServers(double lifetimeSeconds = 120);
     FakeSessionServers(const FakeSessionServers&) = delete;
     FakeSessionServers& operator=(const FakeSessionServers&) = delete;
+    // The servers' threads call into the table and the script: they stop before either goes.
+    ~FakeSessionServers() {
+        logic_.reset();
+        login_.reset();
+    }
 
     FakeGameServer& login() { return *login_; }
     FakeGameServer& logic() { return *logic_; }
