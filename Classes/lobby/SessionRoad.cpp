@@ -1,6 +1,6 @@
 #include "SessionRoad.h"
 
-#include "RoadPlaceholders.h"
+#include "HallScene.h"
 #include "RoleControlData.h"
 #include "SceneDiamondsIn.h"
 #include "SceneFadeOut.h"
@@ -28,7 +28,7 @@ void openRoleCreation(float fadeOutSeconds) {
     openWithDiamonds(SelectHeadPortraitScene::createScene(role->femaleName, role->maleName), fadeOutSeconds);
 }
 
-void openHall(float fadeOutSeconds) { openWithDiamonds(HallPlaceholderScene::createScene(), fadeOutSeconds); }
+void openHall(float fadeOutSeconds) { openWithDiamonds(HallScene::createScene(), fadeOutSeconds); }
 
 bool logicServerOf(const PzLoginIp& handOver, std::string* address) {
     return makeServerAddress(handOver.serverIp, handOver.port, address);
