@@ -525,6 +525,7 @@ void HallScene::showCannotEnterHome(int code) {
     engine::Sprite* plate = engine::Sprite::create("other/notice_logo.png");
     if (!plate) return;
     plate->setPosition(visible.width / 2, visible.height / 2);
+    plate->setName(kToastName);
     addChild(plate, 3000);
     if (code >= 1 && code <= 9) {
         TextMixtureColor* text = TextMixtureColor::create();

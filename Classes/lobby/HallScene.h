@@ -47,6 +47,7 @@ class TextAtlas;
 class HallScene : public SoundManage, public HintLayerOwner {
 public:
     static constexpr const char* kName = "HallScene";  // the name of the hall's scene
+    static constexpr const char* kToastName = "HallScene::toast";
     static constexpr const char* kLayoutFile = "HallUI/HallUI.json";
     static constexpr const char* kMusic = "music/background/MusicEx_Exciting.mp3";
     static constexpr int kRoomCardTag = 9000;
