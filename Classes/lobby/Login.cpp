@@ -82,16 +82,22 @@ void Login::TVLogin() {
 }
 
 void Login::getLineUp_Fc(Message* message, void*) {
+    if (queued_) return;
     PzLoginLineUp queue;
     queue.receiveParse(message);
     if (!queue.ok) {
         showNoticeTip(kNetworkErrorToast);
         return;
     }
+    // The queue screen takes over the login server's connection: a hand-over that arrives
+    // before this screen has gone is the queue screen's alone.
+    queued_ = true;
+    for (const char* key : {kLoginKey, kLogicKey, kWorldTimeKey}) unschedule(key);
     SceneSkipManage::getInstance()->replaceScene(LineUp::createScene());
 }
 
 void Login::getLineEnterHall(Message* message, void*) {
+    if (queued_) return;
     PzLoginIp handOver;
     handOver.receiveParse(message);
     QPKClient::GetInstance()->Disconnect();

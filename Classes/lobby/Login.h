@@ -63,6 +63,7 @@ private:
     int logicTries_ = 0;
     int answerTicks_ = 0;
     bool enterHallSent_ = false;
+    bool queued_ = false;  // the queue screen has taken over
     std::string account_;
     std::string logicAddress_;
     std::string sessionId_;  // a secret: never logged

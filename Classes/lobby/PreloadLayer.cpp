@@ -6,6 +6,8 @@
 #include <chrono>
 #include <thread>
 
+#include "GameAction.h"
+#include "GameCache.h"
 #include "Login.h"
 #include "lobby/AchievementFactory.h"
 #include "base/Log.h"
@@ -152,4 +154,9 @@ void PreloadLayer::update(float) {
     }
 }
 
-void PreloadLayer::_completeTask() { engine::Director::getInstance()->replaceScene(Login::createScene()); }
+void PreloadLayer::_completeTask() {
+    // The table's animation sheets and card sheets, on the main thread before any table opens.
+    GameAction::GetInstance()->init();
+    GameCache::getInstance()->init();
+    engine::Director::getInstance()->replaceScene(Login::createScene());
+}

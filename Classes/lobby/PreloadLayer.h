@@ -1,9 +1,10 @@
 #pragma once
 // The preloading screen: a progress bar that a small fire burns along while the data tables load
 // on the worker thread "Resource Load", one task every 100 ms. The shown progress follows the
-// finished tasks at most 1 % per step, so it never jumps; when it is full the screen hands over to
-// the login without a transition. start() begins the loading once the owner allows it (the update
-// screen, after its panel has gone), and the loading itself waits until the scene has entered.
+// finished tasks at most 1 % per step, so it never jumps; when it is full the screen loads the
+// table's animation and card sheets and hands over to the login without a transition. start()
+// begins the loading once the owner allows it (the update screen, after its panel has gone), and
+// the loading itself waits until the scene has entered.
 //
 // The worker runs only the tasks; it touches no node. The tasks and the count of finished ones
 // are shared with it (the count is atomic: release on increment, acquire on read), so the worker

@@ -73,6 +73,9 @@ protected:
                                                  [](const engine::HostCall&) { backId("SERIAL-7"); });
     }
     void TearDown() override {
+        // A few frames more, so the key handlers of the last screen have joined (a handler holds
+        // its node until then).
+        for (int i = 0; i < 3; ++i) step();
         QPKClient::GetInstance()->Disconnect();
         ReceiveMessagePool::GetInstance()->takeAll();
         SceneSkipManage::getInstance()->cancelPending();
