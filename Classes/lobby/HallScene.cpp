@@ -198,9 +198,6 @@ bool HallScene::init() {
         settings->flush();
     }
     currentHead = markedHead = role->headIcon;
-    // The animations' sheets, once per process (the hall is the first screen that shows them).
-    static const bool sheetsLoaded = (GameAction::GetInstance()->init(), true);
-    (void)sheetsLoaded;
 
     root_ = engine::GUIReader::getInstance()->widgetFromJsonFile(kLayoutFile);
     if (!root_) {
