@@ -253,7 +253,6 @@ void HallScene::showHeadLock(int head) {
     if (data->headLockType[head] == 3)
         if (auto* points = dynamic_cast<engine::TextAtlas*>(widget("Atla_achieve")))
             points->setString(std::to_string(role->canUseAchievement));
-    if (headPanelOpen) updateHead();
 }
 
 void HallScene::hall_close_lockHead(engine::Ref* sender, TouchType type) {

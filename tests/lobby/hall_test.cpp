@@ -40,6 +40,7 @@
 #include "scene/Scene.h"
 #include "scene/Sprite.h"
 #include "ui/Button.h"
+#include "ui/Helper.h"
 #include "ui/ImageView.h"
 
 namespace {
@@ -511,6 +512,91 @@ TEST_F(HallTest, TheSinglePlayerButtonOpensItsTableAndTheTableComesBack) {
     ASSERT_TRUE(walkUntil([&] { return sceneNamed(HallScene::kName); }, 5));
     EXPECT_NE(hall(), nullptr);
     walk(0.1f);
+}
+
+class HallHeadTest : public HallTest {
+protected:
+    HallScene* openPanel() {
+        RoleControlData* role = RoleControlData::GetInstance();
+        role->headIcon = 1;
+        role->headUnlocked.fill(0);
+        HallScene* h = openHall();
+        if (!h) return nullptr;
+        h->hall_head_btn(nullptr, TouchType::ENDED);
+        return h;
+    }
+    // The slot showing head index h on the current page.
+    engine::Widget* slotOf(HallScene* h, int head) const {
+        for (int s = 0; s < HallScene::kHeadsPerPage; ++s)
+            if (h->headSlot(s) && h->headSlot(s)->getTag() == HallScene::kHeadSlotTag + head) return h->headSlot(s);
+        return nullptr;
+    }
+    void pick(HallScene* h, int head) { h->hall_control_head(slotOf(h, head), TouchType::ENDED); }
+};
+
+TEST_F(HallHeadTest, BackLeavesThePortraitAndSendsNothing) {
+    HallScene* h = openPanel();
+    ASSERT_NE(h, nullptr);
+    EXPECT_TRUE(h->widget("Panel_head")->isVisible());
+    EXPECT_FALSE(h->widget("Btn_quick_start")->isVisible());
+    EXPECT_FALSE(h->roomCard(0)->isVisible());
+    walk(0.1f);
+    tapKey(engine::KeyCode::KEY_BACK);
+    walk(0.2f);
+    EXPECT_FALSE(h->widget("Panel_head")->isVisible());
+    EXPECT_TRUE(h->roomCard(0)->isVisible());
+    EXPECT_EQ(RoleControlData::GetInstance()->headIcon, 1);
+    EXPECT_EQ(sent(5), 0u);
+}
+
+TEST_F(HallHeadTest, PickingAnUnlockedPortraitAppliesIt) {
+    HallScene* h = openPanel();
+    ASSERT_NE(h, nullptr);
+    pick(h, 2);
+    walk(0.2f);
+    EXPECT_EQ(sent(5), 1u);
+    EXPECT_EQ(RoleControlData::GetInstance()->headIcon, 2);
+    EXPECT_EQ(h->currentHead, 2);
+    EXPECT_FALSE(h->widget("Panel_head")->isVisible());
+    h->hall_head_btn(nullptr, TouchType::ENDED);
+    EXPECT_TRUE(engine::Helper::seekWidgetByName(slotOf(h, 2), "Image_head_current")->isVisible())
+        << "the current mark moved";
+    EXPECT_FALSE(engine::Helper::seekWidgetByName(slotOf(h, 1), "Image_head_current")->isVisible());
+}
+
+TEST_F(HallHeadTest, ALockedPortraitCostsMoneyOrOpensTheShopOnce) {
+    RoleControlData::GetInstance()->gold = 1000;
+    HallScene* h = openPanel();
+    ASSERT_NE(h, nullptr);
+    EXPECT_TRUE(engine::Helper::seekWidgetByName(slotOf(h, 4), "Image_head_gray")->isVisible());
+    pick(h, 4);
+    pick(h, 4);
+    walk(0.2f);
+    EXPECT_EQ(openedScreens, std::vector<std::string>{"shop"});
+    EXPECT_EQ(sent(145), 0u);
+    RoleControlData::GetInstance()->gold = 60000;
+    h->removeChildByTag(HallScene::kRechargeTag);
+    pick(h, 4);
+    ASSERT_TRUE(walkUntil([&] { return sent(144) == 1; }, 2)) << "the unlock answer announces the portrait";
+    walk(0.1f);
+    EXPECT_EQ(sent(145), 1u);
+    EXPECT_EQ(RoleControlData::GetInstance()->headUnlocked[4], 1);
+    EXPECT_EQ(RoleControlData::GetInstance()->headIcon, 4) << "and the pick is applied";
+    EXPECT_EQ(sent(5), 1u);
+}
+
+TEST_F(HallHeadTest, PagesRunToTheLastHead) {
+    HallScene* h = openPanel();
+    ASSERT_NE(h, nullptr);
+    EXPECT_EQ(labelText("Image_page_2"), "2") << "16 heads, two pages";
+    h->hallnextPage(nullptr, TouchType::ENDED);
+    EXPECT_EQ(labelText("Image_page_1"), "2");
+    EXPECT_NE(slotOf(h, 15), nullptr);
+    h->hallnextPage(nullptr, TouchType::ENDED);
+    EXPECT_EQ(h->headPage, 2) << "no empty page after the last";
+    h->hallbackPage(nullptr, TouchType::ENDED);
+    h->hallbackPage(nullptr, TouchType::ENDED);
+    EXPECT_EQ(h->headPage, 1);
 }
 
 }  // namespace
