@@ -72,7 +72,9 @@ constexpr int kToastReconnectFailed = 3;
 constexpr int kToastUnlockRefused = 4;
 constexpr int kToastActivityRefused = 5;
 constexpr int kToastCannotJoinActivity = 6;
+constexpr int kToastLotteryRefused = 7;
 constexpr int kToastRejoinRefused = 8;
+constexpr int kLotteryTag = 15;
 constexpr int kToastGameNotRestored = 9;
 constexpr int kTipNetworkError = 13;
 constexpr int kTipRecharge = 15;
@@ -121,6 +123,8 @@ HallScene::HallScene() : animations_(&focus) {
     routes->RegistCallback(162, this, &HallScene::hall_isCanEnterActivity_Fc);
     routes->RegistCallback(164, this, &HallScene::hall_activeMessage_Fc);
     routes->RegistCallback(146, this, &HallScene::hall_unlockHead_Fc);
+    routes->RegistCallback(196, this, &HallScene::hall_LettorEnter_Fc);
+    routes->RegistCallback(257, this, &HallScene::hall_gmMessage_Fc);
     routes->RegistCallback(33, this, &HallScene::hall_checkCanReconnetEnter_Fc);
     routes->RegistCallback(42, this, &HallScene::hall_updateOnlinePerson_Fc);
     routes->RegistCallback(40967, this, &HallScene::getLineEnterHall);
@@ -934,6 +938,22 @@ void HallScene::hall_checkCanReconnetEnter_Fc(Message* message, void*) {
     PzCheckOnline answer;
     answer.receiveParse(message);
     if (!answer.iSucceed) showCannotEnterHome(kToastRejoinRefused);
+}
+
+void HallScene::hall_LettorEnter_Fc(Message* message, void*) {
+    PzLotterEnter answer;
+    answer.receiveParse(message);
+    if (!answer.ok) {
+        showCannotEnterHome(kToastLotteryRefused);
+        return;
+    }
+    // The wheel reads its free draws, price and waiting time from RoleControlData.
+    if (popupTagFree(kLotteryTag))
+        addPopup(HallScreens::open(HallScreens::get().lottery, this, "the lottery"), 20, kLotteryTag);
+}
+
+void HallScene::hall_gmMessage_Fc(Message*, void*) {
+    // The GM panel's command is answered with nothing the hall shows.
 }
 
 // ---------------------------------------------------------------------------------------------

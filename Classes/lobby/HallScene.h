@@ -110,6 +110,8 @@ public:
     void hall_isCanEnterActivity_Fc(Message* message, void* screen);    // 162
     void hall_activeMessage_Fc(Message* message, void* screen);         // 164
     void hall_unlockHead_Fc(Message* message, void* screen);            // 146
+    void hall_LettorEnter_Fc(Message* message, void* screen);           // 196
+    void hall_gmMessage_Fc(Message* message, void* screen);             // 257
     void hall_checkCanReconnetEnter_Fc(Message* message, void* screen); // 33
     void hall_updateOnlinePerson_Fc(Message* message, void* screen);    // 42
     void getLineEnterHall(Message* message, void* screen);              // 40967

@@ -3,6 +3,7 @@
 #include "activity/ActivityCommand.pb.h"
 #include "common/CommonData.pb.h"
 #include "head/HeadCommand.pb.h"
+#include "lottery/LotteryCommand.pb.h"
 #include "message/MessageCommand.pb.h"
 #include "player/PlayerCommand.pb.h"
 
@@ -65,6 +66,11 @@ FakeHallServer::FakeHallServer(FakeGameServer& logic) : logic_(logic) {
         answer.set_index(asked.index());
         answer.set_issucceed(script().acceptUnlock);
         return one(frameOf(146, answer));
+    });
+    logic_.onRequest(195, [this](const ReceivedFrame&) {
+        msg::world::STCLotteryEnter answer;
+        answer.set_issucceed(script().acceptLottery);
+        return one(frameOf(196, answer));
     });
     logic_.onRequest(38, [](const ReceivedFrame&) {
         msg::player::STCReconnection answer;

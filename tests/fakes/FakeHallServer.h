@@ -5,7 +5,7 @@
 //   may I enter (26) -> 27 (allowed, or a running game);  relief money (36) -> 37 (granted or not);
 //   players per room (41) -> 42 with the script's counts;  recharge report (51) -> 51 (each
 //   report confirmed, or none answered);  enter activity (161) -> 162;
-//   unlock portrait (145) -> 146;  session resume (38) -> 39 (resumed);  may rejoin (32) -> 33;  sign-in (266): recorded, no answer.
+//   unlock portrait (145) -> 146;  session resume (38) -> 39 (resumed);  open lottery (195) -> 196;  may rejoin (32) -> 33;  sign-in (266): recorded, no answer.
 //   Pushes: a scrolling notice (96), a money change (7).
 //
 // Installing the script replaces the logic server's answers to these codes only, so the session
@@ -34,6 +34,7 @@ struct HallScript {
     bool acceptActivity = true;
     bool acceptUnlock = true;
     bool acceptRejoin = true;
+    bool acceptLottery = true;
 };
 
 class FakeHallServer {

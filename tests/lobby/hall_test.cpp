@@ -31,6 +31,7 @@
 #include "net/ReceiveMessagePool.h"
 #include "net/Wait.h"
 #include "parseJsonData.h"
+#include "activity/ActivityCommand.pb.h"
 #include "player/PlayerCommand.pb.h"
 #include "platform/FileUtils.h"
 #include "platform/UserDefault.h"
@@ -512,6 +513,37 @@ TEST_F(HallTest, TheSinglePlayerButtonOpensItsTableAndTheTableComesBack) {
     ASSERT_TRUE(walkUntil([&] { return sceneNamed(HallScene::kName); }, 5));
     EXPECT_NE(hall(), nullptr);
     walk(0.1f);
+}
+
+TEST_F(HallTest, BackFromAnActivityTableReentersItOnce) {
+    RoleControlData::GetInstance()->lastActivityRoom = 5;
+    engine::UserDefault::getInstance()->setIntegerForKey("NoticeCode", 0);
+    HallScene* h = openHall();
+    ASSERT_NE(h, nullptr);
+    EXPECT_TRUE(h->activityReturnPending);
+    EXPECT_TRUE(HintOrder::GetInstance()->queued().empty()) << "the notice board waits";
+    walk(1.9f);
+    EXPECT_EQ(sent(161), 0u);
+    walk(2.0f);
+    const auto entries = servers_.logic().framesWithCmd(161);
+    ASSERT_EQ(entries.size(), 1u);
+    msg::world::CTSEnterActivity asked;
+    ASSERT_TRUE(asked.ParseFromString(entries[0].payload));
+    EXPECT_EQ(asked.index(), 5);
+    EXPECT_FALSE(waiting()) << "no overlay on the way back";
+}
+
+TEST_F(HallTest, TheLotteryOpensOrShowsItsToast) {
+    for (const bool accept : {false, true}) {
+        hallServer_.change([accept](fakes::HallScript& s) { s.acceptLottery = accept; });
+        HallScreens::get().lottery = [this](HallScene*) { return opened("lottery"); };
+        HallScene* h = openHall();
+        ASSERT_NE(h, nullptr);
+        QPKClient::GetInstance()->Client_CallMethod_SendCanEnterLottery();
+        walk(0.3f);
+        EXPECT_EQ(openedScreens.size(), accept ? 1u : 0u);
+        EXPECT_EQ(toastText(h), accept ? "" : ChineseWord("bunengchoujiang"));
+    }
 }
 
 class HallHeadTest : public HallTest {
