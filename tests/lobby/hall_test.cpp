@@ -401,6 +401,7 @@ TEST_F(HallTest, TheSignInBoardStampsEachDay) {
         SignIn* board = SignIn::create();
         ASSERT_NE(board, nullptr);
         runningScene()->addChild(board);
+        step();  // its key handler joins (and lets the board go) once it runs
         board->setYetSignIn(days);
         for (int day = 1; day <= SignIn::kDays; ++day) {
             engine::Widget* item = board->dayItem(day);
