@@ -10,8 +10,6 @@
 #include "NoticeTip.h"
 #include "RechargeFileCache.h"
 #include "RoleControlData.h"
-#include "SceneDiamondsIn.h"
-#include "SceneFadeOut.h"
 #include "SceneSkipManage.h"
 #include "SystemControlData.h"
 #include "TextMixtureColor.h"
@@ -41,7 +39,6 @@
 #include "parseJsonData.h"
 #include "platform/UserDefault.h"
 #include "qpkConfiguration.h"
-#include "qxTransitionScene.h"
 #include "scene/Director.h"
 #include "scene/Label.h"
 #include "scene/Scene.h"
@@ -88,6 +85,15 @@ const engine::Color3B kTaskColour(233, 147, 0);
 bool released(TouchType type) { return type == TouchType::ENDED; }
 
 std::string onlineText(int count) { return std::to_string(count) + CodeTrans::gbk2utf8(HallScene::kOnlineSuffixGbk); }
+
+void addFocusMark(engine::Button* button, const char* picture) {
+    engine::Sprite* mark = engine::Sprite::create(picture);
+    if (!mark) return;
+    mark->setName(kHighlightName);
+    mark->setAnchorPoint(engine::Vec2(0, 0.5f));
+    mark->setPosition(button->getContentSize().width, button->getContentSize().height / 2);
+    button->addChild(mark);
+}
 
 // A decoration: the named animation playing its first movement at a point of the widget.
 void decorate(engine::Widget* on, const char* name, float x, float y) {
@@ -240,14 +246,10 @@ bool HallScene::init() {
 
     if (const int unlocked = role->showHeadLock()) showHeadLock(unlocked);
 
+    // The two buttons beside the portrait show a mark on their right while focused.
     if (engine::Button* changeHead = button("Btn_change_head")) {
         focus.addGotFocus(changeHead, [changeHead] {
-            engine::Sprite* mark = engine::Sprite::create("other/changehead2.png");
-            if (!mark) return;
-            mark->setName(kHighlightName);
-            mark->setAnchorPoint(engine::Vec2(0, 0.5f));
-            mark->setPosition(changeHead->getContentSize().width, changeHead->getContentSize().height / 2);
-            changeHead->addChild(mark);
+            addFocusMark(changeHead, "other/changehead2.png");
             changeHead->loadTexturePressed("HallUI/qpk_Resources/changehead2.png");
         });
         focus.addLostFocus(changeHead, [changeHead] {
@@ -256,14 +258,7 @@ bool HallScene::init() {
         });
     }
     if (engine::Button* search = button("Btn_seach")) {
-        focus.addGotFocus(search, [search] {
-            engine::Sprite* mark = engine::Sprite::create("other/search2.png");
-            if (!mark) return;
-            mark->setName(kHighlightName);
-            mark->setAnchorPoint(engine::Vec2(0, 0.5f));
-            mark->setPosition(search->getContentSize().width, search->getContentSize().height / 2);
-            search->addChild(mark);
-        });
+        focus.addGotFocus(search, [search] { addFocusMark(search, "other/search2.png"); });
         focus.addLostFocus(search, [search] { search->removeChildByName(kHighlightName); });
     }
     if (engine::Button* quit = button("Btn_exit")) focus.bindButtonAndReturn(quit);
@@ -889,10 +884,7 @@ void HallScene::is_creatHome_Fc(Message* message, void*) {
 void HallScene::openTable() {
     if (Widget* quick = widget("Btn_quick_start")) quick->setTouchEnabled(false);
     engine::Scene* table = HallScreens::open(HallScreens::get().onlineTable, "the online table");
-    if (!table) return;
-    const qpkConfiguration* c = qpkConfiguration::getInstance();
-    SceneSkipManage::getInstance()->replaceScene(qxTransitionScene::create(
-        SceneFadeOut::create(c->outTime), SceneDiamondsIn::create(c->inTime, c->gridWidth, c->gridHeight), table));
+    if (table) SessionRoad::openWithDiamonds(table, qpkConfiguration::getInstance()->outTime);
 }
 
 void HallScene::hall_DanJi(engine::Ref*, TouchType type) {
@@ -906,9 +898,7 @@ void HallScene::hall_DanJi(engine::Ref*, TouchType type) {
     role->lastActivityRoom = 0;
     role->activityIndex = 0;
     role->roomIndex = -1;
-    const qpkConfiguration* c = qpkConfiguration::getInstance();
-    SceneSkipManage::getInstance()->replaceScene(qxTransitionScene::create(
-        SceneFadeOut::create(c->outTime), SceneDiamondsIn::create(c->inTime, c->gridWidth, c->gridHeight), table));
+    SessionRoad::openWithDiamonds(table, qpkConfiguration::getInstance()->outTime);
 }
 
 void HallScene::hall_sendMoney_Fc(Message* message, void*) {

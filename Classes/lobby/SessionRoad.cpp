@@ -13,15 +13,11 @@
 
 namespace SessionRoad {
 
-namespace {
-
 void openWithDiamonds(engine::Scene* next, float fadeOutSeconds) {
     const qpkConfiguration* c = qpkConfiguration::getInstance();
     SceneSkipManage::getInstance()->replaceScene(qxTransitionScene::create(
         SceneFadeOut::create(fadeOutSeconds), SceneDiamondsIn::create(c->inTime, c->gridWidth, c->gridHeight), next));
 }
-
-}  // namespace
 
 void openRoleCreation(float fadeOutSeconds) {
     RoleControlData* role = RoleControlData::GetInstance();

@@ -160,6 +160,11 @@ protected:
     bool sceneNamed(const char* name) const {
         return runningScene() && runningScene()->getName() == name && !director()->isRunningSceneTransition();
     }
+    static int hintCount(HallScene* h) {
+        int hints = 0;
+        for (engine::Node* child : h->getChildren()) hints += dynamic_cast<HintLayer*>(child) != nullptr;
+        return hints;
+    }
     // The text of the hall's newest toast; empty when none shows.
     static std::string toastText(HallScene* h) {
         std::string text;
@@ -323,9 +328,7 @@ TEST_F(HallTest, ARunningGameShowsTheContinueHintOnce) {
     EXPECT_TRUE(SystemControlData::GetInstance()->reconnectPending);
     EXPECT_FALSE(waiting());
     EXPECT_EQ(sent(8), 0u);
-    int hints = 0;
-    for (engine::Node* child : h->getChildren()) hints += dynamic_cast<HintLayer*>(child) != nullptr;
-    EXPECT_EQ(hints, 1);
+    EXPECT_EQ(hintCount(h), 1);
 }
 
 TEST_F(HallTest, ActivityCardsSitByTheirCount) {
@@ -462,9 +465,7 @@ TEST_F(HallTest, TheReconnectionLoopGivesUpAfterFiveTries) {
     servers_.logic().closeConnection();
     ASSERT_TRUE(walkUntil([&] { return h->getChildByTag(HallScene::kOfflineHintTag) != nullptr; }, 3));
     walk(0.5f);
-    int hints = 0;
-    for (engine::Node* child : h->getChildren()) hints += dynamic_cast<HintLayer*>(child) != nullptr;
-    EXPECT_EQ(hints, 1) << "a second loss notice adds nothing";
+    EXPECT_EQ(hintCount(h), 1) << "a second loss notice adds nothing";
     parseJsonData::GetInstance()->serverAddress = "127.0.0.1:1";  // no login server there
     h->loadingOnline();
     EXPECT_NE(h->reconnectOverlay, nullptr);
