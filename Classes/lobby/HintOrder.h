@@ -12,6 +12,8 @@
 
 #include <deque>
 
+class HallScene;
+
 class HintOrder {
 public:
     static constexpr int PRIOR_SIGN_IN = 101;
@@ -35,9 +37,22 @@ public:
     // The queued codes from the front (newest) to the back (shown next).
     const std::deque<int>& queued() const { return codes_; }
 
+    // The hall the pop-ups are added to (set by the hall when it starts, cleared when it goes).
+    void setShowLayer(HallScene* hall) { hall_ = hall; }
+    HallScene* showLayer() const { return hall_; }
+    // Sets the hall and shows the code at the back (checkNullPrior).
+    void addShowLayerPrior(HallScene* hall);
+    // Shows the pop-up of the code at the back, at z 5000 on the hall. The code stays queued while
+    // its pop-up is open; the pop-up drops it when it closes (popPrior, then checkNullPrior). A
+    // code that has nothing to show (an activity result no longer pending, a screen that cannot be
+    // made) is dropped with a log line and the next one is tried, so nothing blocks the queue.
+    // With the queue empty the hall's pop-up sequence ends (HallScene::popupsFinished).
+    void checkNullPrior();
+
 protected:
     HintOrder() = default;  // tests derive to get a fresh queue
 
 private:
     std::deque<int> codes_;
+    HallScene* hall_ = nullptr;
 };

@@ -21,8 +21,6 @@ engine::Scene* titledScene(const char* name, const std::string& title) {
 
 }  // namespace
 
-engine::Scene* HallPlaceholderScene::createScene() { return titledScene(kName, "The hall (placeholder)"); }
-
 engine::Scene* TablePlaceholderScene::createScene() {
     return titledScene(kName, "The online table, room 0 (placeholder)");
 }

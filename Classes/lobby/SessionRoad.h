@@ -19,6 +19,8 @@ namespace SessionRoad {
 void openRoleCreation(float fadeOutSeconds);
 // The hall, the same way.
 void openHall(float fadeOutSeconds);
+// Any scene the same way (the hall's way to the tables).
+void openWithDiamonds(engine::Scene* next, float fadeOutSeconds);
 
 // The logic server's address of a decoded hand-over, "a.b.c.d:port"; false when the hand-over
 // named no usable address (the parser refused it).

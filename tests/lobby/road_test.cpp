@@ -10,6 +10,7 @@
 #include "FakeDownloadServer.h"
 #include "FakeSessionServers.h"
 #include "GameTest.h"
+#include "HallScene.h"
 #include "LineUp.h"
 #include "LoadingScene.h"
 #include "PreloadLayer.h"
@@ -116,7 +117,7 @@ protected:
     bool sceneNamed(const char* name) const {
         return runningScene() && runningScene()->getName() == name && !director()->isRunningSceneTransition();
     }
-    bool atHall() const { return sceneNamed(HallPlaceholderScene::kName); }
+    bool atHall() const { return sceneNamed(HallScene::kName); }
     bool atTable() const { return sceneNamed(TablePlaceholderScene::kName); }
     bool outOfService() const {
         if (!runningScene() || director()->isRunningSceneTransition()) return false;

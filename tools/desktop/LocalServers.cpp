@@ -3,6 +3,7 @@
 #include <cstdio>
 
 #include "FakeDownloadServer.h"
+#include "FakeHallServer.h"
 #include "FakeSessionServers.h"
 #include "ServerAddress.h"
 
@@ -26,6 +27,7 @@ LocalServers::~LocalServers() = default;
 void LocalServers::start() {
     download_ = std::make_unique<fakes::FakeDownloadServer>();
     session_ = std::make_unique<fakes::FakeSessionServers>(kLifetimeSeconds);
+    hall_ = std::make_unique<fakes::FakeHallServer>(session_->logic());
     using fakes::FakeDownloadServer;
     download_->serve(FakeDownloadServer::pathOf("ipPort_info.json"), session_->ipPortFile(), "application/json");
     download_->serve(FakeDownloadServer::pathOf("notice_info.json"), kNotices, "application/json");

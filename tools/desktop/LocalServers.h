@@ -12,6 +12,7 @@
 namespace fakes {
 class FakeDownloadServer;
 class FakeSessionServers;
+class FakeHallServer;
 }  // namespace fakes
 
 namespace engine {
@@ -30,6 +31,7 @@ public:
 private:
     std::unique_ptr<fakes::FakeDownloadServer> download_;
     std::unique_ptr<fakes::FakeSessionServers> session_;
+    std::unique_ptr<fakes::FakeHallServer> hall_;  // the logic server's answers in the hall
 };
 
 }  // namespace desktop

@@ -1,0 +1,26 @@
+#include "HallScreens.h"
+
+#include "RoadPlaceholders.h"
+#include "base/Log.h"
+
+HallScreens& HallScreens::get() {
+    // Until the online table exists the road ends in its stand-in.
+    static HallScreens screens = [] {
+        HallScreens made;
+        made.onlineTable = [] { return TablePlaceholderScene::createScene(); };
+        return made;
+    }();
+    return screens;
+}
+
+engine::Node* HallScreens::open(const Popup& opener, HallScene* hall, const char* screen) {
+    engine::Node* node = opener ? opener(hall) : nullptr;
+    if (!node) ENGINE_LOGI("HallScreens: %s cannot be opened", screen);
+    return node;
+}
+
+engine::Scene* HallScreens::open(const Table& opener, const char* screen) {
+    engine::Scene* scene = opener ? opener() : nullptr;
+    if (!scene) ENGINE_LOGI("HallScreens: %s cannot be opened", screen);
+    return scene;
+}
