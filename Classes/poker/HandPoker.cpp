@@ -207,31 +207,33 @@ class CardStates {
 };
 
 // Straights, pair runs and aircraft: for each start count above the key (up to
-// `lastStartRank`), the run of `length` cards with `perCount` cards of each count, 3 .. A, made of
+// `lastStartRank`), the run of `length` cards with `kPerCount` cards of each count, 3 .. A, made of
 // the lowest colours. A card of no count stands between the king and the ace and ends a run there.
-void findRuns(const HandCounts& hand, size_t length, poker::COUNT key, uint32_t perCount, int lastStartRank,
-              PokerList& out) {
+template <uint32_t kPerCount>
+void findRuns(const HandCounts& hand, size_t length, poker::COUNT key, int lastStartRank, PokerList& out) {
   out.clear();
   // Every key getter answers NO_COUNT (rank 20, above every start) for a length its type cannot have.
-  if (length == 0 || length % perCount != 0) return;
-  const size_t counts = length / perCount;
+  if (length == 0 || length % kPerCount != 0) return;
+  const size_t counts = length / kPerCount;
   if (counts > qpk::detail::kRunSlots) return;
   const int keyRank = countRank(key);
-  const bool kingToAce = hand.held(poker::NO_COUNT) == 0;
-  // Bit s: slot s holds `perCount` cards; a start without them makes no run.
-  const uint32_t enough = hand.heldBySlot().atLeast(perCount) & ((1u << qpk::detail::kRunSlots) - 1);
-  const uint32_t run = (1u << counts) - 1;
-  for (uint32_t starts = enough; starts != 0; starts &= starts - 1) {
+  // Bit s: slot s holds `kPerCount` cards; a start without them makes no run. Only a run of one
+  // count may stand at the ace when the king and the ace are not linked.
+  uint32_t enough = hand.heldBySlot().atLeast(kPerCount) & ((1u << qpk::detail::kRunSlots) - 1);
+  if (hand.held(poker::NO_COUNT) != 0 && counts > 1) enough &= ~(1u << (qpk::detail::kKingSlot + 1));
+  // Bit s: every slot of the run from s holds enough; bits past the ace are clear, so no run
+  // found here passes it.
+  uint32_t starts = enough;
+  for (size_t i = 1; i < counts && starts != 0; ++i) starts &= enough >> i;
+  for (; starts != 0; starts &= starts - 1) {
     const size_t s = qpk::detail::lowestSlot(starts);
     const int rank = countRank(kRankOrder[s]);
     if (rank <= keyRank) continue;
-    if (rank > lastStartRank || s + counts > qpk::detail::kRunSlots) break;
-    if ((enough >> s & run) != run) continue;
-    if (!kingToAce && s <= qpk::detail::kKingSlot && s + counts > qpk::detail::kKingSlot + 1) continue;
+    if (rank > lastStartRank) break;
     poker* cards = PokerSetWriter::extend(PokerSetWriter::open(out), length);
     for (size_t i = s; i < s + counts; ++i) {
       const poker* first = &hand.card(kRankOrder[i], 0);
-      for (uint32_t k = 0; k < perCount; ++k) *cards++ = first[k];
+      for (uint32_t k = 0; k < kPerCount; ++k) *cards++ = first[k];
     }
   }
 }
@@ -466,13 +468,13 @@ void listSameType(const HandCounts& hand, const LandlordPokerSet* table, TYPE ty
       listPairs(hand, CountSplit(hand), table, out);
       break;
     case LandlordPokerSet::CONTINUOUS_SINGLE:
-      findRuns(hand, table->size(), table->getContinuousSingleCount(), 1, 10, out);
+      findRuns<1>(hand, table->size(), table->getContinuousSingleCount(), 10, out);
       break;
     case LandlordPokerSet::CONTINUOUS_PAIR:
-      findRuns(hand, table->size(), table->getContinuousPairCount(), 2, 12, out);
+      findRuns<2>(hand, table->size(), table->getContinuousPairCount(), 12, out);
       break;
     case LandlordPokerSet::AIRCRAFT:
-      findRuns(hand, table->size(), table->getAircraftCount(), 3, 13, out);
+      findRuns<3>(hand, table->size(), table->getAircraftCount(), 13, out);
       break;
     case LandlordPokerSet::THREE:
       findThrees(hand, table->getThreeCount(), out);
@@ -572,15 +574,15 @@ void HandPoker::findGreaterThanPair(const LandlordPokerSet* table, PokerList& ou
 }
 
 void HandPoker::findGreaterThanContinuousSingle(const LandlordPokerSet* table, PokerList& out) const {
-  findRuns(HandCounts(*this), table->size(), table->getContinuousSingleCount(), 1, 10, out);
+  findRuns<1>(HandCounts(*this), table->size(), table->getContinuousSingleCount(), 10, out);
 }
 
 void HandPoker::findGreaterThanContinuousPair(const LandlordPokerSet* table, PokerList& out) const {
-  findRuns(HandCounts(*this), table->size(), table->getContinuousPairCount(), 2, 12, out);
+  findRuns<2>(HandCounts(*this), table->size(), table->getContinuousPairCount(), 12, out);
 }
 
 void HandPoker::findGreaterThanAircraft(const LandlordPokerSet* table, PokerList& out) const {
-  findRuns(HandCounts(*this), table->size(), table->getAircraftCount(), 3, 13, out);
+  findRuns<3>(HandCounts(*this), table->size(), table->getAircraftCount(), 13, out);
 }
 
 void HandPoker::findGreaterThanThree(const LandlordPokerSet* table, PokerList& out) const {
