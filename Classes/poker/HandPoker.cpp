@@ -238,21 +238,27 @@ void findRuns(const HandCounts& hand, size_t length, poker::COUNT key, int lastS
   }
 }
 
+// Calls fn(count) for each count held exactly three times that ranks above `keyRank`, in rank
+// order.
+template <class Fn>
+void forEachTriple(const HandCounts& hand, int keyRank, Fn fn) {
+  for (uint32_t p = hand.heldByRank().exactly(3); p != 0; p &= p - 1) {
+    const poker::COUNT c = kCountsByRank[qpk::detail::lowestSlot(p)];
+    if (countRank(c) > keyRank) fn(c);
+  }
+}
+
 // Each count held exactly three times above the key.
 void findThrees(const HandCounts& hand, poker::COUNT key, PokerList& out) {
   out.clear();
   const int keyRank = countRank(key);
-  for (const poker::COUNT c : kCountsByRank) {
-    if (hand.held(c) == 3 && countRank(c) > keyRank) appendOfCount(PokerSetWriter::open(out), hand, c, 3);
-  }
+  forEachTriple(hand, keyRank, [&](poker::COUNT c) { appendOfCount(PokerSetWriter::open(out), hand, c, 3); });
 }
 
 // Each count held exactly three times above the key, with each of its wing candidates.
 void findThreesWithWing(const HandCounts& hand, poker::COUNT key, bool pairWing, PokerList& out) {
   out.clear();
-  const int keyRank = countRank(key);
-  for (const poker::COUNT t : kCountsByRank) {
-    if (hand.held(t) != 3 || countRank(t) <= keyRank) continue;
+  forEachTriple(hand, countRank(key), [&](poker::COUNT t) {
     // Cards of one count are adjacent, so the wing goes wholly before or after the triple.
     const poker* triple = &hand.card(t, 0);
     auto propose = [&](uint32_t wing, uint32_t wingCards) {
@@ -273,7 +279,7 @@ void findThreesWithWing(const HandCounts& hand, poker::COUNT key, bool pairWing,
     } else {
       forEachSingleWing(free, [&](uint32_t wing) { propose(wing, 1); });
     }
-  }
+  });
 }
 
 // Whether the aircraft walk from the card at `pos` can find `triples` triples: three cards left
