@@ -1,5 +1,6 @@
 #include "HandPoker.h"
 
+#include <array>
 #include <cstdint>
 #include <utility>
 
@@ -386,14 +387,42 @@ void appendBombs(const HandCounts& hand, int keyRank, bool everyWindow, bool roc
   }
 }
 
-// Bit c set: count value c ranks above `keyRank`.
-uint32_t countsAbove(int keyRank) {
-  uint32_t counts = 0;
-  for (int p = qpk::detail::kCountValues - 1; p >= 0 && countRank(kCountsByRank[p]) > keyRank; --p) {
-    counts |= 1u << kCountsByRank[p];
-  }
-  return counts;
+// Bit c set: count value c stands at rank position p or above.
+constexpr uint32_t countsFrom(int p) { return p >= qpk::detail::kCountValues ? 0 : (1u << kCountsByRank[p]) | countsFrom(p + 1); }
+template <size_t... p>
+constexpr std::array<uint32_t, sizeof...(p)> countsFromEach(std::index_sequence<p...>) {
+  return {countsFrom(static_cast<int>(p))...};
 }
+constexpr auto kCountsFrom = countsFromEach(std::make_index_sequence<qpk::detail::kCountValues + 1>());
+
+// Bit c set: count value c ranks above `keyRank`. The ranks by position are 3 .. 13, 20, 21, 22,
+// 54, 55: the first position above a rank follows from its range.
+constexpr uint32_t countsAbove(int keyRank) {
+  int p = 0;
+  if (keyRank < 3) {
+  } else if (keyRank <= 13) {
+    p = keyRank - 2;
+  } else if (keyRank < 20) {
+    p = 11;
+  } else if (keyRank <= 22) {
+    p = keyRank - 8;
+  } else {
+    p = keyRank < 54 ? 14 : (keyRank == 54 ? 15 : 16);
+  }
+  return kCountsFrom[p];
+}
+
+constexpr bool countsAboveHoldsForEveryRank() {
+  for (int rank = 0; rank <= 60; ++rank) {
+    uint32_t above = 0;
+    for (const poker::COUNT c : kCountsByRank) {
+      if (countRank(c) > rank) above |= 1u << c;
+    }
+    if (countsAbove(rank) != above) return false;
+  }
+  return true;
+}
+static_assert(countsAboveHoldsForEveryRank(), "countsAbove follows the rank of every position");
 
 // Single cards above the key, by group of the split: singles, then the lowest card of each pair
 // and triple, then every card of the straights, pair runs and aircraft; each count once.
