@@ -14,7 +14,7 @@ HandCounts::HandCounts(const OrderedPokerSet& hand) : cards_(hand.begin()), size
   }
   cards_ = kept_.data();
   size_ = kept_.size();
-  large_.clear();
+  large_ = nullptr;
   countCards();
 }
 
@@ -68,8 +68,9 @@ bool HandCounts::countCards() {
 }
 
 bool HandCounts::countLargeHand() {
-  large_.assign(2 * kCountValues, 0);
-  uint32_t* held = large_.data();
+  largeTables_.assign(2 * kCountValues, 0);
+  uint32_t* held = largeTables_.data();
+  large_ = held;
   uint32_t* first = held + kCountValues;
   for (uint32_t i = 0; i < size_; ++i) {
     const uint32_t c = static_cast<uint32_t>(cards_[i].count);

@@ -128,10 +128,10 @@ class HandCounts {
   const poker* cards() const { return cards_; }
   size_t size() const { return size_; }
   // REQUIRES: 0 <= count < kCountValues (for all three).
-  uint32_t held(int count) const { return large_.empty() ? heldAt_[kRankPosition[count]] : large_[count]; }
+  uint32_t held(int count) const { return large_ == nullptr ? heldAt_[kRankPosition[count]] : large_[count]; }
   // The position of the k-th card (from 0) of `count`; REQUIRES: k < held(count).
   uint32_t at(int count, uint32_t k) const {
-    return (large_.empty() ? firstAt_[kRankPosition[count]] : large_[kCountValues + count]) + k;
+    return (large_ == nullptr ? firstAt_[kRankPosition[count]] : large_[kCountValues + count]) + k;
   }
   const poker& card(int count, uint32_t k) const { return cards_[at(count, k)]; }
   // How many cards each count holds, by rank position (at most 127 shown).
@@ -150,7 +150,8 @@ class HandCounts {
   // its first, which stay below 128.
   uint8_t heldAt_[kCountValues];
   uint8_t firstAt_[kCountValues];
-  std::vector<uint32_t> large_;  // larger hands, by count value: held, then first
+  std::vector<uint32_t> largeTables_;  // larger hands, by count value: held, then first
+  const uint32_t* large_ = nullptr;    // largeTables_ in use
   ByteLanes heldByRank_;
   std::vector<poker> kept_;  // the cards of a corrupt hand that have a count value
 };
