@@ -14,6 +14,7 @@ HandCounts::HandCounts(const OrderedPokerSet& hand) : cards_(hand.begin()), size
   }
   cards_ = kept_.data();
   size_ = kept_.size();
+  large_ = nullptr;
   countCards();
 }
 
@@ -31,6 +32,19 @@ constexpr std::array<uint64_t, kCountValues> laneOnes(std::index_sequence<c...>)
 constexpr auto kLowLaneOne = laneOnes<0>(std::make_index_sequence<kCountValues>());
 constexpr auto kHighLaneOne = laneOnes<1>(std::make_index_sequence<kCountValues>());
 
+// Byte p of the lanes to out[p]: two stores where the byte order allows.
+void storeLanes(uint8_t* out, uint64_t low, uint64_t high) {
+#if defined(__BYTE_ORDER__) && __BYTE_ORDER__ == __ORDER_LITTLE_ENDIAN__
+  std::memcpy(out, &low, sizeof low);
+  std::memcpy(out + sizeof low, &high, sizeof high);
+#else
+  for (int b = 0; b < 8; ++b) {
+    out[b] = static_cast<uint8_t>(low >> (8 * b));
+    out[8 + b] = static_cast<uint8_t>(high >> (8 * b));
+  }
+#endif
+}
+
 }  // namespace
 
 bool HandCounts::countCards() {
@@ -45,32 +59,31 @@ bool HandCounts::countCards() {
     high += kHighLaneOne[c];
   }
   heldByRank_ = ByteLanes(low, high);
-  readLanes(low, high, std::make_index_sequence<kCountValues>());
+  // The first position of each lane is the sum of the lanes below: shifted up one lane, the
+  // multiply sums every lane into those above it, with no carry as the sums stay below 128.
+  constexpr uint64_t kOnes = 0x0101010101010101u;
+  storeLanes(heldAt_, low, high);
+  storeLanes(firstAt_, (low << 8) * kOnes, (high << 8) * kOnes + ((low * kOnes) >> 56) * kOnes);
   return true;
 }
 
-template <size_t... p>
-void HandCounts::readLanes(uint64_t low, uint64_t high, std::index_sequence<p...>) {
-  ((held_[kCountsByRank[p]] = static_cast<uint32_t>(((p < 8 ? low : high) >> (8 * (p & 7))) & 0xFF)), ...);
-  // The cards of each count follow those of every lower-ranking one.
-  uint32_t first = 0;
-  ((first_[kCountsByRank[p]] = first, first += held_[kCountsByRank[p]]), ...);
-}
-
 bool HandCounts::countLargeHand() {
-  std::memset(held_, 0, sizeof held_);
+  largeTables_.assign(2 * kCountValues, 0);
+  uint32_t* held = largeTables_.data();
+  large_ = held;
+  uint32_t* first = held + kCountValues;
   for (uint32_t i = 0; i < size_; ++i) {
     const uint32_t c = static_cast<uint32_t>(cards_[i].count);
     if (c >= kCountValues) return false;
-    ++held_[c];
+    ++held[c];
   }
   ByteLanes lanes;
-  uint32_t first = 0;
+  uint32_t next = 0;
   for (int p = 0; p < kCountValues; ++p) {
     const poker::COUNT c = kCountsByRank[p];
-    lanes.add(p, held_[c] < 127 ? held_[c] : 127);
-    first_[c] = first;
-    first += held_[c];
+    lanes.add(p, held[c] < 127 ? held[c] : 127);
+    first[c] = next;
+    next += held[c];
   }
   heldByRank_ = lanes;
   return true;

@@ -128,10 +128,12 @@ class HandCounts {
   const poker* cards() const { return cards_; }
   size_t size() const { return size_; }
   // REQUIRES: 0 <= count < kCountValues (for all three).
-  uint32_t held(int count) const { return held_[count]; }
+  uint32_t held(int count) const { return large_ == nullptr ? heldAt_[kRankPosition[count]] : large_[count]; }
   // The position of the k-th card (from 0) of `count`; REQUIRES: k < held(count).
-  uint32_t at(int count, uint32_t k) const { return first_[count] + k; }
-  const poker& card(int count, uint32_t k) const { return cards_[first_[count] + k]; }
+  uint32_t at(int count, uint32_t k) const {
+    return (large_ == nullptr ? firstAt_[kRankPosition[count]] : large_[kCountValues + count]) + k;
+  }
+  const poker& card(int count, uint32_t k) const { return cards_[at(count, k)]; }
   // How many cards each count holds, by rank position (at most 127 shown).
   const ByteLanes& heldByRank() const { return heldByRank_; }
   // The same by slot of kRankOrder (NO_COUNT left out).
@@ -141,14 +143,15 @@ class HandCounts {
   // Both false at a card of no count value.
   bool countCards();
   bool countLargeHand();
-  // held_ and first_ from the lanes of a hand of fewer than 128 cards.
-  template <size_t... p>
-  void readLanes(uint64_t low, uint64_t high, std::index_sequence<p...>);
 
   const poker* cards_;
   size_t size_;
-  uint32_t first_[kCountValues];
-  uint32_t held_[kCountValues];
+  // Hands of fewer than 128 cards, by rank position: the cards of each count and the position of
+  // its first, which stay below 128.
+  uint8_t heldAt_[kCountValues];
+  uint8_t firstAt_[kCountValues];
+  std::vector<uint32_t> largeTables_;  // larger hands, by count value: held, then first
+  const uint32_t* large_ = nullptr;    // largeTables_ in use
   ByteLanes heldByRank_;
   std::vector<poker> kept_;  // the cards of a corrupt hand that have a count value
 };

@@ -1,5 +1,6 @@
 #include "HandPoker.h"
 
+#include <array>
 #include <cstdint>
 #include <utility>
 
@@ -207,32 +208,44 @@ class CardStates {
 };
 
 // Straights, pair runs and aircraft: for each start count above the key (up to
-// `lastStartRank`), the run of `length` cards with `perCount` cards of each count, 3 .. A, made of
+// `lastStartRank`), the run of `length` cards with `kPerCount` cards of each count, 3 .. A, made of
 // the lowest colours. A card of no count stands between the king and the ace and ends a run there.
-void findRuns(const HandCounts& hand, size_t length, poker::COUNT key, uint32_t perCount, int lastStartRank,
-              PokerList& out) {
+template <uint32_t kPerCount>
+void findRuns(const HandCounts& hand, size_t length, poker::COUNT key, int lastStartRank, PokerList& out) {
   out.clear();
   // Every key getter answers NO_COUNT (rank 20, above every start) for a length its type cannot have.
-  if (length == 0 || length % perCount != 0) return;
-  const size_t counts = length / perCount;
+  if (length == 0 || length % kPerCount != 0) return;
+  const size_t counts = length / kPerCount;
   if (counts > qpk::detail::kRunSlots) return;
   const int keyRank = countRank(key);
-  const bool kingToAce = hand.held(poker::NO_COUNT) == 0;
-  // Bit s: slot s holds `perCount` cards; a start without them makes no run.
-  const uint32_t enough = hand.heldBySlot().atLeast(perCount) & ((1u << qpk::detail::kRunSlots) - 1);
-  const uint32_t run = (1u << counts) - 1;
-  for (uint32_t starts = enough; starts != 0; starts &= starts - 1) {
+  // Bit s: slot s holds `kPerCount` cards; a start without them makes no run. Only a run of one
+  // count may stand at the ace when the king and the ace are not linked.
+  uint32_t enough = hand.heldBySlot().atLeast(kPerCount) & ((1u << qpk::detail::kRunSlots) - 1);
+  if (hand.held(poker::NO_COUNT) != 0 && counts > 1) enough &= ~(1u << (qpk::detail::kKingSlot + 1));
+  // Bit s: every slot of the run from s holds enough; bits past the ace are clear, so no run
+  // found here passes it.
+  uint32_t starts = enough;
+  for (size_t i = 1; i < counts && starts != 0; ++i) starts &= enough >> i;
+  for (; starts != 0; starts &= starts - 1) {
     const size_t s = qpk::detail::lowestSlot(starts);
     const int rank = countRank(kRankOrder[s]);
     if (rank <= keyRank) continue;
-    if (rank > lastStartRank || s + counts > qpk::detail::kRunSlots) break;
-    if ((enough >> s & run) != run) continue;
-    if (!kingToAce && s <= qpk::detail::kKingSlot && s + counts > qpk::detail::kKingSlot + 1) continue;
+    if (rank > lastStartRank) break;
     poker* cards = PokerSetWriter::extend(PokerSetWriter::open(out), length);
     for (size_t i = s; i < s + counts; ++i) {
       const poker* first = &hand.card(kRankOrder[i], 0);
-      for (uint32_t k = 0; k < perCount; ++k) *cards++ = first[k];
+      for (uint32_t k = 0; k < kPerCount; ++k) *cards++ = first[k];
     }
+  }
+}
+
+// Calls fn(count) for each count held exactly three times that ranks above `keyRank`, in rank
+// order.
+template <class Fn>
+void forEachTriple(const HandCounts& hand, int keyRank, Fn fn) {
+  for (uint32_t p = hand.heldByRank().exactly(3); p != 0; p &= p - 1) {
+    const poker::COUNT c = kCountsByRank[qpk::detail::lowestSlot(p)];
+    if (countRank(c) > keyRank) fn(c);
   }
 }
 
@@ -240,17 +253,13 @@ void findRuns(const HandCounts& hand, size_t length, poker::COUNT key, uint32_t 
 void findThrees(const HandCounts& hand, poker::COUNT key, PokerList& out) {
   out.clear();
   const int keyRank = countRank(key);
-  for (const poker::COUNT c : kCountsByRank) {
-    if (hand.held(c) == 3 && countRank(c) > keyRank) appendOfCount(PokerSetWriter::open(out), hand, c, 3);
-  }
+  forEachTriple(hand, keyRank, [&](poker::COUNT c) { appendOfCount(PokerSetWriter::open(out), hand, c, 3); });
 }
 
 // Each count held exactly three times above the key, with each of its wing candidates.
 void findThreesWithWing(const HandCounts& hand, poker::COUNT key, bool pairWing, PokerList& out) {
   out.clear();
-  const int keyRank = countRank(key);
-  for (const poker::COUNT t : kCountsByRank) {
-    if (hand.held(t) != 3 || countRank(t) <= keyRank) continue;
+  forEachTriple(hand, countRank(key), [&](poker::COUNT t) {
     // Cards of one count are adjacent, so the wing goes wholly before or after the triple.
     const poker* triple = &hand.card(t, 0);
     auto propose = [&](uint32_t wing, uint32_t wingCards) {
@@ -271,7 +280,7 @@ void findThreesWithWing(const HandCounts& hand, poker::COUNT key, bool pairWing,
     } else {
       forEachSingleWing(free, [&](uint32_t wing) { propose(wing, 1); });
     }
-  }
+  });
 }
 
 // Whether the aircraft walk from the card at `pos` can find `triples` triples: three cards left
@@ -378,14 +387,42 @@ void appendBombs(const HandCounts& hand, int keyRank, bool everyWindow, bool roc
   }
 }
 
-// Bit c set: count value c ranks above `keyRank`.
-uint32_t countsAbove(int keyRank) {
-  uint32_t counts = 0;
-  for (int p = qpk::detail::kCountValues - 1; p >= 0 && countRank(kCountsByRank[p]) > keyRank; --p) {
-    counts |= 1u << kCountsByRank[p];
-  }
-  return counts;
+// Bit c set: count value c stands at rank position p or above.
+constexpr uint32_t countsFrom(int p) { return p >= qpk::detail::kCountValues ? 0 : (1u << kCountsByRank[p]) | countsFrom(p + 1); }
+template <size_t... p>
+constexpr std::array<uint32_t, sizeof...(p)> countsFromEach(std::index_sequence<p...>) {
+  return {countsFrom(static_cast<int>(p))...};
 }
+constexpr auto kCountsFrom = countsFromEach(std::make_index_sequence<qpk::detail::kCountValues + 1>());
+
+// Bit c set: count value c ranks above `keyRank`. The ranks by position are 3 .. 13, 20, 21, 22,
+// 54, 55: the first position above a rank follows from its range.
+constexpr uint32_t countsAbove(int keyRank) {
+  int p = 0;
+  if (keyRank < 3) {
+  } else if (keyRank <= 13) {
+    p = keyRank - 2;
+  } else if (keyRank < 20) {
+    p = 11;
+  } else if (keyRank <= 22) {
+    p = keyRank - 8;
+  } else {
+    p = keyRank < 54 ? 14 : (keyRank == 54 ? 15 : 16);
+  }
+  return kCountsFrom[p];
+}
+
+constexpr bool countsAboveHoldsForEveryRank() {
+  for (int rank = 0; rank <= 60; ++rank) {
+    uint32_t above = 0;
+    for (const poker::COUNT c : kCountsByRank) {
+      if (countRank(c) > rank) above |= 1u << c;
+    }
+    if (countsAbove(rank) != above) return false;
+  }
+  return true;
+}
+static_assert(countsAboveHoldsForEveryRank(), "countsAbove follows the rank of every position");
 
 // Single cards above the key, by group of the split: singles, then the lowest card of each pair
 // and triple, then every card of the straights, pair runs and aircraft; each count once.
@@ -466,13 +503,13 @@ void listSameType(const HandCounts& hand, const LandlordPokerSet* table, TYPE ty
       listPairs(hand, CountSplit(hand), table, out);
       break;
     case LandlordPokerSet::CONTINUOUS_SINGLE:
-      findRuns(hand, table->size(), table->getContinuousSingleCount(), 1, 10, out);
+      findRuns<1>(hand, table->size(), table->getContinuousSingleCount(), 10, out);
       break;
     case LandlordPokerSet::CONTINUOUS_PAIR:
-      findRuns(hand, table->size(), table->getContinuousPairCount(), 2, 12, out);
+      findRuns<2>(hand, table->size(), table->getContinuousPairCount(), 12, out);
       break;
     case LandlordPokerSet::AIRCRAFT:
-      findRuns(hand, table->size(), table->getAircraftCount(), 3, 13, out);
+      findRuns<3>(hand, table->size(), table->getAircraftCount(), 13, out);
       break;
     case LandlordPokerSet::THREE:
       findThrees(hand, table->getThreeCount(), out);
@@ -572,15 +609,15 @@ void HandPoker::findGreaterThanPair(const LandlordPokerSet* table, PokerList& ou
 }
 
 void HandPoker::findGreaterThanContinuousSingle(const LandlordPokerSet* table, PokerList& out) const {
-  findRuns(HandCounts(*this), table->size(), table->getContinuousSingleCount(), 1, 10, out);
+  findRuns<1>(HandCounts(*this), table->size(), table->getContinuousSingleCount(), 10, out);
 }
 
 void HandPoker::findGreaterThanContinuousPair(const LandlordPokerSet* table, PokerList& out) const {
-  findRuns(HandCounts(*this), table->size(), table->getContinuousPairCount(), 2, 12, out);
+  findRuns<2>(HandCounts(*this), table->size(), table->getContinuousPairCount(), 12, out);
 }
 
 void HandPoker::findGreaterThanAircraft(const LandlordPokerSet* table, PokerList& out) const {
-  findRuns(HandCounts(*this), table->size(), table->getAircraftCount(), 3, 13, out);
+  findRuns<3>(HandCounts(*this), table->size(), table->getAircraftCount(), 13, out);
 }
 
 void HandPoker::findGreaterThanThree(const LandlordPokerSet* table, PokerList& out) const {

@@ -271,6 +271,25 @@ TEST(SearchDifferential, CornerCasesMatchTheFormerSearch) {
   }
 }
 
+// Hands past 127 cards are counted in words, not byte lanes.
+TEST(SearchDifferential, HandsOfSeveralDecksMatchTheFormerSearch) {
+  Inputs in(11);
+  std::mt19937 rng(5);
+  for (const size_t size : {size_t{128}, size_t{150}, size_t{162}}) {
+    std::vector<poker> decks;
+    for (int d = 0; d < 3; ++d) {
+      const std::vector<poker> deck = shuffledDeck(rng);
+      decks.insert(decks.end(), deck.begin(), deck.end());
+    }
+    const HandPoker hand = takeCards<HandPoker>(decks, 0, size);
+    for (int round = 0; round < 50; ++round) {
+      const LandlordPokerSet table = in.table();
+      expectSameSearches(hand, table, in.type(table));
+      if (HasFatalFailure()) return;
+    }
+  }
+}
+
 TEST(SearchDifferential, EverySearchMatchesTheFormerOne) {
   Inputs in(7);
   const int rounds = scaled(20000);
