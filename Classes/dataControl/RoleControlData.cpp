@@ -3,6 +3,8 @@
 #include <climits>
 #include <cstdint>
 
+#include "AppendOnce.h"
+
 RoleControlData* RoleControlData::GetInstance() {
     static RoleControlData* instance = new RoleControlData();
     return instance;
@@ -31,7 +33,7 @@ std::string RoleControlData::getPass() const { return password; }
 
 void RoleControlData::setPass(const std::string& text) { password = text; }
 
-void RoleControlData::addHeadLock(int head) { newHeadLocks.push_back(head); }
+void RoleControlData::addHeadLock(int head) { appendOnce(newHeadLocks, head); }
 
 int RoleControlData::showHeadLock() {
     if (newHeadLocks.empty()) return 0;

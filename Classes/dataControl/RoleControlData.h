@@ -145,7 +145,7 @@ public:
     void clearLayerMessage();  // the three playerInfoShown flags false
     std::string getPass() const;
     void setPass(const std::string& text);
-    void addHeadLock(int head);  // queues a new unlock for the hall to announce
+    void addHeadLock(int head);  // queues a new unlock for the hall to announce, once per portrait
     int showHeadLock();          // takes the oldest queued unlock; 0 when none is queued
     void setHeadLock(int head);  // marks a portrait unlocked; a number outside 0 to 49 changes nothing
     // Activity power of an activity index; 0 for an index outside 0 to 23.

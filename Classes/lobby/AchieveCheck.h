@@ -2,7 +2,7 @@
 // AchieveCheck: notices when a statistic completes a locked achievement and asks the server to
 // unlock it (request 131, once per achievement, in catalogue order). The achievement stays locked
 // until the server's unlock answer arrives, so a check repeated before the answer asks again.
-// unlockedIds holds the ids the server confirmed and the table has not announced yet.
+// unlockedIds holds the ids the server confirmed and the table has not announced yet, each once.
 //
 // The first seven checks read the player's record: the statistic as it will stand once the hand
 // just finished is counted (games, wins, streaks and springs plus one; money and bombs as they

@@ -5,6 +5,7 @@
 #include <mutex>
 
 #include "base/Log.h"
+#include "base/MainThreadQueue.h"
 
 namespace {
 
@@ -22,6 +23,10 @@ size_t writeLimited(void* data, size_t size, size_t count, void* user) {
         return 0;  // aborts the transfer
     }
     return writeByte(data, size, count, sink->text);
+}
+
+int abandonWhenCancelled(void* user, curl_off_t, curl_off_t, curl_off_t, curl_off_t) {
+    return static_cast<const std::atomic<bool>*>(user)->load() ? 1 : 0;  // non-zero aborts
 }
 
 }  // namespace
@@ -47,6 +52,11 @@ bool downloadText(const std::string& url, const DownloadOptions& options, std::s
     curl_easy_setopt(curl, CURLOPT_LOW_SPEED_TIME, options.lowSpeedSeconds);
     curl_easy_setopt(curl, CURLOPT_WRITEFUNCTION, writeLimited);
     curl_easy_setopt(curl, CURLOPT_WRITEDATA, &sink);
+    if (options.cancelled) {
+        curl_easy_setopt(curl, CURLOPT_NOPROGRESS, 0L);
+        curl_easy_setopt(curl, CURLOPT_XFERINFOFUNCTION, abandonWhenCancelled);
+        curl_easy_setopt(curl, CURLOPT_XFERINFODATA, const_cast<std::atomic<bool>*>(options.cancelled));
+    }
     CURLcode code = curl_easy_perform(curl);
     long status = 0;
     curl_easy_getinfo(curl, CURLINFO_RESPONSE_CODE, &status);
@@ -58,4 +68,51 @@ bool downloadText(const std::string& url, const DownloadOptions& options, std::s
         return false;
     }
     return true;
+}
+
+TextFetch::~TextFetch() {
+    self_.reset();
+    for (auto& worker : workers_) worker->cancelled = true;
+    for (auto& worker : workers_) worker->thread.join();
+}
+
+void TextFetch::retire(unsigned long number) {
+    for (auto it = workers_.begin(); it != workers_.end(); ++it) {
+        if ((*it)->number == number) {
+            (*it)->thread.join();
+            workers_.erase(it);
+            return;
+        }
+    }
+}
+
+bool TextFetch::start(const std::string& url, const DownloadOptions& options, Done done) {
+    if (current_) return false;
+    workers_.push_back(std::make_unique<Worker>());
+    Worker* worker = workers_.back().get();
+    current_ = worker;
+    worker->number = ++awaited_;
+    DownloadOptions own = options;
+    own.cancelled = &worker->cancelled;
+    std::weak_ptr<TextFetch*> alive = self_;
+    worker->thread = std::thread([number = worker->number, url, own, done, alive] {
+        std::string body;
+        const bool ok = downloadText(url, own, &body);
+        engine::MainThreadQueue::getInstance()->post([number, ok, body, done, alive] {
+            const std::shared_ptr<TextFetch*> fetch = alive.lock();
+            if (!fetch) return;
+            TextFetch& self = **fetch;
+            self.retire(number);
+            if (!self.current_ || self.awaited_ != number) return;  // cancelled meanwhile
+            self.current_ = nullptr;
+            done(ok, body);
+        });
+    });
+    return true;
+}
+
+void TextFetch::cancel() {
+    if (!current_) return;
+    current_->cancelled = true;
+    current_ = nullptr;
 }

@@ -31,10 +31,17 @@ bool UpdatePreloadLayer::init() {
     version->setPosition(engine::Vec2(0, 10));
     addChild(version);
 
-    if (panel->getVersionState() != VERSION_CURRENT) {
-        panel->removeFromParent();
-        addChild(panel, kPanelZ, kPanelTag);
-    }
+    // The answer may come after the screen is gone: the screen is kept until then.
+    retain();
+    panel->checkVersionState([this, panel](int state) {
+        versionAnswered_ = true;
+        if (state != VERSION_CURRENT && getParent()) {
+            panel->removeFromParent();
+            panel->showWaiting();
+            addChild(panel, kPanelZ, kPanelTag);
+        }
+        release();
+    });
     return true;
 }
 
@@ -44,6 +51,7 @@ void UpdatePreloadLayer::onEnterTransitionDidFinish() {
 }
 
 void UpdatePreloadLayer::checkStart(float) {
+    if (!versionAnswered_) return;
     engine::Node* panel = getChildByTag(kPanelTag);
     if (panel && panel->isVisible()) return;
     if (panel) {

@@ -1,8 +1,10 @@
 #pragma once
 // The update and preloading screen the first screen fades into: the preloading screen with the
 // self-update panel (qpkUpgrade) over it whenever the download server names a version other than
-// the running one. While the panel is on the screen the loading waits; it starts in the first
-// frame after the panel has removed itself.
+// the running one. The version check runs on a worker while the frames go on; until it has
+// answered (or timed out, which reads as nothing known and so shows the panel) and while the
+// panel is on the screen the loading waits; it starts in the first frame after the panel has
+// removed itself.
 //
 // Owned by the engine; main thread only.
 
@@ -20,8 +22,12 @@ public:
     bool init() override;
     void onEnterTransitionDidFinish() override;
     void checkStart(float dt);
+    bool versionAnswered() const { return versionAnswered_; }
 
 protected:
     UpdatePreloadLayer() = default;
     const char* typeName() const override { return "UpdatePreloadLayer"; }
+
+private:
+    bool versionAnswered_ = false;
 };

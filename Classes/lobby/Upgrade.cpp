@@ -9,8 +9,17 @@
 #include "base/MainThreadQueue.h"
 #include "platform/FileUtils.h"
 #include "platform/UserDefault.h"
+#include "scene/Director.h"
+#include "scene/Scheduler.h"
+
+namespace {
+
+constexpr const char* kVersionTimeoutKey = "Upgrade::versionCheckTimeout";
+
+}  // namespace
 
 Upgrade::~Upgrade() {
+    engine::Director::getInstance()->getScheduler()->unschedule(kVersionTimeoutKey, &versionFetch_);
     // The manager's worker may still report; it must not reach a delegate that is going.
     if (assets_) assets_->setDelegate(nullptr);
 }
@@ -62,15 +71,35 @@ void Upgrade::upgrade() {
 
 void Upgrade::checkUpdate() { assets_->checkUpdate(); }
 
-std::string Upgrade::getNewestVersion() const {
+void Upgrade::fetchNewestVersion(std::function<void(const std::string&)> done) {
+    engine::Scheduler* scheduler = engine::Director::getInstance()->getScheduler();
+    // A check whose time-out timer is gone (the engine was restarted meanwhile) is not awaited.
+    if (versionFetch_.busy() && !scheduler->isScheduled(kVersionTimeoutKey, &versionFetch_)) {
+        versionFetch_.cancel();
+        versionWaiters_.clear();
+    }
+    versionWaiters_.push_back(std::move(done));
+    if (versionFetch_.busy()) return;
     DownloadOptions options;
     options.connectTimeoutSeconds = connectTimeout_;
-    std::string text;
-    if (!downloadText(getVersionAddr(), options, &text)) {
-        const_cast<Upgrade*>(this)->onError(kErrorNetwork);
-        return std::string();
-    }
-    return text;
+    versionFetch_.start(getVersionAddr(), options,
+                        [this](bool ok, const std::string& text) { finishVersionCheck(ok, text); });
+    scheduler->schedule(
+        [this](float) {
+            ENGINE_LOGE("the version check has not answered in %.0f s", kVersionCheckTimeout);
+            versionFetch_.cancel();
+            finishVersionCheck(false, std::string());
+        },
+        &versionFetch_, 0, 0, kVersionCheckTimeout, false, kVersionTimeoutKey);
+}
+
+void Upgrade::finishVersionCheck(bool ok, const std::string& text) {
+    engine::Director::getInstance()->getScheduler()->unschedule(kVersionTimeoutKey, &versionFetch_);
+    newest_ = ok ? text : std::string();
+    std::vector<std::function<void(const std::string&)>> waiters;
+    waiters.swap(versionWaiters_);
+    if (!ok) onError(kErrorNetwork);
+    for (const auto& waiter : waiters) waiter(newest_);
 }
 
 const char* Upgrade::refusal(const std::string& path) const {

@@ -10,11 +10,19 @@
 // puts the running version back as the installed one (so a retry downloads again) and is
 // reported as a failed download. The host's installer checks the package's signature.
 //
-// Main thread only: the manager's callbacks arrive through the main-thread queue.
+// The newest version text is fetched on a worker as well (fetchNewestVersion): the main thread
+// never waits for the network. A check that has not answered within kVersionCheckTimeout seconds
+// of frames fails like a failed GET. getNewestVersion answers from the last completed check.
+//
+// Main thread only: the manager's callbacks and the checks' results arrive through the
+// main-thread queue.
 
+#include <functional>
 #include <memory>
 #include <string>
+#include <vector>
 
+#include "DownloadText.h"
 #include "extensions/AssetManager.h"
 #include "scene/Layer.h"
 
@@ -23,6 +31,7 @@ public:
     // The failure the panel reports for a GET of its own; the manager's codes are the others.
     static constexpr int kErrorNetwork = 1;
     static constexpr int kErrorNoNewVersion = 2;
+    static constexpr float kVersionCheckTimeout = 10.0f;
 
     ~Upgrade() override;
 
@@ -30,8 +39,13 @@ public:
     virtual std::string getVersionAddr() const = 0;
     virtual std::string getDownloadFile() const = 0;
     virtual std::string getCurrentVersion() const = 0;
-    // The newest version text (blocking GET); empty, after onError(1), when it cannot be had.
-    virtual std::string getNewestVersion() const;
+    // The newest version text of the last completed check; empty before the first one and after
+    // a failed one.
+    virtual std::string getNewestVersion() const { return newest_; }
+    // Starts a check of the newest version on a worker, or joins the one under way; done runs on
+    // the main thread with the text, empty (after onError(1)) when it could not be had in time.
+    void fetchNewestVersion(std::function<void(const std::string&)> done);
+    bool isCheckingVersion() const { return versionFetch_.busy(); }
     void onSuccess() override;
     // Clears the downloading flag; subclasses call it last.
     virtual void onError(int code);
@@ -57,9 +71,13 @@ private:
     const char* refusal(const std::string& path) const;
     void makeAssetManager();
     void recycleAssetManager();
+    void finishVersionCheck(bool ok, const std::string& text);
 
     std::unique_ptr<engine::AssetManager> assets_;
     bool downloading_ = false;
     unsigned int connectTimeout_ = 0;
+    std::string newest_;
+    TextFetch versionFetch_;
+    std::vector<std::function<void(const std::string&)>> versionWaiters_;
     std::shared_ptr<int> life_ = std::make_shared<int>(0);  // expires with the panel
 };

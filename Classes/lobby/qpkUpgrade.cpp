@@ -113,21 +113,33 @@ bool qpkUpgrade::init() {
 
 int qpkUpgrade::getVersionState() const { return versionStateOf(getNewestVersion(), getCurrentVersion()); }
 
+void qpkUpgrade::checkVersionState(std::function<void(int state)> done) {
+    fetchNewestVersion([this, done](const std::string& newest) { done(versionStateOf(newest, getCurrentVersion())); });
+}
+
 void qpkUpgrade::showUpdateInfo() {
+    const std::string local = engine::FileUtils::getInstance()->getStringFromFile("update_info.json");
+    if (!local.empty()) {
+        notesFetch_.cancel();
+        notes_->clear();
+        showNotes(local);
+        return;
+    }
+    if (!notes_->getString().empty() || notesFetch_.busy()) return;
+    DownloadOptions options;
+    options.connectTimeoutSeconds = connectTimeout();
+    notesFetch_.start(getUpdateInfoAddr(), options, [this](bool ok, const std::string& text) {
+        if (!ok) {
+            onError(kErrorNetwork);
+        } else if (notes_->getString().empty()) {
+            showNotes(text);
+        }
+    });
+}
+
+void qpkUpgrade::showNotes(const std::string& text) {
     Transcoding<'\\'> escapes;
     escapes.addTransformCh('n', '\n');
-    std::string text = engine::FileUtils::getInstance()->getStringFromFile("update_info.json");
-    if (!text.empty()) {
-        notes_->clear();
-    } else {
-        if (!notes_->getString().empty()) return;
-        DownloadOptions options;
-        options.connectTimeoutSeconds = connectTimeout();
-        if (!downloadText(getUpdateInfoAddr(), options, &text)) {
-            onError(kErrorNetwork);
-            return;
-        }
-    }
     Json::Value runs;
     Json::CharReaderBuilder builder;
     std::unique_ptr<Json::CharReader> reader(builder.newCharReader());
@@ -161,6 +173,15 @@ void qpkUpgrade::setButtonsTouch(bool download, bool cancel, bool exit) {
     exit_->setTouchEnabled(exit);
 }
 
+void qpkUpgrade::showWaiting() {
+    removeChildByTag(kHintTag);
+    setButtonsTouch(true, true, false);
+    panel_->setVisible(true);
+    progress_->setVisible(false);
+    focus_.setFocus(download_);
+    focus_.bindNode(this, 0);  // the remote's keys reach the panel on this screen too
+}
+
 void qpkUpgrade::startDownload() {
     setButtonsTouch(false, false, true);
     panel_->setVisible(false);
@@ -170,23 +191,33 @@ void qpkUpgrade::startDownload() {
     upgrade();
 }
 
+void qpkUpgrade::onFreshState(std::function<void(int state)> act) {
+    setButtonsTouch(false, false, exit_->isTouchEnabled());
+    checkVersionState([this, act](int state) {
+        setButtonsTouch(true, true, exit_->isTouchEnabled());
+        act(state);
+    });
+}
+
 void qpkUpgrade::onBtnDownloader(engine::Ref*, engine::Widget::TouchEventType type) {
     if (!ended(type)) return;
-    const int state = getVersionState();
-    if (state == VERSION_OPTIONAL || state == VERSION_FORCED) startDownload();
+    onFreshState([this](int state) {
+        if (state == VERSION_OPTIONAL || state == VERSION_FORCED) startDownload();
+    });
 }
 
 void qpkUpgrade::onBtnCancel(engine::Ref*, engine::Widget::TouchEventType type) {
     if (!ended(type)) return;
-    const int state = getVersionState();
-    if (state == VERSION_MISSING) return;
-    if (state == VERSION_FORCED) {
-        showMustUpdate();
-        return;
-    }
-    download_->setTouchEnabled(false);
-    cancel_->setTouchEnabled(false);
-    removeFromParent();
+    onFreshState([this](int state) {
+        if (state == VERSION_MISSING) return;
+        if (state == VERSION_FORCED) {
+            showMustUpdate();
+            return;
+        }
+        download_->setTouchEnabled(false);
+        cancel_->setTouchEnabled(false);
+        removeFromParent();
+    });
 }
 
 void qpkUpgrade::onBtnCancel2(engine::Ref*, engine::Widget::TouchEventType type) {

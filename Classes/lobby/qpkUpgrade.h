@@ -8,9 +8,12 @@
 // started again, a failed check shows the panel and checks again) or quit. With no newer version,
 // or an optional update declined, the panel removes itself (the preloading then starts).
 //
-// getVersionState fetches the version text anew on every call (a blocking GET, bounded by the
-// configured connect time-out and the 5-s low-speed cut-off); the hall and the table ask it
-// before reconnecting, while the panel is on no screen.
+// The version text and the notes are fetched on workers; the main thread never waits for them.
+// getVersionState answers from the last completed check: VERSION_MISSING (nothing known) before
+// the first one has answered and after a failed one. checkVersionState starts a fresh check and
+// reports its state; the buttons ask it anew on every press and take no input until it answers.
+// The hall and the table ask getVersionState before reconnecting, while the panel is on no
+// screen.
 //
 // Created and retained at the first getInstance, never released; main thread only.
 
@@ -44,11 +47,16 @@ public:
     void onError(int code) override;
 
     int getVersionState() const;
+    // A fresh check (or the one under way); done gets its state on the main thread.
+    void checkVersionState(std::function<void(int state)> done);
     static void SplitVersionNumber(const std::string& text, int& major, int& minor, int& patch) {
         splitVersionNumber(text, major, minor, patch);
     }
     void showUpdateInfo();
     void setPercent(int percent);
+    // Back to waiting for the player (buttons on, focus on download, no hint): a panel put on a
+    // screen again starts there, whatever it last did.
+    void showWaiting();
 
     void onBtnDownloader(engine::Ref* sender, engine::Widget::TouchEventType type);
     void onBtnCancel(engine::Ref* sender, engine::Widget::TouchEventType type);
@@ -77,6 +85,9 @@ private:
                   std::function<void()> onFirst, bool focusSecond);
     void retry(bool wasDownloading);
     void setButtonsTouch(bool download, bool cancel, bool exit);
+    // The panel's buttons take no input until the fresh check answers; then act(state).
+    void onFreshState(std::function<void(int state)> act);
+    void showNotes(const std::string& text);
 
     engine::Sprite* panel_ = nullptr;
     engine::Sprite* progress_ = nullptr;
@@ -87,4 +98,5 @@ private:
     engine::Label* percent_ = nullptr;
     LabelMultiLineMixture* notes_ = nullptr;
     FocusArrowsButton focus_;
+    TextFetch notesFetch_;
 };

@@ -4,6 +4,7 @@
 #include <utility>
 #include <vector>
 
+#include "AppendOnce.h"
 #include "RoleControlData.h"
 #include "SystemControlData.h"
 #include "achievement/AchievementCommand.pb.h"
@@ -187,7 +188,8 @@ void PzAchieve::receiveParse(Message* message) {
     if (!read(message, &notice, "PzAchieve")) return;
     RoleControlData* data = role();
     data->unlockedAchievements.assign(notice.indexs().begin(), notice.indexs().end());
-    data->newAchievements.assign(notice.playindexs().begin(), notice.playindexs().end());
+    data->newAchievements.clear();
+    for (int id : notice.playindexs()) appendOnce(data->newAchievements, id);
     if (notice.playindexs_size() > 0) data->achievementChanged = true;
     isSuccess = true;
 }
@@ -199,8 +201,8 @@ void PzUpdataAchieve::receiveParse(Message* message) {
     if (!answer.issucceed()) return;
     const int id = answer.index();
     role()->achievementChanged = true;
-    AchieveCheck::GetInstance()->unlockedIds.push_back(id);
-    role()->newAchievements.push_back(id);
+    appendOnce(AchieveCheck::GetInstance()->unlockedIds, id);
+    appendOnce(role()->newAchievements, id);
     if (Achievement* achievement = AchievementFactory::getInstance()->findAchievementFromID(id))
         achievement->setLockStaus(true);
 }

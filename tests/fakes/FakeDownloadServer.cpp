@@ -74,10 +74,11 @@ FakeDownloadServer::FakeDownloadServer() : server_(std::make_unique<httplib::Ser
                 break;
             }
             case Kind::Stall:
-                response.set_content_provider(1, "text/plain", [this](size_t, size_t, httplib::DataSink& sink) {
-                    if (!waitWhileStalled()) return false;
-                    return sink.write("0", 1);
-                });
+                response.set_content_provider(
+                    behaviour.body.size(), "text/plain", [this, body = behaviour.body](size_t offset, size_t, httplib::DataSink& sink) {
+                        if (!waitWhileStalled()) return false;
+                        return sink.write(body.data() + offset, body.size() - offset);
+                    });
                 break;
         }
     });
@@ -122,9 +123,14 @@ void FakeDownloadServer::truncate(const std::string& path, const std::string& bo
     set(path, std::move(b));
 }
 
-void FakeDownloadServer::stall(const std::string& path) {
+void FakeDownloadServer::stall(const std::string& path, const std::string& bodyAfterRelease) {
     Behaviour b;
     b.kind = Kind::Stall;
+    b.body = bodyAfterRelease.empty() ? "0" : bodyAfterRelease;
+    {
+        std::lock_guard<std::mutex> lock(mutex_);
+        releasing_ = false;
+    }
     set(path, std::move(b));
 }
 

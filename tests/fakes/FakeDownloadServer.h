@@ -50,8 +50,9 @@ public:
     void failWith(const std::string& path, int status);
     // Announces the whole body's length but sends only the first sentBytes, then closes.
     void truncate(const std::string& path, const std::string& body, size_t sentBytes);
-    // Sends the headers and then nothing, until release() or stop().
-    void stall(const std::string& path);
+    // Sends the headers and then nothing, until release() (then the body, "0" unless given) or
+    // stop(). A stall set after a release stalls anew.
+    void stall(const std::string& path, const std::string& bodyAfterRelease = "0");
     void forget(const std::string& path);
     void release();
 

@@ -21,12 +21,15 @@
 #include "SelectHeadPortraitScene.h"
 #include "ServerAddress.h"
 #include "SystemControlData.h"
+#include "UpdatePreloadLayer.h"
+#include "base/MainThreadQueue.h"
 #include "host/HostBridge.h"
 #include "input/EventDispatcher.h"
 #include "net/QPKClient.h"
 #include "net/ReceiveMessagePool.h"
 #include "parseJsonData.h"
 #include "platform/FileUtils.h"
+#include "qpkUpgrade.h"
 #include "qxHint.h"
 #include "ui/Button.h"
 #include "ui/ImageView.h"
@@ -89,6 +92,14 @@ protected:
         if (auto* loading = screen<PreloadLayer>(); loading && loading->isLoading()) {
             const auto limit = std::chrono::steady_clock::now() + std::chrono::seconds(10);
             while (loading->completedTasks() < loading->totalTasks() && std::chrono::steady_clock::now() < limit)
+                std::this_thread::yield();
+        }
+        // So do the update screen's version checks: each frame waits until they have reported.
+        if (screen<UpdatePreloadLayer>()) {
+            const qpkUpgrade* panel = qpkUpgrade::getInstance();
+            const auto limit = std::chrono::steady_clock::now() + std::chrono::seconds(10);
+            while ((panel->isCheckingVersion() || panel->assetManager()->isBusy()) &&
+                   engine::MainThreadQueue::getInstance()->pending() == 0 && std::chrono::steady_clock::now() < limit)
                 std::this_thread::yield();
         }
         if (QPKClient::GetInstance()->getConnectState() != Connected) return;

@@ -4,10 +4,12 @@
 #include <gtest/gtest.h>
 
 #include <chrono>
+#include <functional>
 #include <thread>
 
 #include "FakeDownloadServer.h"
 #include "GameTest.h"
+#include "StepAsReported.h"
 #include "LabelMultiLineMixture.h"
 #include "RemoteKeyEntry.h"
 #include "ServerAddress.h"
@@ -60,12 +62,25 @@ protected:
         GameTest::TearDown();
     }
 
-    UpdatePreloadLayer* open() {
+    // The screen, once its version check has answered (or at once, with waitForTheCheck false).
+    UpdatePreloadLayer* open(bool waitForTheCheck = true) {
         engine::Scene* scene = UpdatePreloadLayer::createScene();
         director()->runWithScene(scene);
         step();
         step();
-        return dynamic_cast<UpdatePreloadLayer*>(scene->getChildren().at(0));
+        auto* layer = dynamic_cast<UpdatePreloadLayer*>(scene->getChildren().at(0));
+        if (waitForTheCheck) {
+            untilReported([layer] { return layer->versionAnswered(); });
+            step();  // a panel added then shows in this frame
+        }
+        return layer;
+    }
+    bool untilReported(const std::function<bool()>& condition) {
+        return stepAsReported([this] { step(); }, condition);
+    }
+    void untilChecked() {
+        untilReported([] { return !qpkUpgrade::getInstance()->isCheckingVersion(); });
+        step();
     }
     // Frames until the panel's download or check has reported (the manager works in real time).
     void finishTransfer() {
@@ -110,6 +125,7 @@ TEST_F(UpdateScreenTest, ThePanelThroughItsStates) {
         step();
         EXPECT_TRUE(layer->isLoading());
         finishLoading(layer);
+        untilReported([panel] { return !panel->notesLabel()->getString().empty(); });
         EXPECT_EQ(panel->notesLabel()->getString(), "Faster\nrounds");
     }
     {
@@ -123,6 +139,7 @@ TEST_F(UpdateScreenTest, ThePanelThroughItsStates) {
         EXPECT_TRUE(panelOn(layer));
         press(engine::KeyCode::KEY_RIGHT_ARROW);  // from download to cancel
         press(engine::KeyCode::KEY_ENTER);
+        untilChecked();
         EXPECT_FALSE(panelOn(layer));
         step();
         EXPECT_TRUE(layer->isLoading());
@@ -136,7 +153,7 @@ TEST_F(UpdateScreenTest, ThePanelThroughItsStates) {
         ASSERT_TRUE(panelOn(layer));
         finishTransfer();
         panel->onBtnCancel(nullptr, engine::Widget::TouchEventType::ENDED);
-        step();
+        untilChecked();
         EXPECT_EQ(hintContent(), "update/must_update_hint.png");
         EXPECT_TRUE(panelOn(layer)) << "cancel does not decline a forced update";
         EXPECT_FALSE(layer->isLoading());
@@ -155,6 +172,74 @@ TEST_F(UpdateScreenTest, ThePanelThroughItsStates) {
         EXPECT_EQ(handedOver(), 1u) << "the package goes to the host";
         EXPECT_EQ(panel->percent(), 100);
         EXPECT_FALSE(layer->isLoading()) << "start-up goes no further";
+    }
+}
+
+// After the walk through the states: the panel starts each new screen waiting for the player.
+TEST_F(UpdateScreenTest, AStalledVersionServerHoldsTheScreenNotTheFrames) {
+    qpkUpgrade* panel = qpkUpgrade::getInstance();
+    panel->setVersion(qpkUpgrade::kRunningVersion);  // as at a start: the running version is the installed one
+    {
+        SCOPED_TRACE("a late answer: the frames go on meanwhile, then the panel proceeds");
+        server().stall(kVersion, "1.1.45627");
+        UpdatePreloadLayer* layer = open(false);
+        advance(2.0f);
+        EXPECT_FALSE(layer->versionAnswered()) << "the frames went on while the check waits";
+        EXPECT_FALSE(panelOn(layer));
+        EXPECT_FALSE(layer->isLoading()) << "the loading waits for the check";
+        server().release();
+        untilReported([layer] { return layer->versionAnswered(); });
+        EXPECT_EQ(panel->getVersionState(), VERSION_OPTIONAL);
+        ASSERT_TRUE(panelOn(layer));
+        finishTransfer();  // the manager's own check
+        press(engine::KeyCode::KEY_RIGHT_ARROW);  // from download to cancel
+        press(engine::KeyCode::KEY_ENTER);
+        untilChecked();
+        EXPECT_FALSE(panelOn(layer));
+        step();
+        EXPECT_TRUE(layer->isLoading());
+        finishLoading(layer);
+    }
+    {
+        SCOPED_TRACE("the screen's check times out: nothing known, so the manager's check decides");
+        server().stall(kVersion);
+        UpdatePreloadLayer* layer = open(false);
+        ASSERT_TRUE(advanceUntil([layer] { return layer->versionAnswered(); }, qpkUpgrade::kVersionCheckTimeout + 0.5f));
+        EXPECT_EQ(panel->getVersionState(), VERSION_MISSING);
+        ASSERT_TRUE(panelOn(layer));
+        server().serve(kVersion, "1.1.45626");
+        server().release();
+        finishTransfer();  // no newer version: the panel goes
+        EXPECT_FALSE(panelOn(layer));
+        step();
+        EXPECT_TRUE(layer->isLoading());
+        finishLoading(layer);
+    }
+    {
+        SCOPED_TRACE("a button's check times out: the network-error hint, input on");
+        server().serve(kVersion, "1.1.45627");
+        UpdatePreloadLayer* layer = open();
+        ASSERT_TRUE(panelOn(layer));
+        finishTransfer();  // the manager's own check
+        server().stall(kVersion);
+        press(engine::KeyCode::KEY_RIGHT_ARROW);  // from download to cancel
+        press(engine::KeyCode::KEY_ENTER);
+        EXPECT_FALSE(panel->cancelButton()->isTouchEnabled()) << "no input while the check runs";
+        advance(1.0f);
+        EXPECT_EQ(hint(), nullptr);
+        EXPECT_TRUE(panelOn(layer));
+        advance(qpkUpgrade::kVersionCheckTimeout);
+        EXPECT_EQ(hintContent(), "update/network_error_hint.png");
+        EXPECT_TRUE(panel->cancelButton()->isTouchEnabled());
+        server().serve(kVersion, "1.1.45626");
+        server().release();
+        press(engine::KeyCode::KEY_ENTER);  // retry: the manager checks again, no newer version
+        advance(0.5f);
+        finishTransfer();
+        EXPECT_FALSE(panelOn(layer));
+        step();
+        EXPECT_TRUE(layer->isLoading());
+        finishLoading(layer);
     }
 }
 

@@ -3,10 +3,12 @@
 #include <gtest/gtest.h>
 
 #include <chrono>
+#include <functional>
 #include <thread>
 
 #include "FakeDownloadServer.h"
 #include "GameTest.h"
+#include "StepAsReported.h"
 #include "Upgrade.h"
 #include "host/HostBridge.h"
 #include "platform/FileUtils.h"
@@ -65,6 +67,9 @@ protected:
             std::this_thread::yield();
         } while (upgrade_->assetManager()->isBusy() && std::chrono::steady_clock::now() < limit);
         step();
+    }
+    bool untilReported(const std::function<bool()>& condition) {
+        return stepAsReported([this] { step(); }, condition);
     }
     std::vector<std::string> handedOver() const {
         std::vector<std::string> paths;
@@ -159,12 +164,67 @@ TEST_F(UpgradeTest, ARetryAfterANetworkErrorDownloadsAgain) {
     EXPECT_EQ(server_.requestCount(kPackagePath), 2);
 }
 
-TEST_F(UpgradeTest, TheNewestVersionTextOrCodeOneWhenItCannotBeHad) {
-    server_.serve(kVersionPath, "1.1.45627\n");
-    EXPECT_EQ(upgrade_->getNewestVersion(), "1.1.45627\n");
-    server_.failWith(kVersionPath, 404);
-    EXPECT_EQ(upgrade_->getNewestVersion(), "");
-    EXPECT_EQ(upgrade_->errors, std::vector<int>{Upgrade::kErrorNetwork});
+struct VersionCheckCase {
+    const char* name;
+    std::function<void(FakeDownloadServer&)> behaviour;
+    bool stalls;  // answered only by the check's time-out
+    const char* newest;
+    std::vector<int> errors;
+};
+
+class VersionCheckTest : public UpgradeTest, public ::testing::WithParamInterface<VersionCheckCase> {};
+
+TEST_P(VersionCheckTest, RunsOnAWorkerWhileTheFramesGoOn) {
+    const VersionCheckCase& c = GetParam();
+    c.behaviour(server_);
+    EXPECT_EQ(upgrade_->getNewestVersion(), "") << "nothing is known before the first check";
+    std::vector<std::string> answers;
+    upgrade_->fetchNewestVersion([&](const std::string& text) { answers.push_back("first:" + text); });
+    upgrade_->fetchNewestVersion([&](const std::string& text) { answers.push_back("second:" + text); });
+    EXPECT_TRUE(upgrade_->isCheckingVersion());
+    if (c.stalls) {
+        const auto limit = std::chrono::steady_clock::now() + std::chrono::seconds(20);
+        while (server_.requestCount(kVersionPath) == 0 && std::chrono::steady_clock::now() < limit)
+            std::this_thread::yield();
+        advance(1.0f);
+        EXPECT_TRUE(answers.empty()) << "a stalled server holds the check, not the frames";
+        EXPECT_TRUE(upgrade_->isCheckingVersion());
+        advance(Upgrade::kVersionCheckTimeout);
+    } else {
+        untilReported([&] { return !answers.empty(); });
+    }
+    const std::string newest = c.newest;
+    EXPECT_EQ(answers, (std::vector<std::string>{"first:" + newest, "second:" + newest}));
+    EXPECT_FALSE(upgrade_->isCheckingVersion());
+    EXPECT_EQ(upgrade_->getNewestVersion(), newest);
+    EXPECT_EQ(upgrade_->errors, c.errors);
+    EXPECT_EQ(server_.requestCount(kVersionPath), 1) << "callers during one check share its request";
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Table, VersionCheckTest,
+    ::testing::Values(
+        VersionCheckCase{"Answered", [](FakeDownloadServer& s) { s.serve(kVersionPath, "1.1.45627\n"); }, false,
+                         "1.1.45627\n", {}},
+        VersionCheckCase{"HttpError", [](FakeDownloadServer& s) { s.failWith(kVersionPath, 404); }, false, "",
+                         {Upgrade::kErrorNetwork}},
+        VersionCheckCase{"StalledUntilTheTimeOut", [](FakeDownloadServer& s) { s.stall(kVersionPath); }, true, "",
+                         {Upgrade::kErrorNetwork}}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(UpgradeTest, ALateAnswerOfATimedOutCheckIsDropped) {
+    server_.stall(kVersionPath);
+    int answers = 0;
+    upgrade_->fetchNewestVersion([&](const std::string&) { ++answers; });
+    advance(Upgrade::kVersionCheckTimeout + 0.1f);
+    ASSERT_EQ(answers, 1);
+    server_.serve(kVersionPath, "1.2.0");
+    upgrade_->fetchNewestVersion([&](const std::string&) { ++answers; });
+    server_.release();  // the abandoned request ends now, the new one answers
+    untilReported([&] { return answers == 2; });
+    EXPECT_EQ(answers, 2);
+    EXPECT_EQ(upgrade_->getNewestVersion(), "1.2.0");
+    EXPECT_EQ(upgrade_->errors, std::vector<int>{Upgrade::kErrorNetwork}) << "only the time-out failed";
 }
 
 }  // namespace

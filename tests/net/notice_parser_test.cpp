@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <deque>
 #include <functional>
 #include <string>
 #include <vector>
@@ -690,6 +691,59 @@ TEST_F(Notices, TheQueueOfScrollingNoticesDropsTheOldestPastThreeHundred) {
     EXPECT_EQ(table()->rollNoticeCount(), 300u);
     EXPECT_EQ(table()->showRollNotice()[0].text, "1");
 }
+
+struct RepeatedUnlockCase {
+    const char* name;
+    int cmd;
+    std::function<std::string(int id)> payload;
+    std::vector<int> ids;  // sent in this order, each many times
+    std::function<void(const std::vector<int>& ids)> expect;
+};
+
+class RepeatedUnlock : public Notices, public testing::WithParamInterface<RepeatedUnlockCase> {};
+
+TEST_P(RepeatedUnlock, HoldsEachIdOnce) {
+    const RepeatedUnlockCase& c = GetParam();
+    for (int round = 0; round < 50; ++round) {
+        for (int id : c.ids) deliver(c.cmd, c.payload(id));
+    }
+    c.expect(c.ids);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Table, RepeatedUnlock,
+    testing::Values(
+        RepeatedUnlockCase{"AchievementUnlockAnswers", 132, [](int id) { return unlockAnswer(id, true); }, {3, 40},
+                           [](const std::vector<int>& ids) {
+                               EXPECT_EQ(AchieveCheck::GetInstance()->unlockedIds, ids);
+                               EXPECT_EQ(role()->newAchievements, (std::vector<int>{9, 3, 40}));
+                           }},
+        RepeatedUnlockCase{"PortraitUnlocks", 147, [](int id) { return headUnlock({id, id}); }, {3, 49},
+                           [](const std::vector<int>& ids) {
+                               EXPECT_EQ(role()->newHeadLocks, std::deque<int>(ids.begin(), ids.end()));
+                           }},
+        RepeatedUnlockCase{"PortraitStates", 148,
+                           [](int id) {
+                               msg::world::STCHeadInfoNotify n;
+                               n.add_playindexs(id);
+                               n.add_playindexs(id);
+                               return bytesOf(n);
+                           },
+                           {7},
+                           [](const std::vector<int>& ids) {
+                               EXPECT_EQ(role()->newHeadLocks, std::deque<int>(ids.begin(), ids.end()));
+                           }},
+        RepeatedUnlockCase{"AchievementStates", 130,
+                           [](int id) {
+                               msg::world::STCAchievementInfoNotify n;
+                               n.add_indexs(id);
+                               n.add_playindexs(id);
+                               n.add_playindexs(id);
+                               return bytesOf(n);
+                           },
+                           {2},
+                           [](const std::vector<int>& ids) { EXPECT_EQ(role()->newAchievements, ids); }}),
+    [](const testing::TestParamInfo<RepeatedUnlockCase>& info) { return info.param.name; });
 
 TEST_F(Notices, EveryBuiltInRowRunsAParser) {
     for (size_t i = 0; i < kBuiltinNoticeCount; ++i)
