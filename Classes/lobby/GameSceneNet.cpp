@@ -8,7 +8,7 @@
 #include "SystemControlData.h"
 #include "base/Log.h"
 #include "lobby/HintLayer.h"
-#include "lobby/RoadPlaceholders.h"
+#include "lobby/HallScene.h"
 #include "net/CommandRoute.h"
 #include "net/Message.h"
 #include "net/PzTable.h"
@@ -214,7 +214,7 @@ void GameSceneNet::backToHall() {
     role()->clearLayerMessage();
     role()->clearPlayerMoney();
     client()->Client_CallMethod_ExitHome();
-    SceneSkipManage::getInstance()->replaceScene(qxTransitionScene::createTowardsHall(HallPlaceholderScene::createScene()));
+    SceneSkipManage::getInstance()->replaceScene(qxTransitionScene::createTowardsHall(HallScene::createScene()));
 }
 
 void GameSceneNet::overReStart() {

@@ -2,12 +2,14 @@
 
 #include "RoadPlaceholders.h"
 #include "base/Log.h"
+#include "table/StandAloneLandlords.h"
 
 HallScreens& HallScreens::get() {
-    // Until the online table exists the road ends in its stand-in.
+    // Until the online table is complete, a room's seat ends in its stand-in.
     static HallScreens screens = [] {
         HallScreens made;
         made.onlineTable = [] { return TablePlaceholderScene::createScene(); };
+        made.singleTable = [] { return StandAloneLandlords::createScene(); };
         return made;
     }();
     return screens;

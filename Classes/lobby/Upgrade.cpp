@@ -96,6 +96,7 @@ void Upgrade::fetchNewestVersion(std::function<void(const std::string&)> done) {
 void Upgrade::finishVersionCheck(bool ok, const std::string& text) {
     engine::Director::getInstance()->getScheduler()->unschedule(kVersionTimeoutKey, &versionFetch_);
     newest_ = ok ? text : std::string();
+    versionChecked_ = true;
     std::vector<std::function<void(const std::string&)>> waiters;
     waiters.swap(versionWaiters_);
     if (!ok) onError(kErrorNetwork);

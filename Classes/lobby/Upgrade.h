@@ -42,6 +42,8 @@ public:
     // The newest version text of the last completed check; empty before the first one and after
     // a failed one.
     virtual std::string getNewestVersion() const { return newest_; }
+    // Whether any check has completed (answered, failed or timed out).
+    bool hasCheckedVersion() const { return versionChecked_; }
     // Starts a check of the newest version on a worker, or joins the one under way; done runs on
     // the main thread with the text, empty (after onError(1)) when it could not be had in time.
     void fetchNewestVersion(std::function<void(const std::string&)> done);
@@ -77,6 +79,7 @@ private:
     bool downloading_ = false;
     unsigned int connectTimeout_ = 0;
     std::string newest_;
+    bool versionChecked_ = false;
     TextFetch versionFetch_;
     std::vector<std::function<void(const std::string&)>> versionWaiters_;
     std::shared_ptr<int> life_ = std::make_shared<int>(0);  // expires with the panel

@@ -111,7 +111,12 @@ bool qpkUpgrade::init() {
     return true;
 }
 
-int qpkUpgrade::getVersionState() const { return versionStateOf(getNewestVersion(), getCurrentVersion()); }
+int qpkUpgrade::getVersionState() const {
+    // Before any check has completed no newer version is known: a reconnection is not refused
+    // for an update nobody has seen.
+    if (!hasCheckedVersion()) return VERSION_CURRENT;
+    return versionStateOf(getNewestVersion(), getCurrentVersion());
+}
 
 void qpkUpgrade::checkVersionState(std::function<void(int state)> done) {
     fetchNewestVersion([this, done](const std::string& newest) { done(versionStateOf(newest, getCurrentVersion())); });

@@ -9,8 +9,8 @@
 // or an optional update declined, the panel removes itself (the preloading then starts).
 //
 // The version text and the notes are fetched on workers; the main thread never waits for them.
-// getVersionState answers from the last completed check: VERSION_MISSING (nothing known) before
-// the first one has answered and after a failed one. checkVersionState starts a fresh check and
+// getVersionState answers from the last completed check: VERSION_CURRENT before any check has
+// completed, VERSION_MISSING (nothing known) after a failed one. checkVersionState starts a fresh check and
 // reports its state; the buttons ask it anew on every press and take no input until it answers.
 // The hall and the table ask getVersionState before reconnecting, while the panel is on no
 // screen.

@@ -6,7 +6,7 @@
 #include "lobby/HintLayer.h"
 #include "JsonInfo.h"
 #include "OtherControl.h"
-#include "lobby/RoadPlaceholders.h"
+#include "lobby/HallScene.h"
 #include "RoleControlData.h"
 #include "SceneSkipManage.h"
 #include "SystemControlData.h"
@@ -395,5 +395,5 @@ void StandAloneLandlords::backToHall() {
     tableState = GAME_FRONT;
     SystemControlData::GetInstance()->clearMessage();
     RoleControlData::GetInstance()->clearPlayerMoney();
-    SceneSkipManage::getInstance()->replaceScene(qxTransitionScene::createTowardsHall(HallPlaceholderScene::createScene()));
+    SceneSkipManage::getInstance()->replaceScene(qxTransitionScene::createTowardsHall(HallScene::createScene()));
 }

@@ -13,7 +13,7 @@
 #include "GameCache.h"
 #include "GameSceneNet.h"
 #include "GameTest.h"
-#include "RoadPlaceholders.h"
+#include "HallScene.h"
 #include "RoleControlData.h"
 #include "SceneSkipManage.h"
 #include "SystemControlData.h"
@@ -214,7 +214,7 @@ TEST_F(OnlineTable, LeavingSendsOneLeaveAndGoesBackToTheHall) {
     ASSERT_TRUE(table);
     table->backToHall();
     table->backToHall();
-    ASSERT_TRUE(walkUntil([&] { return runningScene() && runningScene()->getName() == HallPlaceholderScene::kName &&
+    ASSERT_TRUE(walkUntil([&] { return runningScene() && runningScene()->getName() == HallScene::kName &&
                                        !director()->isRunningSceneTransition(); }, 5));
     ASSERT_TRUE(servers.logic().waitForFramesWithCmd(23, 1, 2));
     settle();

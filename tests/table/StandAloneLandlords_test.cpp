@@ -19,7 +19,7 @@
 #include "SystemControlData.h"
 #include "TableTest.h"
 #include "input/EventDispatcher.h"
-#include "lobby/RoadPlaceholders.h"
+#include "lobby/HallScene.h"
 #include "platform/UserDefault.h"
 #include "qxTransitionScene.h"
 #include "ui/Button.h"
@@ -276,15 +276,16 @@ TEST_F(StandAloneLandlordsTest, LeavingCostsByStateAndBackDuringTheEffectsChange
 
     auto inHall = [&] {
         engine::Scene* running = director()->getRunningScene();
-        return running && running->getName() == HallPlaceholderScene::kName;
+        return running && running->getName() == HallScene::kName;
     };
-    // Leaving while the cards are dealt costs 300 (from 300: nothing left, then 300 again on entry).
+    // Leaving while the cards are dealt costs 300.
+    engine::UserDefault::getInstance()->setIntegerForKey(Table::moneyKey, 1000);
     table = openFromHall();
     ASSERT_TRUE(table);
     ASSERT_TRUE(advanceUntil([&] { return table->getTableState() == Table::GAME_DEAL; }, 10));
     table->backToHall();
     table->backToHall();  // a second call costs nothing more
-    EXPECT_EQ(0, storedMoney());
+    EXPECT_EQ(700, storedMoney());
     ASSERT_TRUE(advanceUntil(inHall, 10));
 
     // BACK while the end effects run: the hand's money is already stored and stays.
@@ -317,7 +318,7 @@ TEST_F(StandAloneLandlordsTest, SoakOfHandsOnAutoPlayGoesBackToTheHallEachTime) 
         ASSERT_TRUE(advanceUntil(
             [&] {
                 engine::Scene* running = director()->getRunningScene();
-                return running && running->getName() == HallPlaceholderScene::kName;
+                return running && running->getName() == HallScene::kName;
             },
             60));
         EXPECT_EQ(stored, storedMoney());
