@@ -9,6 +9,7 @@
 #include <sys/time.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cstring>
 #include <stdexcept>
 
@@ -112,6 +113,14 @@ void FakeGameServer::run() {
             }
         }
         sendDue();
+        if (ready == 0) {
+            std::lock_guard<std::mutex> lock(mutex_);
+            const auto now = Clock::now();
+            if (std::none_of(timed_.begin(), timed_.end(), [now](const Timed& t) { return t.due <= now; })) {
+                ++idleCycles_;
+                changed_.notify_all();
+            }
+        }
     }
     stopping_ = true;
     std::lock_guard<std::mutex> lock(mutex_);
@@ -205,7 +214,31 @@ void FakeGameServer::sendDue() {
             }
         }
     }
-    for (const Timed& t : due) send(t.bytes, t.connection);
+    for (const Timed& t : due) {
+        const bool sent = send(t.bytes, t.connection);
+        std::lock_guard<std::mutex> lock(mutex_);
+        if (sent) ++scriptedSent_;
+    }
+}
+
+long FakeGameServer::idleMark() const {
+    std::lock_guard<std::mutex> lock(mutex_);
+    // Two whole quiet polls after the mark: everything written to the server before it has been
+    // read, and every answer it made is out.
+    return idleCycles_ + 2;
+}
+
+bool FakeGameServer::waitIdleSince(long mark, double timeoutSeconds) const {
+    std::unique_lock<std::mutex> lock(mutex_);
+    return changed_.wait_for(lock, std::chrono::duration<double>(timeoutSeconds),
+                             [&] { return idleCycles_ >= mark || stopping_; });
+}
+
+bool FakeGameServer::waitIdle(double timeoutSeconds) const { return waitIdleSince(idleMark(), timeoutSeconds); }
+
+size_t FakeGameServer::scriptedSent() const {
+    std::lock_guard<std::mutex> lock(mutex_);
+    return scriptedSent_;
 }
 
 int FakeGameServer::resolve(int connection) const {

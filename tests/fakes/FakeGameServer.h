@@ -88,6 +88,17 @@ public:
     void setWriteTimeout(double seconds);
     void stop();                                // also run by the destructor and at the end of the lifetime
 
+    // Waits until the server has read everything written to it before the call and sent every
+    // scripted answer that is due; answers scheduled for later do not count (false when the
+    // time-out passed first).
+    bool waitIdle(double timeoutSeconds) const;
+    // The same in two steps, so that several servers can be waited for at once: take each one's
+    // mark, then wait on each.
+    long idleMark() const;
+    bool waitIdleSince(long mark, double timeoutSeconds) const;
+    // Scripted answers written so far.
+    size_t scriptedSent() const;
+
 private:
     struct Connection {
         int fd = -1;
@@ -120,6 +131,8 @@ private:
     bool reading_ = true;
     double writeTimeoutSeconds_ = 5;
     bool malformed_ = false;
+    long idleCycles_ = 0;
+    size_t scriptedSent_ = 0;
     std::vector<Connection> connections_;
     std::vector<ReceivedFrame> frames_;
     std::vector<std::pair<int32_t, Responder>> scripts_;

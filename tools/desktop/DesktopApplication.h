@@ -4,6 +4,8 @@
 // desktopApplication() in DesktopApplication.cpp return them (and link the game's library in
 // tools/desktop/CMakeLists.txt).
 
+#include <string>
+
 #include "app/Application.h"
 
 namespace engine {
@@ -14,6 +16,9 @@ struct DesktopApplication {
     Application* (*create)() = nullptr;
     // The host's key entry (Android key code, 1 down / 0 up); nullptr to dispatch keys directly.
     int (*onKey)(int androidKeyCode, int pressed) = nullptr;
+    // The game's native entry for the device serial (the answer to getSerialNumber); nullptr
+    // when the game takes none.
+    void (*backId)(const std::string& id) = nullptr;
 };
 
 DesktopApplication desktopApplication();

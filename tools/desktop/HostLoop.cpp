@@ -93,15 +93,25 @@ void sendKey(const DesktopApplication& app, KeyCode code) {
     });
 }
 
-// The device's services answer nothing here; with verbose each call is noted.
-void registerHostMethods(bool verbose) {
+// The device's services answer nothing here, except the serial when the game takes one; with
+// verbose each call is noted.
+void registerHostMethods(const DesktopApplication& app, bool verbose) {
     const std::string activity = HostBridge::classPath("AppActivity");
     const char* oneText = "(Ljava/lang/String;)V";
     // The arguments are not printed: they may carry payment data.
     auto note = [verbose](const HostCall& call) {
         if (verbose) std::printf("host call: %s (not available on the desktop)\n", call.methodName.c_str());
     };
-    HostBridge::registerStaticMethod(activity, "getSerialNumber", oneText, note);
+    if (app.backId) {
+        // This machine stands for the device: its serial is the user's id, answered at once.
+        auto answer = app.backId;
+        HostBridge::registerStaticMethod(activity, "getSerialNumber", oneText, [answer, verbose](const HostCall& call) {
+            if (verbose) std::printf("host call: %s answered with this machine's serial\n", call.methodName.c_str());
+            answer("desktop-" + std::to_string(getuid()));
+        });
+    } else {
+        HostBridge::registerStaticMethod(activity, "getSerialNumber", oneText, note);
+    }
     HostBridge::registerStaticMethod(activity, "updateversion", oneText, note);
     HostBridge::registerStaticMethod(activity, "pay", "(Ljava/lang/String;Ljava/lang/String;)V", note);
 }
@@ -223,6 +233,8 @@ const std::vector<HostOption>& optionTable() {
          [](HostOptions* o, const std::string& v, std::string*) { return o->screenshot = v, true; }},
         {"--verbose", nullptr, "also print the host's lines that only mean something on the device",
          [](HostOptions* o, const std::string&, std::string*) { return o->verbose = true, true; }},
+        {"--real-servers", nullptr, "use the configured servers instead of the local ones",
+         [](HostOptions* o, const std::string&, std::string*) { return o->realServers = true, true; }},
     };
     return table;
 }
@@ -279,7 +291,7 @@ int runHost(const HostOptions& options, const DesktopApplication& app) {
         ~PrintedLevel() { setPrintedLevel(LogLevel::Debug); }
     } printed(options.verbose);
     setUpFiles(options);
-    registerHostMethods(options.verbose);
+    registerHostMethods(app, options.verbose);
     Director* director = Director::getInstance();
 
     Application* application = app.create ? app.create() : nullptr;

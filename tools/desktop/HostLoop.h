@@ -22,6 +22,7 @@ struct HostOptions {
     bool window = true;      // open a window when there is a display
     std::string screenshot;  // save what the window shows, as PNG, when the run stops
     bool verbose = false;    // print the host-side lines that only mean something on the device
+    bool realServers = false;  // the configured servers instead of the local ones
 };
 
 // One command-line option: its name, the name of its value (nullptr for a switch), its help line

@@ -6,6 +6,7 @@
 #include "DesktopApplication.h"
 #include "HandDemo.h"
 #include "HostLoop.h"
+#include "LocalServers.h"
 
 int main(int argc, char** argv) {
     // "--hand-demo" runs the demonstration table instead of the game.
@@ -25,6 +26,8 @@ int main(int argc, char** argv) {
         if (error.empty()) std::printf("       --hand-demo runs the demonstration table of the own hand\n");
         return error.empty() ? 0 : 2;
     }
+    engine::desktop::LocalServers servers;
+    if (!handDemo && !options.realServers) servers.start();
     return engine::desktop::runHost(options, handDemo ? engine::desktop::handDemoApplication()
                                                       : engine::desktop::desktopApplication());
 }

@@ -1,0 +1,171 @@
+#include "LineUp.h"
+
+#include <string>
+
+#include "CodeTrans.h"
+#include "NoticeTip.h"
+#include "RoleControlData.h"
+#include "ServerAddress.h"
+#include "SessionRoad.h"
+#include "SystemControlData.h"
+#include "base/Log.h"
+#include "net/CommandRoute.h"
+#include "net/PzLogin.h"
+#include "net/QPKClient.h"
+#include "qpkConfiguration.h"
+#include "scene/Director.h"
+#include "scene/Scene.h"
+#include "ui/Button.h"
+#include "ui/GUIReader.h"
+#include "ui/Helper.h"
+#include "ui/Text.h"
+
+namespace {
+
+constexpr const char* kRetryKey = "LineUp::requestGameSeverTimer";
+constexpr const char* kAnswerKey = "LineUp::awaitAnswer";
+constexpr int kLoginOkToast = 9;
+constexpr int kNetworkErrorToast = 13;
+// "秒" (seconds) in GBK.
+constexpr const char* kSecondsGbk = "\xC3\xEB";
+
+}  // namespace
+
+engine::Scene* LineUp::createScene() {
+    engine::Scene* scene = engine::Scene::create();
+    if (LineUp* layer = LineUp::create()) scene->addChild(layer);
+    return scene;
+}
+
+LineUp::LineUp() {
+    CommandRoute* routes = CommandRoute::sharedCommandRoute();
+    routes->RegistCallback(40966, this, &LineUp::getLineUp_Fc);
+    routes->RegistCallback(40967, this, &LineUp::getLineEnterHall);
+    routes->RegistCallback(34953, this, &LineUp::is_login);
+    routes->RegistCallback(31, this, &LineUp::getEnterHall);
+    // The queue waits on the login server's connection, which has no heartbeat.
+    QPKClient::GetInstance()->changeHeartState(false);
+}
+
+bool LineUp::init() {
+    if (!RegistLayer::init()) return false;
+    engine::Widget* root = engine::GUIReader::getInstance()->widgetFromJsonFile(kLayoutFile);
+    if (!root) {
+        ENGINE_LOGE("LineUp: the layout %s is missing", kLayoutFile);
+        return false;
+    }
+    addChild(root);
+    positionLabel_ = dynamic_cast<engine::Text*>(engine::Helper::seekWidgetByName(root, "Label_show_line"));
+    waitLabel_ = dynamic_cast<engine::Text*>(engine::Helper::seekWidgetByName(root, "Label_show_time"));
+    closeButton_ = dynamic_cast<engine::Button*>(engine::Helper::seekWidgetByName(root, "Btn_lineup_close"));
+    if (closeButton_) {
+        closeButton_->addTouchEventListener([](engine::Ref*, engine::Widget::TouchEventType type) {
+            if (type == engine::Widget::TouchEventType::ENDED) engine::Director::getInstance()->end();
+        });
+    }
+    setLineMessage();
+    focus_.findButtonAndPush(this);
+    if (closeButton_) focus_.setFocus(closeButton_);
+    focus_.bindNode(this, 0);
+    return true;
+}
+
+void LineUp::setLineMessage() {
+    const RoleControlData* role = RoleControlData::GetInstance();
+    if (positionLabel_) positionLabel_->setString(std::to_string(role->queuePos));
+    if (waitLabel_) waitLabel_->setString(std::to_string(role->queueWaitTime) + CodeTrans::gbk2utf8(kSecondsGbk));
+}
+
+void LineUp::getLineUp_Fc(Message* message, void*) {
+    PzLoginLineUp queue;
+    queue.receiveParse(message);
+    if (queue.ok) {
+        setLineMessage();
+    } else {
+        showNoticeTip(kNetworkErrorToast);
+    }
+}
+
+void LineUp::giveUp() {
+    unschedule(kRetryKey);
+    unschedule(kAnswerKey);
+    showVersionHint();
+}
+
+bool LineUp::connectAndLogIn() {
+    QPKClient* client = QPKClient::GetInstance();
+    if (!client->setHost(logicAddress_)) return false;
+    client->clearSendBuffers();
+    client->Client_CallMethod_SendLinkGameSever(sessionId_);
+    awaitAnswer();
+    return true;
+}
+
+void LineUp::awaitAnswer() {
+    answerTicks_ = 0;
+    schedule(
+        [this](float) {
+            if (++answerTicks_ >= static_cast<int>(kWorldTimeLimitSeconds)) giveUp();
+        },
+        1.0f, kAnswerKey);
+}
+
+void LineUp::getLineEnterHall(Message* message, void*) {
+    PzLoginIp handOver;
+    handOver.receiveParse(message);
+    QPKClient::GetInstance()->Disconnect();
+    connectTries_ = 0;
+    if (!SessionRoad::logicServerOf(handOver, &logicAddress_)) {
+        giveUp();
+        return;
+    }
+    sessionId_ = handOver.sessionId;
+    if (connectAndLogIn()) return;
+    showNoticeTip(kNetworkErrorToast);
+    schedule([this](float dt) { requestGameSeverTimer(dt); }, 1.0f, kRetryKey);
+}
+
+void LineUp::requestGameSeverTimer(float) {
+    ++connectTries_;
+    if (connectAndLogIn()) {
+        connectTries_ = 0;
+        unschedule(kRetryKey);
+    } else if (connectTries_ >= kLogicServerTries) {
+        connectTries_ = 0;
+        giveUp();
+    }
+}
+
+void LineUp::is_login(Message* message, void*) {
+    PzLogin answer;
+    answer.receiveParse(message);
+    if (!answer.isSuccess) {
+        giveUp();
+        return;
+    }
+    showNoticeTip(kLoginOkToast);
+    if (!answer.noRole) {
+        awaitAnswer();
+        QPKClient::GetInstance()->Client_CallMethod_Player(RoleControlData::GetInstance()->name);
+        return;
+    }
+    unschedule(kAnswerKey);
+    SystemControlData* session = SystemControlData::GetInstance();
+    if (!session->roleCreationAllowed) {
+        giveUp();
+        return;
+    }
+    session->roleCreationAllowed = false;
+    SessionRoad::openRoleCreation(qpkConfiguration::getInstance()->outTime);
+}
+
+void LineUp::getEnterHall(Message* message, void*) {
+    PzEnterHall answer;
+    answer.receiveParse(message);
+    unschedule(kAnswerKey);
+    if (!answer.isSucceed) {
+        giveUp();
+        return;
+    }
+    SessionRoad::openHall(qpkConfiguration::getInstance()->outTime);
+}

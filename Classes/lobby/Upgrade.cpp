@@ -1,0 +1,79 @@
+#include "Upgrade.h"
+
+#include <sys/stat.h>
+
+#include "CallJavaStaticFunctionVoid.h"
+#include "DownloadText.h"
+#include "UpgradeVersion.h"
+#include "base/Log.h"
+#include "platform/FileUtils.h"
+#include "platform/UserDefault.h"
+
+Upgrade::~Upgrade() {
+    // The manager's worker may still report; it must not reach a delegate that is going.
+    if (assets_) assets_->setDelegate(nullptr);
+}
+
+bool Upgrade::init() {
+    if (!engine::Layer::init()) return false;
+    assets_ = std::make_unique<engine::AssetManager>(getApkAddr(), getVersionAddr(),
+                                                     engine::FileUtils::getInstance()->getWritablePath());
+    assets_->setDelegate(this);
+    // The download server is a setting of the build: plain http only where it is configured so
+    // (a local server), and then never for an https address.
+    assets_->setAllowHttp(getApkAddr().rfind("http://", 0) == 0 && getVersionAddr().rfind("http://", 0) == 0);
+    downloading_ = false;
+    setVersion(getCurrentVersion());
+    return true;
+}
+
+void Upgrade::setConnectTimeout(unsigned int seconds) {
+    connectTimeout_ = seconds;
+    if (assets_) assets_->setConnectionTimeout(seconds);
+}
+
+void Upgrade::setVersion(const std::string& text) {
+    engine::UserDefault* settings = engine::UserDefault::getInstance();
+    settings->setStringForKey(assets_->getVersionKey().c_str(), text);
+    settings->flush();
+}
+
+void Upgrade::upgrade() {
+    downloading_ = true;
+    assets_->update();
+}
+
+void Upgrade::checkUpdate() { assets_->checkUpdate(); }
+
+std::string Upgrade::getNewestVersion() const {
+    DownloadOptions options;
+    options.connectTimeoutSeconds = connectTimeout_;
+    std::string text;
+    if (!downloadText(getVersionAddr(), options, &text)) {
+        const_cast<Upgrade*>(this)->onError(kErrorNetwork);
+        return std::string();
+    }
+    return text;
+}
+
+const char* Upgrade::refusal(const std::string& path) const {
+    struct stat info {};
+    if (::stat(path.c_str(), &info) != 0 || !S_ISREG(info.st_mode)) return "the package holds no installable file";
+    if (info.st_size == 0) return "the installable file is empty";
+    if (!isHigherVersion(assets_->getVersion(), getCurrentVersion())) return "the package is no newer version";
+    return nullptr;
+}
+
+void Upgrade::onSuccess() {
+    const std::string path = engine::FileUtils::getInstance()->getWritablePath() + getDownloadFile();
+    if (const char* why = refusal(path)) {
+        ENGINE_LOGE("update refused: %s", why);
+        engine::FileUtils::getInstance()->removeFile(path);
+        setVersion(getCurrentVersion());
+        onError(static_cast<int>(engine::AssetManager::ErrorCode::Uncompress));
+        return;
+    }
+    CallJavaStaticFunctionVoid(appActivityClassPath(), "updateversion", path);
+}
+
+void Upgrade::onError(int) { downloading_ = false; }

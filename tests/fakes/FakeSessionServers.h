@@ -1,0 +1,83 @@
+#pragma once
+// FakeSessionServers: the login server and a logic server as the game meets them on its way to
+// the hall, two FakeGameServer doubles on 127.0.0.1 answering by script:
+//
+//   login server: account login (40961) -> the queue notices (40966) of the script's positions,
+//                 then the hand-over (40967) with a session id and the logic server's address;
+//   logic server: session login (34952) -> the login answer (34953) with the role, or with no
+//                 role and two suggested names; world time (1 -> 2); enter hall (30 -> 31);
+//                 random name (28 -> 29); create role (3 -> 4); enter room (8 -> 9).
+//
+// Each step can be made to fail (refuse, stay silent, hand over a malformed address). The
+// script is read when a request arrives, so a test may change it between steps. Threads as
+// FakeGameServer: answers go out on the servers' service threads; every call is thread-safe.
+//
+//   fakes::FakeSessionServers servers;
+//   servers.setQueue({12, 3});             // two queue notices, then the hand-over
+//   parseJsonData::GetInstance()->serverAddress = servers.loginAddress();
+
+#include <memory>
+#include <mutex>
+#include <string>
+#include <vector>
+
+#include "FakeGameServer.h"
+
+namespace fakes {
+
+struct SessionScript {
+    // Login server.
+    bool acceptAccount = true;            // false: one failed queue notice and nothing more
+    std::vector<int> queuePositions;      // a queue notice per position before the hand-over
+    int queueWaitSeconds = 30;            // waiting time each queue notice reports
+    double queueStepSeconds = 0.05;       // between the queue notices and the hand-over
+    std::string handOverIp = "127.0.0.1"; // the logic server's address as sent
+    int handOverPort = 0;                 // 0: the logic server's real port
+    std::string sessionId = "session-1";
+    // Logic server.
+    bool acceptSession = true;
+    bool hasRole = true;
+    std::string roleName = "Player One";
+    int gold = 5000;
+    std::string maleName = "Brave Bear";
+    std::string femaleName = "Quiet Lark";
+    bool answerWorldTime = true;
+    bool acceptEnterHall = true;
+    bool acceptCreateRole = true;
+    bool answerRandomName = true;
+    bool acceptEnterRoom = true;
+};
+
+class FakeSessionServers {
+public:
+    // lifetimeSeconds as FakeGameServer's: the servers stop by themselves after it.
+    explicit FakeSessionServers(double lifetimeSeconds = 120);
+    FakeSessionServers(const FakeSessionServers&) = delete;
+    FakeSessionServers& operator=(const FakeSessionServers&) = delete;
+
+    FakeGameServer& login() { return *login_; }
+    FakeGameServer& logic() { return *logic_; }
+    std::string loginAddress() const { return login_->address(); }
+    int loginPort() const { return login_->port(); }
+
+    SessionScript script() const;
+    void setScript(const SessionScript& script);
+    // Shortcuts for the common changes.
+    void setQueue(const std::vector<int>& positions);
+    void setHasRole(bool hasRole);
+
+    // The content of the server-address file that points at the login server.
+    std::string ipPortFile() const;
+
+private:
+    void scriptLogin();
+    void scriptLogic();
+
+    mutable std::mutex mutex_;
+    SessionScript script_;
+    bool roleCreated_ = false;  // a created role logs in with it from then on
+    std::unique_ptr<FakeGameServer> login_;
+    std::unique_ptr<FakeGameServer> logic_;
+};
+
+}  // namespace fakes

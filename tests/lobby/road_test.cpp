@@ -1,0 +1,293 @@
+// The road from the logo to the hall, walked on the stepped frame clock against the local download,
+// login and logic server doubles: each road ends where it should, and every failure ends in the
+// out-of-service hint with input back on.
+#include <gtest/gtest.h>
+
+#include <chrono>
+#include <functional>
+#include <thread>
+
+#include "FakeDownloadServer.h"
+#include "FakeSessionServers.h"
+#include "GameTest.h"
+#include "LineUp.h"
+#include "LoadingScene.h"
+#include "PreloadLayer.h"
+#include "RemoteKeyEntry.h"
+#include "RoadPlaceholders.h"
+#include "RoleControlData.h"
+#include "SceneSkipManage.h"
+#include "SelectHeadPortraitScene.h"
+#include "ServerAddress.h"
+#include "SystemControlData.h"
+#include "host/HostBridge.h"
+#include "input/EventDispatcher.h"
+#include "net/QPKClient.h"
+#include "net/ReceiveMessagePool.h"
+#include "parseJsonData.h"
+#include "platform/FileUtils.h"
+#include "qxHint.h"
+#include "ui/Button.h"
+#include "ui/ImageView.h"
+#include "scene/Director.h"
+#include "scene/Scene.h"
+
+namespace {
+
+using fakes::FakeDownloadServer;
+using fakes::FakeSessionServers;
+using fakes::SessionScript;
+
+void change(FakeSessionServers& servers, const std::function<void(SessionScript&)>& edit) {
+    SessionScript script = servers.script();
+    edit(script);
+    servers.setScript(script);
+}
+
+class RoadTest : public engine::testing::GameTest {
+protected:
+    void SetUp() override {
+        GameTest::SetUp();
+        engine::testing::setNativeKeyEntry(&onKey);
+        engine::FileUtils::getInstance()->setDefaultResourceRootPath(LL_RESOURCES_DIR);
+        engine::FileUtils::getInstance()->purgeCachedEntries();
+        ReceiveMessagePool::GetInstance()->takeAll();
+        QPKClient::GetInstance()->Disconnect();
+        SceneSkipManage::getInstance()->cancelPending();
+        parseJsonData::GetInstance()->serverAddress.clear();
+        parseJsonData::GetInstance()->buildId = "";
+        RoleControlData::GetInstance()->notices.clear();
+        RoleControlData::GetInstance()->name.clear();
+        SystemControlData::GetInstance()->roleCreationAllowed = true;
+        PreloadLayer::setTaskPause(0);
+
+        download_.serve(FakeDownloadServer::pathOf("ipPort_info.json"), session_.ipPortFile());
+        download_.serve(FakeDownloadServer::pathOf("notice_info.json"), R"({"version": 1, "context": []})");
+        download_.serve(FakeDownloadServer::pathOf("version.html"), "1.1.45626");
+        download_.serve(FakeDownloadServer::pathOf("update_info.json"), "[]");
+        setDownloadServerAddress(download_.baseAddress());
+
+        const std::string activity = engine::HostBridge::classPath("AppActivity");
+        engine::HostBridge::registerStaticMethod(activity, "getSerialNumber", "(Ljava/lang/String;)V",
+                                                 [](const engine::HostCall&) { backId("SERIAL-7"); });
+    }
+    void TearDown() override {
+        // A few frames more, so the key handlers of the last screen have joined (a handler holds
+        // its node until then).
+        for (int i = 0; i < 3; ++i) step();
+        QPKClient::GetInstance()->Disconnect();
+        ReceiveMessagePool::GetInstance()->takeAll();
+        SceneSkipManage::getInstance()->cancelPending();
+        GameTest::TearDown();
+    }
+
+    // While connected, lets the servers answer what the last frame sent and the client queue the
+    // answers before the next frame, so the frame clock alone decides every time-out.
+    void settle() {
+        // The loading worker runs in real time: its tasks are done before the frames go on.
+        if (auto* loading = screen<PreloadLayer>(); loading && loading->isLoading()) {
+            const auto limit = std::chrono::steady_clock::now() + std::chrono::seconds(10);
+            while (loading->completedTasks() < loading->totalTasks() && std::chrono::steady_clock::now() < limit)
+                std::this_thread::yield();
+        }
+        if (QPKClient::GetInstance()->getConnectState() != Connected) return;
+        const long loginMark = session_.login().idleMark();
+        const long logicMark = session_.logic().idleMark();
+        session_.login().waitIdleSince(loginMark, 2);
+        session_.logic().waitIdleSince(logicMark, 2);
+        const size_t sent = session_.login().scriptedSent() + session_.logic().scriptedSent();
+        const size_t expected = sent - answered_;
+        answered_ = sent;
+        const auto limit = std::chrono::steady_clock::now() + std::chrono::seconds(2);
+        while (ReceiveMessagePool::GetInstance()->pendingCount() < expected && std::chrono::steady_clock::now() < limit)
+            std::this_thread::yield();
+    }
+    bool walkUntil(const std::function<bool()>& arrived, float seconds) {
+        const int frames = static_cast<int>(seconds * 60);
+        for (int i = 0; i < frames; ++i) {
+            if (arrived()) return true;
+            step();
+            settle();
+        }
+        return arrived();
+    }
+    void start() { director()->runWithScene(LoadingScene::createScene()); }
+
+    bool sceneNamed(const char* name) const {
+        return runningScene() && runningScene()->getName() == name && !director()->isRunningSceneTransition();
+    }
+    bool atHall() const { return sceneNamed(HallPlaceholderScene::kName); }
+    bool atTable() const { return sceneNamed(TablePlaceholderScene::kName); }
+    bool outOfService() const {
+        if (!runningScene() || director()->isRunningSceneTransition()) return false;
+        for (engine::Node* child : runningScene()->getChildren()) {
+            auto* hint = dynamic_cast<qxHint*>(child);
+            if (hint && hint->getContent() && hint->getButtons().size() == 1) return true;
+        }
+        return false;
+    }
+    template <class Screen>
+    Screen* screen() const {
+        if (!runningScene() || director()->isRunningSceneTransition()) return nullptr;
+        for (engine::Node* child : runningScene()->getChildren()) {
+            if (auto* s = dynamic_cast<Screen*>(child)) return s;
+        }
+        return nullptr;
+    }
+    bool inputOn() const { return director()->getEventDispatcher()->isEnabled(); }
+
+    FakeDownloadServer download_;
+    FakeSessionServers session_;
+    size_t answered_ = 0;
+};
+
+TEST_F(RoadTest, FromTheLogoToTheHallWithAnExistingRole) {
+    start();
+    ASSERT_TRUE(walkUntil([&] { return atHall(); }, 30)) << sceneTree();
+    EXPECT_TRUE(inputOn());
+    const auto accountLogins = session_.login().framesWithCmd(40961);
+    ASSERT_EQ(accountLogins.size(), 1u);
+    EXPECT_EQ(RoleControlData::GetInstance()->account, "SERIAL-7");
+    EXPECT_EQ(RoleControlData::GetInstance()->name, "Player One");
+    EXPECT_EQ(session_.logic().framesWithCmd(34952).size(), 1u);
+    EXPECT_EQ(session_.logic().framesWithCmd(1).size(), 1u);
+    EXPECT_EQ(session_.logic().framesWithCmd(30).size(), 1u);
+    EXPECT_FALSE(log().contains(deviceLoginPassword())) << "the password is never logged";
+    EXPECT_FALSE(log().contains("session-1")) << "the session id is never logged";
+}
+
+TEST_F(RoadTest, QueuePositionsThenThrough) {
+    SessionScript script = session_.script();
+    script.queuePositions = {12, 3};
+    script.queueStepSeconds = 0.2;
+    session_.setScript(script);
+    start();
+    ASSERT_TRUE(walkUntil([&] { return screen<LineUp>() != nullptr; }, 30)) << sceneTree();
+    EXPECT_TRUE(walkUntil([&] { return labelText("Label_show_line") == "3"; }, 10));
+    EXPECT_EQ(labelText("Label_show_time"), "30\xE7\xA7\x92");
+    ASSERT_TRUE(walkUntil([&] { return atHall(); }, 30)) << sceneTree();
+    EXPECT_TRUE(inputOn());
+}
+
+TEST_F(RoadTest, ANewDeviceCreatesItsRoleAndSitsAtItsFirstTable) {
+    session_.setHasRole(false);
+    start();
+    ASSERT_TRUE(walkUntil([&] { return screen<SelectHeadPortraitScene>() != nullptr; }, 30)) << sceneTree();
+    SelectHeadPortraitScene* roles = screen<SelectHeadPortraitScene>();
+    walkUntil([] { return false; }, 0.1f);  // its key handler joins once its scene runs
+    EXPECT_EQ(roles->getSelectName(), "Brave Bear") << "the first figure is a man";
+    tapKey(engine::KeyCode::KEY_2);
+    EXPECT_EQ(roles->selectedFigure(), 1);
+    EXPECT_EQ(roles->getSelectName(), "Quiet Lark");
+
+    tapKey(engine::KeyCode::KEY_0);  // the dice
+    EXPECT_TRUE(roles->isRolling());
+    ASSERT_TRUE(walkUntil([&] { return roles->getSelectName() == "Swift Wren"; }, 5));
+    ASSERT_TRUE(walkUntil([&] { return !roles->isRolling(); }, 5));
+
+    tapKey(engine::KeyCode::KEY_9);  // start
+    walkUntil([] { return false; }, 0.1f);
+    tapKey(engine::KeyCode::KEY_9);  // a second press once the role exists creates nothing
+    ASSERT_TRUE(walkUntil([&] { return atTable(); }, 10)) << sceneTree();
+    EXPECT_TRUE(inputOn());
+    const auto created = session_.logic().framesWithCmd(3);
+    ASSERT_EQ(created.size(), 1u);
+    EXPECT_EQ(session_.logic().framesWithCmd(8).size(), 1u) << "room 0 is asked for once";
+    EXPECT_EQ(RoleControlData::GetInstance()->roomIndex, 0);
+    EXPECT_FALSE(SystemControlData::GetInstance()->roleCreationAllowed);
+}
+
+TEST_F(RoadTest, AFailedAddressFileSkipsTheNoticeFile) {
+    download_.serve(FakeDownloadServer::pathOf("ipPort_info.json"), "not json");
+    start();
+    ASSERT_TRUE(walkUntil([&] { return outOfService(); }, 10));
+    EXPECT_EQ(download_.requestCount(FakeDownloadServer::pathOf("ipPort_info.json")), 1);
+    EXPECT_EQ(download_.requestCount(FakeDownloadServer::pathOf("notice_info.json")), 0);
+}
+
+TEST_F(RoadTest, TheQueueScreensCloseButtonQuits) {
+    change(session_, [](SessionScript& x) { x.queuePositions = {9, 8, 7}; x.queueStepSeconds = 30; });
+    start();
+    ASSERT_TRUE(walkUntil([&] { return screen<LineUp>() != nullptr; }, 30)) << sceneTree();
+    walkUntil([] { return false; }, 0.1f);
+    EXPECT_EQ(labelText("Label_show_line"), "9");
+    tapKey(engine::KeyCode::KEY_ENTER);  // OK on the focused close button
+    EXPECT_TRUE(director()->isEnded());
+}
+
+struct FailureCase {
+    const char* name;
+    std::function<void(FakeDownloadServer&, FakeSessionServers&)> arrange;
+    float limitSeconds;
+};
+
+class RoadFailureTest : public RoadTest, public ::testing::WithParamInterface<FailureCase> {};
+
+TEST_P(RoadFailureTest, EndsInTheOutOfServiceHintWithInputOn) {
+    GetParam().arrange(download_, session_);
+    start();
+    ASSERT_TRUE(walkUntil([&] { return outOfService(); }, GetParam().limitSeconds)) << sceneTree();
+    EXPECT_TRUE(inputOn());
+    EXPECT_FALSE(atHall());
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Table, RoadFailureTest,
+    ::testing::Values(
+        FailureCase{"DownloadServerDown", [](FakeDownloadServer& d, FakeSessionServers&) { d.stop(); }, 10},
+        FailureCase{"MalformedAddressFile",
+                    [](FakeDownloadServer& d, FakeSessionServers&) {
+                        d.serve(FakeDownloadServer::pathOf("ipPort_info.json"), R"({"ip": "127.0.0.1", "port": 978})");
+                    },
+                    10},
+        FailureCase{"NoticeFileMissing",
+                    [](FakeDownloadServer& d, FakeSessionServers&) {
+                        d.forget(FakeDownloadServer::pathOf("notice_info.json"));
+                    },
+                    10},
+        FailureCase{"LoginServerDown",
+                    [](FakeDownloadServer& d, FakeSessionServers&) {
+                        d.serve(FakeDownloadServer::pathOf("ipPort_info.json"), R"({"ip": "127.0.0.1", "port": "1"})");
+                    },
+                    30},
+        FailureCase{"QueuedThenLogicServerUnreachable",
+                    [](FakeDownloadServer&, FakeSessionServers& s) {
+                        change(s, [](SessionScript& x) {
+                            x.queuePositions = {4};
+                            x.handOverPort = 1;
+                        });
+                    },
+                    30},
+        FailureCase{"LoginRefused",
+                    [](FakeDownloadServer&, FakeSessionServers& s) {
+                        change(s, [](SessionScript& x) { x.acceptAccount = false; });
+                    },
+                    30},
+        FailureCase{"HandOverAddressMalformed",
+                    [](FakeDownloadServer&, FakeSessionServers& s) {
+                        change(s, [](SessionScript& x) { x.handOverIp = "10.0.0.300"; });
+                    },
+                    30},
+        FailureCase{"LogicServerUnreachable",
+                    [](FakeDownloadServer&, FakeSessionServers& s) {
+                        change(s, [](SessionScript& x) { x.handOverPort = 1; });
+                    },
+                    30},
+        FailureCase{"SessionLoginRefused",
+                    [](FakeDownloadServer&, FakeSessionServers& s) {
+                        change(s, [](SessionScript& x) { x.acceptSession = false; });
+                    },
+                    30},
+        FailureCase{"WorldTimeNeverAnswered",
+                    [](FakeDownloadServer&, FakeSessionServers& s) {
+                        change(s, [](SessionScript& x) { x.answerWorldTime = false; });
+                    },
+                    40},
+        FailureCase{"EnterHallRefused",
+                    [](FakeDownloadServer&, FakeSessionServers& s) {
+                        change(s, [](SessionScript& x) { x.acceptEnterHall = false; });
+                    },
+                    30}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+}  // namespace

@@ -1,0 +1,153 @@
+// The update and preloading screen with the process-wide self-update panel, against the
+// download-server double. The panel lives for the whole process, as on the device, so one
+// scenario walks it through its states in order.
+#include <gtest/gtest.h>
+
+#include <chrono>
+#include <thread>
+
+#include "FakeDownloadServer.h"
+#include "GameTest.h"
+#include "LabelMultiLineMixture.h"
+#include "RemoteKeyEntry.h"
+#include "ServerAddress.h"
+#include "UpdatePreloadLayer.h"
+#include "host/HostBridge.h"
+#include "net/QPKClient.h"
+#include "net/ReceiveMessagePool.h"
+#include "parseJsonData.h"
+#include "platform/FileUtils.h"
+#include "qpkUpgrade.h"
+#include "qxHint.h"
+#include "scene/Director.h"
+#include "scene/Scene.h"
+#include "scene/Sprite.h"
+#include "ui/Button.h"
+#include "ui/ImageView.h"
+
+namespace {
+
+using fakes::FakeDownloadServer;
+
+const std::string kVersion = FakeDownloadServer::pathOf("version.html");
+const std::string kPackage = FakeDownloadServer::pathOf("qpk.zip");
+const std::string kNotes = FakeDownloadServer::pathOf("update_info.json");
+
+// The panel takes the download server's address once, when it is first made: one server serves
+// the whole program.
+FakeDownloadServer& server() {
+    static FakeDownloadServer* s = new FakeDownloadServer();  // ends with the process
+    return *s;
+}
+
+class UpdateScreenTest : public engine::testing::GameTest {
+protected:
+    void SetUp() override {
+        GameTest::SetUp();
+        engine::testing::setNativeKeyEntry(&onKey);
+        engine::FileUtils::getInstance()->setDefaultResourceRootPath(LL_RESOURCES_DIR);
+        engine::FileUtils::getInstance()->purgeCachedEntries();
+        parseJsonData::GetInstance()->serverAddress = "127.0.0.1:1";
+        setDownloadServerAddress(server().baseAddress());
+        // "\n" between the words is a line break; the text is GBK (plain ASCII here).
+        server().serve(kNotes, R"([{"text": "Faster\\nrounds", "size": 22, "r": 255, "g": 255, "b": 255}])");
+        engine::HostBridge::registerStaticMethod(engine::HostBridge::classPath("AppActivity"), "updateversion",
+                                                 "(Ljava/lang/String;)V", [](const engine::HostCall&) {});
+    }
+    void TearDown() override {
+        ReceiveMessagePool::GetInstance()->takeAll();
+        QPKClient::GetInstance()->Disconnect();
+        GameTest::TearDown();
+    }
+
+    UpdatePreloadLayer* open() {
+        engine::Scene* scene = UpdatePreloadLayer::createScene();
+        director()->runWithScene(scene);
+        step();
+        step();
+        return dynamic_cast<UpdatePreloadLayer*>(scene->getChildren().at(0));
+    }
+    // Frames until the panel's download or check has reported (the manager works in real time).
+    void finishTransfer() {
+        const auto limit = std::chrono::steady_clock::now() + std::chrono::seconds(20);
+        do {
+            step();
+            std::this_thread::yield();
+        } while (qpkUpgrade::getInstance()->assetManager()->isBusy() && std::chrono::steady_clock::now() < limit);
+        step();
+        step();
+    }
+    qxHint* hint() const { return dynamic_cast<qxHint*>(qpkUpgrade::getInstance()->getChildByTag(qpkUpgrade::kHintTag)); }
+    std::string hintContent() const {
+        return hint() && hint()->getContent() ? hint()->getContent()->getPicture().getName() : std::string();
+    }
+    size_t handedOver() const {
+        size_t n = 0;
+        for (const auto& call : engine::HostBridge::recordedCalls()) n += call.methodName == "updateversion";
+        return n;
+    }
+    bool panelOn(UpdatePreloadLayer* layer) const { return layer->getChildByTag(UpdatePreloadLayer::kPanelTag); }
+    void press(engine::KeyCode key) {
+        tapKey(key);
+        step();
+    }
+};
+
+TEST_F(UpdateScreenTest, ThePanelThroughItsStates) {
+    qpkUpgrade* panel = nullptr;
+    {
+        SCOPED_TRACE("no newer version: no panel, the loading starts");
+        server().serve(kVersion, "1.1.45626");
+        UpdatePreloadLayer* layer = open();
+        panel = qpkUpgrade::getInstance();
+        EXPECT_FALSE(panelOn(layer));
+        step();
+        EXPECT_TRUE(layer->isLoading());
+        EXPECT_EQ(panel->notesLabel()->getString(), "Faster\nrounds");
+    }
+    {
+        SCOPED_TRACE("an optional update declined: the panel goes and the loading starts");
+        server().serve(kVersion, "1.1.45627");
+        UpdatePreloadLayer* layer = open();
+        ASSERT_TRUE(panelOn(layer));
+        EXPECT_TRUE(panel->isVisible());
+        EXPECT_FALSE(layer->isLoading());
+        finishTransfer();  // the manager's own check
+        EXPECT_TRUE(panelOn(layer));
+        press(engine::KeyCode::KEY_RIGHT_ARROW);  // from download to cancel
+        press(engine::KeyCode::KEY_ENTER);
+        EXPECT_FALSE(panelOn(layer));
+        step();
+        EXPECT_TRUE(layer->isLoading());
+    }
+    {
+        SCOPED_TRACE("a forced update cannot be declined; a failed download offers a retry");
+        server().serve(kVersion, "1.2.0");
+        server().failWith(kPackage, 500);
+        UpdatePreloadLayer* layer = open();
+        ASSERT_TRUE(panelOn(layer));
+        finishTransfer();
+        panel->onBtnCancel(nullptr, engine::Widget::TouchEventType::ENDED);
+        step();
+        EXPECT_EQ(hintContent(), "update/must_update_hint.png");
+        EXPECT_TRUE(panelOn(layer)) << "cancel does not decline a forced update";
+        EXPECT_FALSE(layer->isLoading());
+        press(engine::KeyCode::KEY_LEFT_ARROW);  // the hint starts on quit; its first button downloads
+        press(engine::KeyCode::KEY_ENTER);
+        EXPECT_TRUE(panel->progressPanel()->isVisible());
+        finishTransfer();
+        EXPECT_EQ(hintContent(), "update/network_error_hint.png");
+        EXPECT_EQ(handedOver(), 0u);
+
+        server().serve(kPackage, FakeDownloadServer::packageOf({{"qpk-debug.apk", "APK"}}));
+        press(engine::KeyCode::KEY_ENTER);  // retry, focused first
+        EXPECT_EQ(hint(), nullptr);
+        advance(0.5f);
+        finishTransfer();
+        EXPECT_EQ(handedOver(), 1u) << "the package goes to the host";
+        EXPECT_EQ(panel->percent(), 100);
+        EXPECT_FALSE(layer->isLoading()) << "start-up goes no further";
+    }
+}
+
+}  // namespace

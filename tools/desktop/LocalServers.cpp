@@ -1,0 +1,41 @@
+#include "LocalServers.h"
+
+#include <cstdio>
+
+#include "FakeDownloadServer.h"
+#include "FakeSessionServers.h"
+#include "ServerAddress.h"
+
+namespace engine {
+namespace desktop {
+
+namespace {
+
+// Long enough for any session by hand: the doubles stop by themselves only after it.
+constexpr double kLifetimeSeconds = 365.0 * 24 * 3600;
+
+const char* kNotices = R"({"version": 100, "context": [
+    {"text": "Welcome to the local servers.", "R": 255, "G": 220, "B": 120},
+    {"text": "Everything here runs on this machine.", "R": 255, "G": 255, "B": 255}]})";
+
+}  // namespace
+
+LocalServers::LocalServers() = default;
+LocalServers::~LocalServers() = default;
+
+void LocalServers::start() {
+    download_ = std::make_unique<fakes::FakeDownloadServer>();
+    session_ = std::make_unique<fakes::FakeSessionServers>(kLifetimeSeconds);
+    using fakes::FakeDownloadServer;
+    download_->serve(FakeDownloadServer::pathOf("ipPort_info.json"), session_->ipPortFile(), "application/json");
+    download_->serve(FakeDownloadServer::pathOf("notice_info.json"), kNotices, "application/json");
+    // The running version: no update is offered.
+    download_->serve(FakeDownloadServer::pathOf("version.html"), "1.1.45626");
+    download_->serve(FakeDownloadServer::pathOf("update_info.json"), "[]", "application/json");
+    setDownloadServerAddress(download_->baseAddress());
+    std::printf("local servers: download %s, login %s (use --real-servers for the configured ones)\n",
+                download_->baseAddress().c_str(), session_->loginAddress().c_str());
+}
+
+}  // namespace desktop
+}  // namespace engine
