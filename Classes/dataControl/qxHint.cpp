@@ -19,9 +19,15 @@ bool qxHint::init() {
         return false;
     }
     content->setVisible(true);
-    focus.bindNode(this, 0);
     focus.setCanActivity(false);
     return true;
+}
+
+void qxHint::onEnter() {
+    engine::Layer::onEnter();
+    // Bound once the dialog is in a scene: a dialog whose scene is never shown holds no reference
+    // on itself through its handler.
+    focus.bindNode(this, 0);
 }
 
 void qxHint::onEnterTransitionDidFinish() {

@@ -40,6 +40,7 @@ public:
     // A new dialog (autoreleased), or null when the layout or one of its three widgets is missing.
     ENGINE_CREATE_FUNC(qxHint)
 
+    void onEnter() override;
     void onEnterTransitionDidFinish() override;
     bool init() override;
 

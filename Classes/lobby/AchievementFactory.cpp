@@ -66,8 +66,8 @@ void AchievementFactory::examineCompleteAchievement(std::vector<Achievement*>& o
 }
 
 int AchievementFactory::unlockedCount() const {
-    return static_cast<int>(std::count_if(achievements_.begin(), achievements_.end(),
-                                          [](Achievement* a) { return a->isDeblocking(); }));
+    return static_cast<int>(
+        std::count_if(achievements_.begin(), achievements_.end(), [](Achievement* a) { return a->isDeblocking(); }));
 }
 
 int AchievementFactory::unlockedPoints() const {

@@ -149,8 +149,8 @@ void AchievementLayer::setNumbers(unsigned rank) {
     const engine::Color3B white(255, 255, 255);
     countLabel_->clear();
     countLabel_->addText(CodeTrans::gbk2utf8("\xD7\xDC\xB9\xB2\xBB\xF1\xB5\xC3\xC1\xCB"), "Arial", 25, white, 0);
-    countLabel_->addText(std::to_string(unlocked) + "/" + std::to_string(catalogue->achievements().size()), "Arial",
-                         25, engine::Color3B(0, 255, 0), 0);
+    countLabel_->addText(std::to_string(unlocked) + "/" + std::to_string(catalogue->achievements().size()), "Arial", 25,
+                         engine::Color3B(0, 255, 0), 0);
     countLabel_->addText(CodeTrans::gbk2utf8("\xB8\xF6\xB3\xC9\xBE\xCD"), "Arial", 25, white, 0);
 }
 

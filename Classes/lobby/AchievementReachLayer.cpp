@@ -82,8 +82,7 @@ void AchievementReachLayer::showNext() {
     box->setPosition(origin.x + visible.width / 2, origin.y + visible.height / 2);
     box->setScale(0);
     addChild(box);
-    box->runAction(engine::Sequence::create(engine::ScaleTo::create(kGrowSeconds, 1.0f),
-                                            engine::DelayTime::create(kStandSeconds),
-                                            engine::CallFunc::create([this] { showNext(); }),
-                                            engine::RemoveSelf::create()));
+    box->runAction(
+        engine::Sequence::create(engine::ScaleTo::create(kGrowSeconds, 1.0f), engine::DelayTime::create(kStandSeconds),
+                                 engine::CallFunc::create([this] { showNext(); }), engine::RemoveSelf::create()));
 }

@@ -115,10 +115,16 @@ bool HintLayer::init() {
 
     layOut();
 
-    focus.bindNode(this, 0);
     focus.setArea(Area::createHorizontalArea(kFocusArea));
     if (shownType == 0) focus.setCanActivity(false);
     return true;
+}
+
+void HintLayer::onEnter() {
+    engine::Layer::onEnter();
+    // Joins the focus manager once it is in a scene, so a pop-up that is never shown holds no
+    // reference on itself through its handler.
+    focus.bindNode(this, 0);
 }
 
 engine::Node* HintLayer::getPanel() const {

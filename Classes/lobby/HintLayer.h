@@ -64,6 +64,7 @@ public:
     static HintLayer* createLayer(int type, int value, HintLayerOwner* owner, const std::string& text);
 
     bool init() override;
+    void onEnter() override;
 
     // Button handlers, called on the end of a touch (or of the remote's OK) on their button.
     void close_recharge(engine::Widget* pressed);   // "Btn_give_up"

@@ -26,10 +26,10 @@ public:
 
     static bool isKnownPrior(int code);
 
-    void pushPrior(int code);     // at the front, unless queued already or unknown
-    void popPrior();              // drops the code at the back; nothing when empty
-    int checkPrior() const;       // the code at the back; 0 when empty
-    void removePrior(int code);   // the first queued occurrence, if any
+    void pushPrior(int code);    // at the front, unless queued already or unknown
+    void popPrior();             // drops the code at the back; nothing when empty
+    int checkPrior() const;      // the code at the back; 0 when empty
+    void removePrior(int code);  // the first queued occurrence, if any
     void clearPrior();
     bool checkCurrentHavePrior(int code) const;
     // The queued codes from the front (newest) to the back (shown next).

@@ -6,6 +6,7 @@
 #include "DownloadText.h"
 #include "UpgradeVersion.h"
 #include "base/Log.h"
+#include "base/MainThreadQueue.h"
 #include "platform/FileUtils.h"
 #include "platform/UserDefault.h"
 
@@ -16,15 +17,31 @@ Upgrade::~Upgrade() {
 
 bool Upgrade::init() {
     if (!engine::Layer::init()) return false;
+    makeAssetManager();
+    downloading_ = false;
+    setVersion(getCurrentVersion());
+    return true;
+}
+
+void Upgrade::makeAssetManager() {
+    if (assets_) assets_->setDelegate(nullptr);
     assets_ = std::make_unique<engine::AssetManager>(getApkAddr(), getVersionAddr(),
-                                                     engine::FileUtils::getInstance()->getWritablePath());
+                                                     engine::FileUtils::getInstance()->getWritablePath(),
+                                                     connectTimeout_);
     assets_->setDelegate(this);
     // The download server is a setting of the build: plain http only where it is configured so
     // (a local server), and then never for an https address.
     assets_->setAllowHttp(getApkAddr().rfind("http://", 0) == 0 && getVersionAddr().rfind("http://", 0) == 0);
-    downloading_ = false;
-    setVersion(getCurrentVersion());
-    return true;
+}
+
+void Upgrade::recycleAssetManager() {
+    // The manager's worker has sent its last report and is ending. A fresh manager, once that
+    // report has returned, lets the old one join it: the panel lives as long as the process and
+    // must not leave a finished thread behind.
+    std::weak_ptr<int> alive = life_;
+    engine::MainThreadQueue::getInstance()->post([this, alive] {
+        if (!alive.expired() && !assets_->isBusy()) makeAssetManager();
+    });
 }
 
 void Upgrade::setConnectTimeout(unsigned int seconds) {
@@ -74,6 +91,11 @@ void Upgrade::onSuccess() {
         return;
     }
     CallJavaStaticFunctionVoid(appActivityClassPath(), "updateversion", path);
+    recycleAssetManager();
 }
 
-void Upgrade::onError(int) { downloading_ = false; }
+void Upgrade::onError(int) {
+    downloading_ = false;
+    // Also the panel's own failed GET comes here; a manager still at work is left alone.
+    if (!assets_->isBusy()) recycleAssetManager();
+}

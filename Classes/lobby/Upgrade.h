@@ -55,8 +55,11 @@ private:
     void onError(engine::AssetManager::ErrorCode code) override { onError(static_cast<int>(code)); }
     // Why the unpacked file may not go to the host; nullptr when it may.
     const char* refusal(const std::string& path) const;
+    void makeAssetManager();
+    void recycleAssetManager();
 
     std::unique_ptr<engine::AssetManager> assets_;
     bool downloading_ = false;
     unsigned int connectTimeout_ = 0;
+    std::shared_ptr<int> life_ = std::make_shared<int>(0);  // expires with the panel
 };

@@ -34,8 +34,7 @@ struct Pz {
     // decode, and one log line naming the parser and the command code when it fails. Strict
     // reading also refuses a message holding, at any depth, a value outside its enumeration (see
     // hasUnknownValue): a seat 5 or an unknown card type is no reason to guess.
-    static bool read(const Message* message, google::protobuf::Message* into, const char* parser,
-                     bool strict = true);
+    static bool read(const Message* message, google::protobuf::Message* into, const char* parser, bool strict = true);
 
     // A message that decodes but carries a value no store may take (a seat, slot, index, card or
     // count out of range) is refused whole like one that does not decode: the parser stores

@@ -245,8 +245,8 @@ void PzActivity::receiveParse(Message* message) {
     data->activityCount = notice.activityinfos_size();
     for (int i = 0; i < kept; ++i) {
         const msg::data::AcitivtyInfo& info = notice.activityinfos(i);
-        data->activityInfos[i] = SystemControlData::ActivityInfo{info.index(), info.size(), info.showtime(),
-                                                                 info.red(), info.green(), info.blue()};
+        data->activityInfos[i] = SystemControlData::ActivityInfo{info.index(), info.size(),  info.showtime(),
+                                                                 info.red(),   info.green(), info.blue()};
     }
     isSuccess = true;
 }

@@ -19,9 +19,16 @@ void RegistLayer::showVersionHint() {
 }
 
 void RegistLayer::timerVersionHint(float) {
-    if (engine::Director::getInstance()->isRunningSceneTransition()) return;
+    engine::Director* director = engine::Director::getInstance();
+    if (director->isRunningSceneTransition()) return;
     unschedule(versionHintKey);
+    // Every live screen answers the notice; the first one's hint is the one shown.
+    if (isVersionHintScene(director->getNextScene()) || isVersionHintScene(director->getRunningScene())) return;
     if (engine::Scene* scene = createVersionHintScene()) SceneSkipManage::getInstance()->replaceScene(scene);
+}
+
+bool RegistLayer::isVersionHintScene(const engine::Scene* scene) {
+    return scene && scene->getName() == versionHintSceneName;
 }
 
 engine::Scene* RegistLayer::createVersionHintScene() {
@@ -38,6 +45,7 @@ engine::Scene* RegistLayer::createVersionHintScene() {
         if (type == engine::Widget::TouchEventType::ENDED) engine::Director::getInstance()->end();
     });
     engine::Scene* scene = engine::Scene::create();
+    scene->setName(versionHintSceneName);
     scene->addChild(hint);
     return scene;
 }

@@ -4,7 +4,7 @@
 // (RoutedScreen). Every such screen answers the server's game-update notice (81) with the
 // out-of-service hint: a scene holding the hint dialog, whose only button quits the application.
 // The hint waits for a running transition to end and then replaces the scene through
-// SceneSkipManage; when several screens answer, the last replacement wins and one hint shows.
+// SceneSkipManage; when several screens answer, one hint is built and shown.
 //
 // SoundManage adds the silencing of music and effects when the screen starts to leave.
 // Owned by the engine like every node; main thread only.
@@ -28,6 +28,7 @@ public:
     static constexpr const char* hintTitle = "hint/hint_icon.png";
     static constexpr const char* hintContent = "hint/hint_outserver.png";
     static constexpr const char* quitPicture = "update/btn_exit_2.png";
+    static constexpr const char* versionHintSceneName = "version_hint";
 
     // The game-update notice: the out-of-service hint (the notice's content is not used).
     void getVersionUpdate(Message* message, void* screen);
@@ -35,8 +36,10 @@ public:
     void showVersionHint();
     void timerVersionHint(float dt);
 
-    // A new scene holding the out-of-service hint, or null (logged) when the dialog cannot be made.
+    // A new scene (named versionHintSceneName) holding the out-of-service hint, or null (logged)
+    // when the dialog cannot be made.
     static engine::Scene* createVersionHintScene();
+    static bool isVersionHintScene(const engine::Scene* scene);
 
 protected:
     RegistLayer();

@@ -216,6 +216,15 @@ TEST_F(PopupTest, KeysReachTheDialogOnlyOnceItHasEntered) {
     EXPECT_EQ(clicks, (std::vector<std::string>{"ok"}));
 }
 
+// A dialog whose scene is never shown (a replacement that lost to a later one) goes with it.
+TEST_F(PopupTest, DialogNeverShownHoldsNoReferenceOnItself) {
+    qxHint* hint = dialog({"ok"});
+    hint->retain();
+    step();  // the autorelease pool lets go
+    EXPECT_EQ(hint->getReferenceCount(), 1u);
+    hint->release();
+}
+
 TEST_F(PopupTest, MissingLayoutMakesNoDialog) {
     auto* files = engine::FileUtils::getInstance();
     files->setDefaultResourceRootPath(resourceRoot());

@@ -1,12 +1,18 @@
 // The desktop host: terminal key decoding, options, and the loop with an application plugged in.
 #include <gtest/gtest.h>
 
+#include <SDL.h>
+
+#include <cstdio>
+#include <cstdlib>
+
 #include <string>
 #include <vector>
 
 #include "GameTest.h"
 #include "HostLoop.h"
 #include "KeyDecoder.h"
+#include "Window.h"
 #include "app/Application.h"
 #include "base/MainThreadQueue.h"
 #include "renderer/Image.h"
@@ -190,6 +196,42 @@ TEST_F(HostLoopTest, ScreenshotWithoutAWindowIsTheFrameDrawnOffscreen) {
     EXPECT_EQ(image.getHeight(), 720);
     options.screenshot = writablePath() + "/no/such/folder/shot.png";
     EXPECT_EQ(runHost(options, DesktopApplication{}), 1) << "a screenshot that cannot be saved fails the run";
+}
+
+// The window's keyboard, through SDL's own event queue on its display-less driver: the keys come
+// out as the bytes a terminal sends, so one decoder serves both.
+TEST(DesktopWindowKeys, WindowKeysDecodeAsTheTerminalsDo) {
+    setenv("SDL_VIDEODRIVER", "dummy", 1);
+    Window window;
+    std::string error;
+    if (!window.open(64, 36, "keys", &error)) GTEST_SKIP() << "SDL's dummy video driver is missing: " << error;
+    auto key = [](SDL_Keycode code) {
+        SDL_Event e{};
+        e.type = SDL_KEYDOWN;
+        e.key.keysym.sym = code;
+        SDL_PushEvent(&e);
+    };
+    key(SDLK_UP);
+    key(SDLK_RETURN);
+    key(SDLK_ESCAPE);
+    SDL_Event typed{};
+    typed.type = SDL_TEXTINPUT;
+    std::snprintf(typed.text.text, sizeof typed.text.text, "7t");
+    SDL_PushEvent(&typed);
+    key(SDLK_a);  // a letter arrives as typed text only: no second copy from its key press
+    Window::Events events = window.poll();
+    EXPECT_FALSE(events.closed);
+    KeyDecoder decoder;
+    std::vector<TerminalInput> inputs = decoder.feed(events.bytes);
+    for (const TerminalInput& i : decoder.flush()) inputs.push_back(i);
+    EXPECT_EQ(keysOf(inputs), (std::vector<int>{toInt(KeyCode::KEY_UP_ARROW), toInt(KeyCode::KEY_ENTER),
+                                                 toInt(KeyCode::KEY_BACK), toInt(KeyCode::KEY_7),
+                                                 -static_cast<int>(Kind::SceneTree)}));
+    SDL_Event quit{};
+    quit.type = SDL_QUIT;
+    SDL_PushEvent(&quit);
+    EXPECT_TRUE(window.poll().closed);
+    unsetenv("SDL_VIDEODRIVER");
 }
 
 }  // namespace

@@ -31,11 +31,22 @@ void login(Message* message) {
     require(RoleControlData::GetInstance()->headIcon >= 0 && RoleControlData::GetInstance()->headIcon < 50);
 }
 
-const fuzz::ParserRow kRows[] = {
-    {2, run<PzWorldTime>},         {4, run<PzRoleMessage>},         {29, run<PzCreatName>},  {31, run<PzEnterHall>},
-    {34953, login},                {40966, run<PzLoginLineUp>},     {40967, handOver},       {42, run<PzUpdateOnline>},
-    {51, run<PzShowRechargeResult>}, {81, run<PzVersion>},          {146, portrait},         {162, run<PzEnterActivity>},
-    {164, run<PzActiveRole>},      {193, lottery},                  {196, run<PzLotterEnter>}, {225, run<PzShopBuy>}};
+const fuzz::ParserRow kRows[] = {{2, run<PzWorldTime>},
+                                 {4, run<PzRoleMessage>},
+                                 {29, run<PzCreatName>},
+                                 {31, run<PzEnterHall>},
+                                 {34953, login},
+                                 {40966, run<PzLoginLineUp>},
+                                 {40967, handOver},
+                                 {42, run<PzUpdateOnline>},
+                                 {51, run<PzShowRechargeResult>},
+                                 {81, run<PzVersion>},
+                                 {146, portrait},
+                                 {162, run<PzEnterActivity>},
+                                 {164, run<PzActiveRole>},
+                                 {193, lottery},
+                                 {196, run<PzLotterEnter>},
+                                 {225, run<PzShopBuy>}};
 
 }  // namespace
 

@@ -1,5 +1,6 @@
-// The JSON data tables of any content: every table file holds the input, and every reader takes
-// its rows into the fixed columns without writing past them.
+// The JSON data tables of any content: the table the first byte picks holds the rest of the input
+// (the others are missing), and every reader takes its rows into the fixed columns without
+// writing past them.
 #include "FuzzSupport.h"
 #include "base/Log.h"
 #include "getJsonData.h"
@@ -20,9 +21,11 @@ const char* const kFiles[] = {
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     engine::LogCapture quiet;
+    if (size < 1) return 0;
     fuzz::Scratch& scratch = fuzz::Scratch::get();
-    const std::string text = fuzz::text(data, size);
-    for (const char* file : kFiles) scratch.write(std::string("res/") + file, text);
+    scratch.clear();
+    const char* file = kFiles[data[0] % (sizeof kFiles / sizeof kFiles[0])];
+    scratch.write(std::string("res/") + file, fuzz::text(data + 1, size - 1));
     engine::FileUtils::getInstance()->purgeCachedEntries();
     FreshTables tables;
     tables.init();

@@ -33,11 +33,11 @@ std::string catalogueOf(int n) {
     std::string rows = "[";
     for (int i = 1; i <= n; ++i) {
         const std::string k = std::to_string((i - 1) % 13 + 1);
-        rows += std::string(i > 1 ? "," : "") + "{\"id\": " + std::to_string(i) + ", \"title\": \"achievement/title_" + k +
-                ".png\", \"title_grey\": \"achievement/title_" + k + "_grey.png\", \"title2\": \"achievement/title2_" +
-                k + ".png\", \"text\": \"achievement/text_" + k + ".png\", \"icon\": \"achievement/icon_" + k +
-                ".png\", \"GreyIcon\": \"achievement/icon_" + k + "_grey.png\", \"award\": " + std::to_string(i) +
-                ", \"type\": 1, \"param\": 100}";
+        rows += std::string(i > 1 ? "," : "") + "{\"id\": " + std::to_string(i) + ", \"title\": \"achievement/title_" +
+                k + ".png\", \"title_grey\": \"achievement/title_" + k +
+                "_grey.png\", \"title2\": \"achievement/title2_" + k + ".png\", \"text\": \"achievement/text_" + k +
+                ".png\", \"icon\": \"achievement/icon_" + k + ".png\", \"GreyIcon\": \"achievement/icon_" + k +
+                "_grey.png\", \"award\": " + std::to_string(i) + ", \"type\": 1, \"param\": 100}";
     }
     return rows + "]";
 }
@@ -146,7 +146,8 @@ TEST_F(AchievementScreen, EmptyCatalogueShowsNothingOfNothing) {
     EXPECT_EQ(labelText("Label_ach_point"), "0");
     bool found = false;
     for (engine::Node* child : screen->getChildren())
-        if (auto* line = dynamic_cast<TextMixtureColor*>(child)) found = line->getString().find("0/0") != std::string::npos;
+        if (auto* line = dynamic_cast<TextMixtureColor*>(child))
+            found = line->getString().find("0/0") != std::string::npos;
     EXPECT_TRUE(found);
 }
 

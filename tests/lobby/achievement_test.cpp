@@ -91,14 +91,12 @@ TEST_P(Completion, ComparesTheValueWithTheParameter) {
     EXPECT_EQ(catalogue.findAchievementFromID(c.id)->isComplete(&value), c.complete);
 }
 
-INSTANTIATE_TEST_SUITE_P(Cases, Completion,
-                         testing::Values(CompleteCase{"RankingPlaceItself", 8, 3, true},
-                                         CompleteCase{"RankingPlaceAbove", 8, 2, false},
-                                         CompleteCase{"RankingPlaceBelow", 8, 4, false},
-                                         CompleteCase{"GamesAtTheParameter", 1, 10, true},
-                                         CompleteCase{"GamesBelow", 1, 9, false},
-                                         CompleteCase{"NegativeReadsAsLarge", 3, -1, true}),
-                         [](const testing::TestParamInfo<CompleteCase>& info) { return info.param.name; });
+INSTANTIATE_TEST_SUITE_P(
+    Cases, Completion,
+    testing::Values(CompleteCase{"RankingPlaceItself", 8, 3, true}, CompleteCase{"RankingPlaceAbove", 8, 2, false},
+                    CompleteCase{"RankingPlaceBelow", 8, 4, false}, CompleteCase{"GamesAtTheParameter", 1, 10, true},
+                    CompleteCase{"GamesBelow", 1, 9, false}, CompleteCase{"NegativeReadsAsLarge", 3, -1, true}),
+    [](const testing::TestParamInfo<CompleteCase>& info) { return info.param.name; });
 
 TEST_F(Achievements, ExaminingSkipsUnlockedAndOtherTypesInCatalogueOrder) {
     int games = 12;
@@ -132,20 +130,35 @@ TEST_P(Checks, AskToUnlockWhatTheStatisticCompletes) {
 INSTANTIATE_TEST_SUITE_P(
     Cases, Checks,
     testing::Values(
-        CheckCase{"NinthGameCountsAsTenth", [] { role()->playTime = 9; }, [](AchieveCheck& c) { return c.checkGameTimes(); }, {1, 11}},
-        CheckCase{"FourthGameOnlyTheSmallerOne", [] { role()->playTime = 4; }, [](AchieveCheck& c) { return c.checkGameTimes(); }, {11}},
+        CheckCase{"NinthGameCountsAsTenth",
+                  [] { role()->playTime = 9; },
+                  [](AchieveCheck& c) { return c.checkGameTimes(); },
+                  {1, 11}},
+        CheckCase{"FourthGameOnlyTheSmallerOne",
+                  [] { role()->playTime = 4; },
+                  [](AchieveCheck& c) { return c.checkGameTimes(); },
+                  {11}},
         CheckCase{"Wins", [] { role()->victoryTime = 9; }, [](AchieveCheck& c) { return c.checkWinTimes(); }, {2}},
         CheckCase{"MoneyAsHeld", [] { role()->gold = 10; }, [](AchieveCheck& c) { return c.checkHuanLeJuan(); }, {3}},
         CheckCase{"MoneyBelow", [] { role()->gold = 9; }, [](AchieveCheck& c) { return c.checkHuanLeJuan(); }, {}},
-        CheckCase{"WinStreak", [] { role()->maximumWinning = 9; }, [](AchieveCheck& c) { return c.checkLianShengTimes(); }, {4}},
-        CheckCase{"LossStreak", [] { role()->nowmumFailed = 9; }, [](AchieveCheck& c) { return c.checkLianLoseTimes(); }, {5}},
-        CheckCase{"BombsAsCounted", [] { role()->boomNum = 9; }, [](AchieveCheck& c) { return c.checkBombTimes(); }, {}},
+        CheckCase{"WinStreak",
+                  [] { role()->maximumWinning = 9; },
+                  [](AchieveCheck& c) { return c.checkLianShengTimes(); },
+                  {4}},
+        CheckCase{"LossStreak",
+                  [] { role()->nowmumFailed = 9; },
+                  [](AchieveCheck& c) { return c.checkLianLoseTimes(); },
+                  {5}},
+        CheckCase{
+            "BombsAsCounted", [] { role()->boomNum = 9; }, [](AchieveCheck& c) { return c.checkBombTimes(); }, {}},
         CheckCase{"Springs", [] { role()->springTime = 9; }, [](AchieveCheck& c) { return c.checkSpriceTimes(); }, {7}},
         CheckCase{"RankingPlace", [] {}, [](AchieveCheck& c) { return c.checkRanking(3); }, {8}},
         CheckCase{"DailyTasks", [] {}, [](AchieveCheck& c) { return c.checkDayTask(10); }, {9}},
         CheckCase{"Title", [] {}, [](AchieveCheck& c) { return c.checkTitle(11); }, {10}},
-        CheckCase{"RecordAtTheIntLimitDoesNotWrap", [] { role()->playTime = 2147483647; },
-                  [](AchieveCheck& c) { return c.checkGameTimes(); }, {1, 11}}),
+        CheckCase{"RecordAtTheIntLimitDoesNotWrap",
+                  [] { role()->playTime = 2147483647; },
+                  [](AchieveCheck& c) { return c.checkGameTimes(); },
+                  {1, 11}}),
     [](const testing::TestParamInfo<CheckCase>& info) { return info.param.name; });
 
 TEST_F(Achievements, ACheckRepeatedBeforeTheAnswerAsksAgain) {

@@ -86,6 +86,12 @@ protected:
         for (const auto& call : engine::HostBridge::recordedCalls()) n += call.methodName == "updateversion";
         return n;
     }
+    // The loading worker of a screen is done (one worker at a time writes the data tables).
+    static void finishLoading(const UpdatePreloadLayer* layer) {
+        const auto limit = std::chrono::steady_clock::now() + std::chrono::seconds(10);
+        while (layer->completedTasks() < layer->totalTasks() && std::chrono::steady_clock::now() < limit)
+            std::this_thread::yield();
+    }
     bool panelOn(UpdatePreloadLayer* layer) const { return layer->getChildByTag(UpdatePreloadLayer::kPanelTag); }
     void press(engine::KeyCode key) {
         tapKey(key);
@@ -103,6 +109,7 @@ TEST_F(UpdateScreenTest, ThePanelThroughItsStates) {
         EXPECT_FALSE(panelOn(layer));
         step();
         EXPECT_TRUE(layer->isLoading());
+        finishLoading(layer);
         EXPECT_EQ(panel->notesLabel()->getString(), "Faster\nrounds");
     }
     {
@@ -119,6 +126,7 @@ TEST_F(UpdateScreenTest, ThePanelThroughItsStates) {
         EXPECT_FALSE(panelOn(layer));
         step();
         EXPECT_TRUE(layer->isLoading());
+        finishLoading(layer);
     }
     {
         SCOPED_TRACE("a forced update cannot be declined; a failed download offers a retry");

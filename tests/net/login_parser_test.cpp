@@ -24,7 +24,6 @@ using parsertest::parsed;
 
 RoleControlData* role() { return RoleControlData::GetInstance(); }
 
-
 class LoginParsers : public testing::Test {
 protected:
     void SetUp() override { parsertest::resetStores(); }
@@ -65,8 +64,8 @@ struct LoginCase {
     std::string payload;
     bool ok;
     bool noRole;
-    int winRate;     // stored afterwards (55 untouched)
-    int gold;        // stored afterwards (4321 untouched)
+    int winRate;  // stored afterwards (55 untouched)
+    int gold;     // stored afterwards (4321 untouched)
     std::string maleName;
 };
 
@@ -89,13 +88,15 @@ INSTANTIATE_TEST_SUITE_P(
                     LoginCase{"AccountWithoutRole", loginAnswer(true, false), true, true, 55, 4321, "Bo"},
                     LoginCase{"Refused", loginAnswer(false, true), false, false, 55, 4321, ""},
                     LoginCase{"PortraitOutOfRange", loginAnswer(true, true, 9, 7, 60), false, false, 55, 4321, ""},
-                    LoginCase{"RoleLackingAField", [] {
+                    LoginCase{"RoleLackingAField",
+                              [] {
                                   msg::player::STCAccountLogin n;
                                   n.set_issucceed(true);
                                   *n.mutable_roledata() = roleRecord(9, 7);
                                   n.mutable_roledata()->clear_name();
                                   return bytesOf(n);
-                              }(), false, false, 55, 4321, ""}),
+                              }(),
+                              false, false, 55, 4321, ""}),
     [](const testing::TestParamInfo<LoginCase>& info) { return info.param.name; });
 
 TEST_F(LoginParsers, LoginCopiesTheWholeRole) {
@@ -286,14 +287,12 @@ TEST_P(LotteryDraw, NamesACellOfTheWheel) {
     EXPECT_EQ(p.prizeCode, c.cell);
 }
 
-INSTANTIATE_TEST_SUITE_P(Cases, LotteryDraw,
-                         testing::Values(LotteryCase{"Cell12", true, "12", true, 12},
-                                         LotteryCase{"Cell0", true, "0", true, 0},
-                                         LotteryCase{"Refused", false, "12", false, 0},
-                                         LotteryCase{"Cell14", true, "14", false, 0},
-                                         LotteryCase{"Negative", true, "-1", false, 0},
-                                         LotteryCase{"NotANumber", true, "x", false, 0}),
-                         [](const testing::TestParamInfo<LotteryCase>& info) { return info.param.name; });
+INSTANTIATE_TEST_SUITE_P(
+    Cases, LotteryDraw,
+    testing::Values(LotteryCase{"Cell12", true, "12", true, 12}, LotteryCase{"Cell0", true, "0", true, 0},
+                    LotteryCase{"Refused", false, "12", false, 0}, LotteryCase{"Cell14", true, "14", false, 0},
+                    LotteryCase{"Negative", true, "-1", false, 0}, LotteryCase{"NotANumber", true, "x", false, 0}),
+    [](const testing::TestParamInfo<LotteryCase>& info) { return info.param.name; });
 
 TEST_F(LoginParsers, PortraitUnlockAnswerNamesAPortraitOfTheTable) {
     msg::world::STCUnLockHead n;

@@ -130,7 +130,8 @@ std::string dailyMatch(int entries, int runsPerEntry, const std::string& phone) 
     for (int i = 0; i < entries; ++i) {
         msg::player::ExchangedShopInfo* e = n.add_exchangedshopinfos();
         e->set_isexchanged(i % 2 == 0);
-        for (int k = 0; k < runsPerEntry; ++k) *e->add_textinfos() = run("e" + std::to_string(i) + "r" + std::to_string(k));
+        for (int k = 0; k < runsPerEntry; ++k)
+            *e->add_textinfos() = run("e" + std::to_string(i) + "r" + std::to_string(k));
     }
     return bytesOf(n);
 }
@@ -236,7 +237,8 @@ INSTANTIATE_TEST_SUITE_P(
                    [](auto&) { EXPECT_EQ(role()->gold, 500); }},
         NoticeCase{"GoldChangeWithoutGoldKeepsTheMoney", 7, [] { return std::string(); },
                    [](auto&) { EXPECT_EQ(role()->gold, 4321); }},
-        NoticeCase{"RoleSyncCopiesTheStatistics", 25, [] {
+        NoticeCase{"RoleSyncCopiesTheStatistics", 25,
+                   [] {
                        msg::player::STCSynRoleBaseInfoNotify n;
                        *n.mutable_roledata() = syncRecord(9, 7);
                        return bytesOf(n);
@@ -250,13 +252,15 @@ INSTANTIATE_TEST_SUITE_P(
                        EXPECT_EQ(role()->name, "me");  // not part of the notice
                        EXPECT_TRUE(role()->roleInfoChanged);
                    }},
-        NoticeCase{"RoleSyncWithoutGamesShowsAHundredPercent", 25, [] {
+        NoticeCase{"RoleSyncWithoutGamesShowsAHundredPercent", 25,
+                   [] {
                        msg::player::STCSynRoleBaseInfoNotify n;
                        *n.mutable_roledata() = syncRecord(0, 0);
                        return bytesOf(n);
                    },
                    [](auto&) { EXPECT_EQ(role()->winRate, 100); }},
-        NoticeCase{"RoleSyncWithAPortraitOutOfRangeIsRefused", 25, [] {
+        NoticeCase{"RoleSyncWithAPortraitOutOfRangeIsRefused", 25,
+                   [] {
                        msg::player::STCSynRoleBaseInfoNotify n;
                        *n.mutable_roledata() = syncRecord(9, 7, 50);
                        return bytesOf(n);
@@ -266,7 +270,8 @@ INSTANTIATE_TEST_SUITE_P(
                        EXPECT_EQ(role()->headIcon, 3);
                        EXPECT_FALSE(role()->roleInfoChanged);
                    }},
-        NoticeCase{"RoleSyncLackingARequiredStatisticIsRefused", 25, [] {
+        NoticeCase{"RoleSyncLackingARequiredStatisticIsRefused", 25,
+                   [] {
                        msg::player::STCSynRoleBaseInfoNotify n;
                        *n.mutable_roledata() = syncRecord(9, 7);
                        n.mutable_roledata()->clear_gold();
@@ -276,7 +281,8 @@ INSTANTIATE_TEST_SUITE_P(
                        EXPECT_EQ(role()->winRate, 55);
                        EXPECT_FALSE(role()->roleInfoChanged);
                    }},
-        NoticeCase{"AchievementPoints", 40, [] {
+        NoticeCase{"AchievementPoints", 40,
+                   [] {
                        msg::player::STCPlayerAchievementChangeNotify n;
                        n.set_canuseachi(33);
                        return bytesOf(n);
@@ -306,7 +312,8 @@ INSTANTIATE_TEST_SUITE_P(
                        EXPECT_EQ(role()->phoneNumber, "kept phone");
                        EXPECT_EQ(role()->receivingAddress, "kept address");
                    }},
-        NoticeCase{"TitleExperienceStartsTheTitleAchievements", 49, [] {
+        NoticeCase{"TitleExperienceStartsTheTitleAchievements", 49,
+                   [] {
                        msg::player::STCPlayerTitleExpChangeNotify n;
                        n.set_titleexp(150);
                        return bytesOf(n);
@@ -315,7 +322,8 @@ INSTANTIATE_TEST_SUITE_P(
                        EXPECT_EQ(role()->title, 150);
                        EXPECT_EQ(sent, std::vector<int>{1});
                    }},
-        NoticeCase{"RechargeProgress", 50, [] {
+        NoticeCase{"RechargeProgress", 50,
+                   [] {
                        msg::player::STCPlayerRechargeChangeNotify n;
                        n.set_value(20);
                        n.set_maxvalue(100);
@@ -332,13 +340,14 @@ INSTANTIATE_TEST_SUITE_P(
                        EXPECT_EQ(role()->rankLists[0][1].name, "p1");
                        EXPECT_EQ(role()->rankLists[0][1].value, 99);
                        EXPECT_EQ(role()->rankLists[0][1].value2, 0);  // money lists drop value2
-                       ASSERT_EQ(role()->rankLists[4].size(), 1u);     // month, win rate
+                       ASSERT_EQ(role()->rankLists[4].size(), 1u);    // month, win rate
                        EXPECT_EQ(role()->rankLists[4][0].value2, 40);
                        EXPECT_EQ(role()->selfRank[8], 11);
                        EXPECT_EQ(role()->achievementRank, 11);
                        EXPECT_TRUE(role()->rankLists[1].empty());  // every list emptied first
                    }},
-        NoticeCase{"RankingOfAnUnknownTypeIsSkipped", 64, [] {
+        NoticeCase{"RankingOfAnUnknownTypeIsSkipped", 64,
+                   [] {
                        msg::world::STCRankInfoNotify n;
                        msg::data::RankInfo* odd = n.add_weekrankinfo();
                        odd->set_selfrank(5);
@@ -357,7 +366,8 @@ INSTANTIATE_TEST_SUITE_P(
                    }},
         NoticeCase{"RankingThatDoesNotDecodeKeepsTheLists", 64, [] { return std::string("\x12\x05\x08", 3); },
                    [](auto&) { expectRefusedRankLists(); }},
-        NoticeCase{"SystemMessageQueuesOneNoticeOfItsRuns", 96, [] {
+        NoticeCase{"SystemMessageQueuesOneNoticeOfItsRuns", 96,
+                   [] {
                        msg::world::STCSystemMessageNotify n;
                        *n.add_messages() = run("a");
                        *n.add_messages() = run("b");
@@ -375,7 +385,8 @@ INSTANTIATE_TEST_SUITE_P(
                        ASSERT_EQ(table()->rollNoticeCount(), 1u);
                        EXPECT_TRUE(table()->showRollNotice().empty());
                    }},
-        NoticeCase{"CompletedTaskStartsTheDailyTaskAchievements", 113, [] {
+        NoticeCase{"CompletedTaskStartsTheDailyTaskAchievements", 113,
+                   [] {
                        role()->taskCompleteNum = 2;
                        msg::world::STCCompleteTask n;
                        n.set_issucceed(true);
@@ -385,14 +396,16 @@ INSTANTIATE_TEST_SUITE_P(
                        EXPECT_EQ(sent, std::vector<int>{2});
                        EXPECT_EQ(role()->taskCompleteNum, 2);  // the stored count stays
                    }},
-        NoticeCase{"FailedTaskStartsNothing", 113, [] {
+        NoticeCase{"FailedTaskStartsNothing", 113,
+                   [] {
                        role()->taskCompleteNum = 2;
                        msg::world::STCCompleteTask n;
                        n.set_issucceed(false);
                        return bytesOf(n);
                    },
                    [](const std::vector<int>& sent) { EXPECT_TRUE(sent.empty()); }},
-        NoticeCase{"TaskOfTheDay", 114, [] {
+        NoticeCase{"TaskOfTheDay", 114,
+                   [] {
                        msg::world::STCReceiveTaskNotify n;
                        n.mutable_taskinfo()->set_taskcode("win3");
                        n.mutable_taskinfo()->set_current(1);
@@ -406,7 +419,8 @@ INSTANTIATE_TEST_SUITE_P(
                        EXPECT_EQ(role()->taskTarget, 3);
                        EXPECT_EQ(role()->taskBonusGold, 500);
                    }},
-        NoticeCase{"AchievementStateReplacesBothLists", 130, [] {
+        NoticeCase{"AchievementStateReplacesBothLists", 130,
+                   [] {
                        msg::world::STCAchievementInfoNotify n;
                        n.add_indexs(1);
                        n.add_indexs(3);
@@ -418,7 +432,8 @@ INSTANTIATE_TEST_SUITE_P(
                        EXPECT_EQ(role()->newAchievements, std::vector<int>{3});
                        EXPECT_TRUE(role()->achievementChanged);
                    }},
-        NoticeCase{"AchievementStateWithoutNewOnesLeavesTheFlag", 130, [] {
+        NoticeCase{"AchievementStateWithoutNewOnesLeavesTheFlag", 130,
+                   [] {
                        msg::world::STCAchievementInfoNotify n;
                        n.add_indexs(2);
                        return bytesOf(n);
@@ -446,23 +461,31 @@ INSTANTIATE_TEST_SUITE_P(
                        EXPECT_EQ(role()->newAchievements, std::vector<int>{9});
                        EXPECT_FALSE(role()->achievementChanged);
                    }},
-        NoticeCase{"PortraitsUnlockedAreMarkedAndAnnounced", 147, [] { return headUnlock({3, 49}); },
+        NoticeCase{"PortraitsUnlockedAreMarkedAndAnnounced", 147,
+                   [] {
+                       return headUnlock({3, 49});
+                   },
                    [](auto&) {
                        EXPECT_EQ(role()->headUnlocked[3], 1);
                        EXPECT_EQ(role()->headUnlocked[49], 1);
                        EXPECT_EQ(role()->newHeadLocks, (std::deque<int>{3, 49}));
                    }},
-        NoticeCase{"PortraitOutOfRangeRefusesTheWholeNotice", 147, [] { return headUnlock({3, 50}); },
+        NoticeCase{"PortraitOutOfRangeRefusesTheWholeNotice", 147,
+                   [] {
+                       return headUnlock({3, 50});
+                   },
                    [](auto&) {
                        EXPECT_EQ(role()->headUnlocked[3], 0);
                        EXPECT_TRUE(role()->newHeadLocks.empty());
                    }},
-        NoticeCase{"PortraitBelowTheHeadTableIsRefused", 147, [] {
+        NoticeCase{"PortraitBelowTheHeadTableIsRefused", 147,
+                   [] {
                        parseJsonData::GetInstance()->headCount = 10;
                        return headUnlock({10});
                    },
                    [](auto&) { EXPECT_TRUE(role()->newHeadLocks.empty()); }},
-        NoticeCase{"PortraitStateMarksAndQueuesSeparately", 148, [] {
+        NoticeCase{"PortraitStateMarksAndQueuesSeparately", 148,
+                   [] {
                        msg::world::STCHeadInfoNotify n;
                        n.add_indexs(0);
                        n.add_indexs(7);
@@ -474,14 +497,18 @@ INSTANTIATE_TEST_SUITE_P(
                        EXPECT_EQ(role()->headUnlocked[7], 1);
                        EXPECT_EQ(role()->newHeadLocks, std::deque<int>{7});
                    }},
-        NoticeCase{"PortraitStateWithANegativeIndexIsRefused", 148, [] {
+        NoticeCase{"PortraitStateWithANegativeIndexIsRefused", 148,
+                   [] {
                        msg::world::STCHeadInfoNotify n;
                        n.add_indexs(0);
                        n.add_playindexs(-1);
                        return bytesOf(n);
                    },
                    [](auto&) { EXPECT_EQ(role()->headUnlocked[0], 0); }},
-        NoticeCase{"ActivityListKeepsThreeAndTheCount", 160, [] { return activityList({4, 5, 6, 7}); },
+        NoticeCase{"ActivityListKeepsThreeAndTheCount", 160,
+                   [] {
+                       return activityList({4, 5, 6, 7});
+                   },
                    [](auto&) {
                        EXPECT_EQ(table()->activityCount, 4);
                        EXPECT_EQ(table()->activityInfos[2].index, 6);
@@ -489,12 +516,16 @@ INSTANTIATE_TEST_SUITE_P(
                        EXPECT_EQ(table()->activityInfos[0].size, 24);
                        EXPECT_EQ(table()->activityInfos[0].red, 9);
                    }},
-        NoticeCase{"ActivityListWithAnIndexOutOfRangeIsRefused", 160, [] { return activityList({4, 24}); },
+        NoticeCase{"ActivityListWithAnIndexOutOfRangeIsRefused", 160,
+                   [] {
+                       return activityList({4, 24});
+                   },
                    [](auto&) {
                        EXPECT_EQ(table()->activityCount, 0);
                        EXPECT_EQ(table()->activityInfos[0].index, 0);
                    }},
-        NoticeCase{"ActivityResultsStayAlignedAndQueueTheirPopUp", 167, [] {
+        NoticeCase{"ActivityResultsStayAlignedAndQueueTheirPopUp", 167,
+                   [] {
                        msg::world::STCActivityBonusInfoNotify n;
                        for (int i = 0; i < 2; ++i) {
                            msg::data::ActivityBonusInfo* r = n.add_bonusinfo();
@@ -530,7 +561,8 @@ INSTANTIATE_TEST_SUITE_P(
                    }},
         NoticeCase{"ActivityPowerForSlot24IsRefused", 169, [] { return powerNotice(24); },
                    [](auto&) { EXPECT_EQ(role()->tiketNum, 0); }},
-        NoticeCase{"ActivityEndRemovesItsInvitation", 170, [] {
+        NoticeCase{"ActivityEndRemovesItsInvitation", 170,
+                   [] {
                        hints()->pushPrior(201);
                        hints()->pushPrior(203);
                        msg::world::STCActivityEndNotify n;
@@ -538,14 +570,18 @@ INSTANTIATE_TEST_SUITE_P(
                        return bytesOf(n);
                    },
                    [](auto&) { EXPECT_EQ(hints()->queued(), std::deque<int>{203}); }},
-        NoticeCase{"ActivityEndOutOfRangeRemovesNothing", 170, [] {
+        NoticeCase{"ActivityEndOutOfRangeRemovesNothing", 170,
+                   [] {
                        hints()->pushPrior(101);
                        msg::world::STCActivityEndNotify n;
                        n.set_index(-99);  // 200 - 99 would name the sign-in board
                        return bytesOf(n);
                    },
                    [](auto&) { EXPECT_EQ(hints()->queued(), std::deque<int>{101}); }},
-        NoticeCase{"ActivityStartsFillTheirSlotsAndQueueInOrder", 171, [] { return activityBegin({201, 203}); },
+        NoticeCase{"ActivityStartsFillTheirSlotsAndQueueInOrder", 171,
+                   [] {
+                       return activityBegin({201, 203});
+                   },
                    [](auto&) {
                        const ActivityBeginNotice& first = role()->activityNotices[1];
                        ASSERT_EQ(first.title.size(), 1u);
@@ -557,12 +593,16 @@ INSTANTIATE_TEST_SUITE_P(
                        hints()->popPrior();
                        EXPECT_EQ(hints()->checkPrior(), 203);  // 201 was shown first
                    }},
-        NoticeCase{"ActivityStartOutsideTheSlotsIsRefusedWhole", 171, [] { return activityBegin({201, 224}); },
+        NoticeCase{"ActivityStartOutsideTheSlotsIsRefusedWhole", 171,
+                   [] {
+                       return activityBegin({201, 224});
+                   },
                    [](auto&) {
                        EXPECT_TRUE(role()->activityNotices[1].title.empty());
                        EXPECT_TRUE(hints()->queued().empty());
                    }},
-        NoticeCase{"LotteryCoolDownInSeconds", 194, [] {
+        NoticeCase{"LotteryCoolDownInSeconds", 194,
+                   [] {
                        msg::world::STCLotteryInfoNotify n;
                        n.set_freenum(2);
                        n.set_freecdtime(90000);
@@ -574,7 +614,10 @@ INSTANTIATE_TEST_SUITE_P(
                        EXPECT_DOUBLE_EQ(role()->lotteryFreeCdTime, 90.0);
                        EXPECT_EQ(role()->lotteryGoldCost, 300);
                    }},
-        NoticeCase{"ShopGoodsReplaceTheList", 226, [] { return shopNotice({"card_10", "Phone-2"}); },
+        NoticeCase{"ShopGoodsReplaceTheList", 226,
+                   [] {
+                       return shopNotice({"card_10", "Phone-2"});
+                   },
                    [](auto&) {
                        ASSERT_EQ(role()->shopGoods.size(), 2u);
                        EXPECT_EQ(role()->shopGoods[1].code, "Phone-2");
@@ -582,13 +625,17 @@ INSTANTIATE_TEST_SUITE_P(
                        EXPECT_EQ(role()->shopGoods[1].num, 4);
                        EXPECT_EQ(role()->shopDescribe, "store");
                    }},
-        NoticeCase{"ShopGoodsCodeThatIsNoFileNameIsRefused", 226, [] { return shopNotice({"ok", "../../x"}); },
+        NoticeCase{"ShopGoodsCodeThatIsNoFileNameIsRefused", 226,
+                   [] {
+                       return shopNotice({"ok", "../../x"});
+                   },
                    [](auto&) {
                        ASSERT_EQ(role()->shopGoods.size(), 1u);
                        EXPECT_EQ(role()->shopGoods[0].code, "old");
                        EXPECT_EQ(role()->shopDescribe, "old");
                    }},
-        NoticeCase{"VouchersHeld", 227, [] {
+        NoticeCase{"VouchersHeld", 227,
+                   [] {
                        msg::world::STCShoppingCardNotify n;
                        n.set_cardnum(14);
                        return bytesOf(n);
@@ -645,7 +692,8 @@ TEST_F(Notices, TheQueueOfScrollingNoticesDropsTheOldestPastThreeHundred) {
 }
 
 TEST_F(Notices, EveryBuiltInRowRunsAParser) {
-    for (size_t i = 0; i < kBuiltinNoticeCount; ++i) EXPECT_NE(builtinNotices()[i].parse, nullptr) << builtinNotices()[i].cmd;
+    for (size_t i = 0; i < kBuiltinNoticeCount; ++i)
+        EXPECT_NE(builtinNotices()[i].parse, nullptr) << builtinNotices()[i].cmd;
 }
 
 }  // namespace

@@ -68,12 +68,13 @@ std::vector<Received> hand() {
     stream.push_back({7, money.SerializeAsString()});
     msg::player::STCSynRoleBaseInfoNotify sync;
     msg::data::RoleBaseInfoSyn* role = sync.mutable_roledata();
-    for (auto set : {&msg::data::RoleBaseInfoSyn::set_title, &msg::data::RoleBaseInfoSyn::set_playtime,
-                     &msg::data::RoleBaseInfoSyn::set_victorytime, &msg::data::RoleBaseInfoSyn::set_failuretime,
-                     &msg::data::RoleBaseInfoSyn::set_maximumwinning, &msg::data::RoleBaseInfoSyn::set_springtime,
-                     &msg::data::RoleBaseInfoSyn::set_headicon, &msg::data::RoleBaseInfoSyn::set_gold,
-                     &msg::data::RoleBaseInfoSyn::set_boomnum, &msg::data::RoleBaseInfoSyn::set_nowmumfailed,
-                     &msg::data::RoleBaseInfoSyn::set_nowimumwinning, &msg::data::RoleBaseInfoSyn::set_canuseachievement})
+    for (auto set :
+         {&msg::data::RoleBaseInfoSyn::set_title, &msg::data::RoleBaseInfoSyn::set_playtime,
+          &msg::data::RoleBaseInfoSyn::set_victorytime, &msg::data::RoleBaseInfoSyn::set_failuretime,
+          &msg::data::RoleBaseInfoSyn::set_maximumwinning, &msg::data::RoleBaseInfoSyn::set_springtime,
+          &msg::data::RoleBaseInfoSyn::set_headicon, &msg::data::RoleBaseInfoSyn::set_gold,
+          &msg::data::RoleBaseInfoSyn::set_boomnum, &msg::data::RoleBaseInfoSyn::set_nowmumfailed,
+          &msg::data::RoleBaseInfoSyn::set_nowimumwinning, &msg::data::RoleBaseInfoSyn::set_canuseachievement})
         (role->*set)(7);
     stream.push_back({25, sync.SerializeAsString()});
     return stream;
@@ -100,7 +101,10 @@ void BM_DecodeAndStoreAHandsMessages(benchmark::State& state) {
                 case 13: refused += !parse<PzBeginGame>(message.get()); break;
                 case 16: refused += !parse<PzGropHost>(message.get()); break;
                 case 22: refused += !parse<PzOutCards>(message.get()); break;
-                default: pool.AddRecevieMessage(std::move(message)); pool.update(0); break;
+                default:
+                    pool.AddRecevieMessage(std::move(message));
+                    pool.update(0);
+                    break;
             }
         }
     }

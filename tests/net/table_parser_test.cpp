@@ -25,7 +25,6 @@ SystemControlData* table() { return SystemControlData::GetInstance(); }
 
 const std::vector<int> kUntouched = {999};
 
-
 class TableParsers : public testing::Test {
 protected:
     void SetUp() override { parsertest::resetStores(); }
@@ -89,18 +88,18 @@ TEST_P(RefusedDeals, LeaveTheTableAsItWas) {
 
 INSTANTIATE_TEST_SUITE_P(
     Cases, RefusedDeals,
-    testing::Values(
-        BadDeal{"CardTwiceAcrossHands", [](auto& n) { n.mutable_cardinfos(1)->set_cards(0, n.cardinfos(0).cards(0)); }},
-        BadDeal{"BottomCardAlsoInAHand", [](auto& n) { n.set_tichucards(0, n.cardinfos(2).cards(3)); }},
-        BadDeal{"SixteenCards", [](auto& n) { n.mutable_cardinfos(0)->mutable_cards()->RemoveLast(); }},
-        BadDeal{"EighteenCards", [](auto& n) { n.mutable_cardinfos(0)->add_cards("4_14"); }},
-        BadDeal{"TwoBottomCards", [](auto& n) { n.mutable_tichucards()->RemoveLast(); }},
-        BadDeal{"NoCardOfADeck", [](auto& n) { n.mutable_cardinfos(0)->set_cards(0, "0_13"); }},
-        BadDeal{"CardOutOfRange", [](auto& n) { n.mutable_cardinfos(0)->set_cards(0, "5_1"); }},
-        BadDeal{"MalformedCard", [](auto& n) { n.mutable_cardinfos(0)->set_cards(0, "12"); }},
-        BadDeal{"SeatDealtTwice", [](auto& n) { n.mutable_cardinfos(1)->set_posmark(msg::data::POS_UP); }},
-        BadDeal{"SeatMissing", [](auto& n) { n.mutable_cardinfos()->RemoveLast(); }},
-        BadDeal{"FirstBidderMissing", [](auto& n) { n.clear_tichupos(); }}),
+    testing::Values(BadDeal{"CardTwiceAcrossHands",
+                            [](auto& n) { n.mutable_cardinfos(1)->set_cards(0, n.cardinfos(0).cards(0)); }},
+                    BadDeal{"BottomCardAlsoInAHand", [](auto& n) { n.set_tichucards(0, n.cardinfos(2).cards(3)); }},
+                    BadDeal{"SixteenCards", [](auto& n) { n.mutable_cardinfos(0)->mutable_cards()->RemoveLast(); }},
+                    BadDeal{"EighteenCards", [](auto& n) { n.mutable_cardinfos(0)->add_cards("4_14"); }},
+                    BadDeal{"TwoBottomCards", [](auto& n) { n.mutable_tichucards()->RemoveLast(); }},
+                    BadDeal{"NoCardOfADeck", [](auto& n) { n.mutable_cardinfos(0)->set_cards(0, "0_13"); }},
+                    BadDeal{"CardOutOfRange", [](auto& n) { n.mutable_cardinfos(0)->set_cards(0, "5_1"); }},
+                    BadDeal{"MalformedCard", [](auto& n) { n.mutable_cardinfos(0)->set_cards(0, "12"); }},
+                    BadDeal{"SeatDealtTwice", [](auto& n) { n.mutable_cardinfos(1)->set_posmark(msg::data::POS_UP); }},
+                    BadDeal{"SeatMissing", [](auto& n) { n.mutable_cardinfos()->RemoveLast(); }},
+                    BadDeal{"FirstBidderMissing", [](auto& n) { n.clear_tichupos(); }}),
     [](const testing::TestParamInfo<BadDeal>& info) { return info.param.name; });
 
 std::string enterRoom(bool ok, int seat) {
@@ -247,21 +246,30 @@ TEST_P(PlayedCards, MoveTheTableOn) {
 
 INSTANTIATE_TEST_SUITE_P(
     Cases, PlayedCards,
-    testing::Values(
-        PlayCase{"PassCountsAndClearsTheBomb", played(0, true, 15, {}), true, {}, 2, 2, false},
-        PlayCase{"RocketIsABomb", played(2, false, 14, {"4_13", "4_14"}), true, {413, 414}, 14, 0, true},
-        PlayCase{"FourOfAKindIsABomb", played(2, false, 4, {"0_5", "1_5", "2_5", "3_5"}), true, {5, 105, 205, 305}, 4, 0, true},
-        PlayCase{"PairIsNoBomb", played(1, false, 2, {"0_5", "1_5"}), true, {5, 105}, 2, 0, false},
-        PlayCase{"EmptyListKeepsTheType", played(1, false, 9, {}), true, {}, 2, 0, false},
-        PlayCase{"CardTwiceIsRefused", played(1, false, 2, {"0_5", "0_5"}), false, kUntouched, 2, 1, true},
-        PlayCase{"CardOutOfRangeIsRefused", played(1, false, 1, {"0_15"}), false, kUntouched, 2, 1, true},
-        PlayCase{"UnknownTypeIsRefused", played(1, false, 16, {"0_5"}), false, kUntouched, 2, 1, true},
-        PlayCase{"SeatOutOfRangeIsRefused", withVarint(played(0, false, 1, {"0_5"}), 3, 3), false, kUntouched, 2, 1, true},
-        PlayCase{"TwentyOneCardsAreRefused", played(1, false, 9, [] {
-                     std::vector<std::string> cards = deck();
-                     cards.resize(21);
-                     return cards;
-                 }()), false, kUntouched, 2, 1, true}),
+    testing::Values(PlayCase{"PassCountsAndClearsTheBomb", played(0, true, 15, {}), true, {}, 2, 2, false},
+                    PlayCase{"RocketIsABomb", played(2, false, 14, {"4_13", "4_14"}), true, {413, 414}, 14, 0, true},
+                    PlayCase{"FourOfAKindIsABomb",
+                             played(2, false, 4, {"0_5", "1_5", "2_5", "3_5"}),
+                             true,
+                             {5, 105, 205, 305},
+                             4,
+                             0,
+                             true},
+                    PlayCase{"PairIsNoBomb", played(1, false, 2, {"0_5", "1_5"}), true, {5, 105}, 2, 0, false},
+                    PlayCase{"EmptyListKeepsTheType", played(1, false, 9, {}), true, {}, 2, 0, false},
+                    PlayCase{"CardTwiceIsRefused", played(1, false, 2, {"0_5", "0_5"}), false, kUntouched, 2, 1, true},
+                    PlayCase{"CardOutOfRangeIsRefused", played(1, false, 1, {"0_15"}), false, kUntouched, 2, 1, true},
+                    PlayCase{"UnknownTypeIsRefused", played(1, false, 16, {"0_5"}), false, kUntouched, 2, 1, true},
+                    PlayCase{"SeatOutOfRangeIsRefused", withVarint(played(0, false, 1, {"0_5"}), 3, 3), false,
+                             kUntouched, 2, 1, true},
+                    PlayCase{"TwentyOneCardsAreRefused",
+                             played(1, false, 9,
+                                    [] {
+                                        std::vector<std::string> cards = deck();
+                                        cards.resize(21);
+                                        return cards;
+                                    }()),
+                             false, kUntouched, 2, 1, true}),
     [](const testing::TestParamInfo<PlayCase>& info) { return info.param.name; });
 
 TEST_F(TableParsers, PlayedCardsRecordTheSeat) {
@@ -458,27 +466,53 @@ TEST_P(RefusedRestores, KeepTheTable) {
 
 INSTANTIATE_TEST_SUITE_P(
     Cases, RefusedRestores,
-    testing::Values(
-        BadRestore{"CardInTwoHands", [](auto& n) { n.mutable_playerinfos(2)->add_cards("1_1"); return bytesOf(n); }},
-        BadRestore{"PlayedCardStillInAHand", [](auto& n) { n.mutable_playerinfos(1)->add_lastoutcard("0_0"); return bytesOf(n); }},
-        BadRestore{"FourBottomCards", [](auto& n) { n.add_tichucards("2_9"); return bytesOf(n); }},
-        BadRestore{"MalformedCard", [](auto& n) { n.mutable_playerinfos(0)->add_cards("x_1"); return bytesOf(n); }},
-        BadRestore{"RoomIndexOutOfRange", [](auto& n) { n.set_roomindex(24); return bytesOf(n); }},
-        BadRestore{"SeatGivenTwice", [](auto& n) { n.mutable_playerinfos(2)->set_posmark(msg::data::POS_UP); return bytesOf(n); }},
-        BadRestore{"PlayerSeatOutOfRange", [](auto& n) {
-                       std::string bytes = bytesOf(n);
-                       msg::data::OtherPlayerInfo odd = player(0, "x", 1);
-                       std::string info = withVarint(bytesOf(odd), 5, 3);
-                       return bytes + std::string(1, '\x42') + std::string(1, static_cast<char>(info.size())) + info;
-                   }},
-        BadRestore{"TurnSeatOutOfRange", [](auto& n) { return withVarint(bytesOf(n), 6, 3); }},
-        BadRestore{"StateOutOfRange", [](auto& n) { return withVarint(bytesOf(n), 2, 9); }},
-        BadRestore{"HandOfTwentyOne", [](auto& n) {
-                       n.mutable_playerinfos(1)->clear_cards();
-                       std::vector<std::string> cards = deck();
-                       for (int i = 20; i < 41; ++i) n.mutable_playerinfos(1)->add_cards(cards[i]);
-                       return bytesOf(n);
-                   }}),
+    testing::Values(BadRestore{"CardInTwoHands",
+                               [](auto& n) {
+                                   n.mutable_playerinfos(2)->add_cards("1_1");
+                                   return bytesOf(n);
+                               }},
+                    BadRestore{"PlayedCardStillInAHand",
+                               [](auto& n) {
+                                   n.mutable_playerinfos(1)->add_lastoutcard("0_0");
+                                   return bytesOf(n);
+                               }},
+                    BadRestore{"FourBottomCards",
+                               [](auto& n) {
+                                   n.add_tichucards("2_9");
+                                   return bytesOf(n);
+                               }},
+                    BadRestore{"MalformedCard",
+                               [](auto& n) {
+                                   n.mutable_playerinfos(0)->add_cards("x_1");
+                                   return bytesOf(n);
+                               }},
+                    BadRestore{"RoomIndexOutOfRange",
+                               [](auto& n) {
+                                   n.set_roomindex(24);
+                                   return bytesOf(n);
+                               }},
+                    BadRestore{"SeatGivenTwice",
+                               [](auto& n) {
+                                   n.mutable_playerinfos(2)->set_posmark(msg::data::POS_UP);
+                                   return bytesOf(n);
+                               }},
+                    BadRestore{"PlayerSeatOutOfRange",
+                               [](auto& n) {
+                                   std::string bytes = bytesOf(n);
+                                   msg::data::OtherPlayerInfo odd = player(0, "x", 1);
+                                   std::string info = withVarint(bytesOf(odd), 5, 3);
+                                   return bytes + std::string(1, '\x42') +
+                                          std::string(1, static_cast<char>(info.size())) + info;
+                               }},
+                    BadRestore{"TurnSeatOutOfRange", [](auto& n) { return withVarint(bytesOf(n), 6, 3); }},
+                    BadRestore{"StateOutOfRange", [](auto& n) { return withVarint(bytesOf(n), 2, 9); }},
+                    BadRestore{"HandOfTwentyOne",
+                               [](auto& n) {
+                                   n.mutable_playerinfos(1)->clear_cards();
+                                   std::vector<std::string> cards = deck();
+                                   for (int i = 20; i < 41; ++i) n.mutable_playerinfos(1)->add_cards(cards[i]);
+                                   return bytesOf(n);
+                               }}),
     [](const testing::TestParamInfo<BadRestore>& info) { return info.param.name; });
 
 }  // namespace

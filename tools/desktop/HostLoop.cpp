@@ -235,6 +235,10 @@ const std::vector<HostOption>& optionTable() {
          [](HostOptions* o, const std::string&, std::string*) { return o->verbose = true, true; }},
         {"--real-servers", nullptr, "use the configured servers instead of the local ones",
          [](HostOptions* o, const std::string&, std::string*) { return o->realServers = true, true; }},
+        {"--hand-demo", nullptr, "run the demonstration table of the own hand instead of the game",
+         [](HostOptions* o, const std::string&, std::string*) { return o->handDemo = true, true; }},
+        {"--screen", "NAME", "open one of the hall's feature screens over a plain screen instead of the game",
+         [](HostOptions* o, const std::string& v, std::string*) { return o->screen = v, true; }},
     };
     return table;
 }

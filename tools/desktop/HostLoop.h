@@ -23,6 +23,8 @@ struct HostOptions {
     std::string screenshot;  // save what the window shows, as PNG, when the run stops
     bool verbose = false;    // print the host-side lines that only mean something on the device
     bool realServers = false;  // the configured servers instead of the local ones
+    bool handDemo = false;     // run the demonstration table of the own hand instead of the game
+    std::string screen;        // open this feature screen of the hall over a plain screen instead
 };
 
 // One command-line option: its name, the name of its value (nullptr for a switch), its help line

@@ -249,6 +249,8 @@ protected:
         });
         port = server.bind_to_any_port("127.0.0.1");
         listener = std::thread([this] { server.listen_after_bind(); });
+        // A stop that comes before the loop runs is lost and the join would wait for ever.
+        while (!server.is_running()) std::this_thread::yield();
         base = "http://127.0.0.1:" + std::to_string(port) + "/html5/download/quilbest/";
         engine::UserDefault::resetForTests();
     }

@@ -16,7 +16,10 @@
 #include "scene/Label.h"
 #include "scene/LayerColor.h"
 #include "scene/Sprite.h"
+#include "scene/LabelAtlas.h"
 #include "ui/Button.h"
+#include "ui/EditBox.h"
+#include "ui/TextAtlas.h"
 #include "ui/Layout.h"
 #include "ui/LoadingBar.h"
 
@@ -168,6 +171,42 @@ TEST_F(DrawTest, LoadingBarShowsItsShareOfThePicture) {
     ASSERT_EQ(quads.size(), 1u);
     EXPECT_EQ(quads[0]->source, Rect(150, 0, 50, 20));
     EXPECT_EQ(quads[0]->dest, Rect(300, 0, 100, 20));
+}
+
+TEST_F(DrawTest, CharacterMapsDrawOneCellPerCharacterAndSkipUnknownOnes) {
+    picture("digits.png", 120, 20);  // twelve cells of 10 x 20, "0" first
+    auto* atlas = LabelAtlas::create("1x5", "digits.png", 10, 20, '0');
+    auto* text = TextAtlas::create("91", "digits.png", 10, 20, "0");
+    scene->addChild(atlas);
+    scene->addChild(text);
+    draw();
+    auto atlasCells = list.commandsOf(atlas);
+    ASSERT_EQ(atlasCells.size(), 2u) << "\"x\" has no cell";
+    EXPECT_EQ(atlasCells[0]->source, Rect(10, 0, 10, 20));
+    EXPECT_EQ(atlasCells[1]->source, Rect(50, 0, 10, 20));
+    EXPECT_EQ(atlasCells[1]->dest, Rect(20, 0, 10, 20)) << "the cell keeps the place of its character";
+    auto textCells = list.commandsOf(text);
+    ASSERT_EQ(textCells.size(), 2u);
+    EXPECT_EQ(textCells[0]->source, Rect(90, 0, 10, 20));
+    EXPECT_EQ(textCells[1]->dest, Rect(10, 0, 10, 20));
+}
+
+TEST_F(DrawTest, EditBoxShowsItsPlaceholderOrMaskedTextCutToTheBox) {
+    picture("box.png", 30, 30);
+    EditBox* box = EditBox::create(Size(300, 50), "box.png");
+    box->setPlaceHolder("手机号 phone");
+    box->setPlaceholderFontColor(Color4B(128, 128, 128, 255));
+    scene->addChild(box);
+    draw();
+    auto commands = list.commandsOf(box);
+    ASSERT_EQ(commands.size(), 10u) << "nine slices and the placeholder";
+    EXPECT_EQ(commands[9]->text, "手机号 phone");
+    EXPECT_EQ(commands[9]->color, Color4B(128, 128, 128, 255));
+    EXPECT_NE(commands[9]->clip, 0) << "the text is cut to the box";
+    box->setInputFlag(EditBox::InputFlag::PASSWORD);
+    box->setText("secret");
+    draw();
+    EXPECT_EQ(list.commandsOf(box).back()->text, "******") << "a password never reaches the drawing";
 }
 
 TEST_F(DrawTest, LabelEmitsOneRunPerLineAligned) {
