@@ -15,7 +15,7 @@
 #include "ChineseWord.h"
 #include "FakeGameServer.h"
 #include "FakeRechargeDesk.h"
-#include "LobbyScreens.h"
+#include "ConnectedScreens.h"
 #include "MD5.h"
 #include "NoticeTip.h"
 #include "RechargeFileCache.h"
@@ -34,10 +34,8 @@
 
 namespace {
 
-using fakes::FakeGameServer;
 using fakes::FakeRechargeDesk;
 
-constexpr double kWait = 5.0;
 constexpr int kRechargeCmd = 51;
 constexpr int64_t kPaidAt = 1700000000;  // "16553f100"
 const char* const kPayDescriptor = "(Ljava/lang/String;Ljava/lang/String;)V";
@@ -188,28 +186,21 @@ TEST_F(RechargeShopTest, BackClosesItAndTheParentHasTheKeysAgain) {
 
 // A networked screen talks to the logic-server double; recharge answers settle reports as the
 // hall's handler does.
-class RechargeRoadTest : public lobbyTest::LobbyTest {
+class RechargeRoadTest : public lobbyTest::ConnectedLobbyTest {
 protected:
     void SetUp() override {
-        LobbyTest::SetUp();
-        parseJsonData::GetInstance()->serverPort = server.port();  // no heartbeat thread here
-        ReceiveMessagePool::GetInstance()->takeAll();
+        ConnectedLobbyTest::SetUp();
         RechargeReports::reset();
         RechargeReports::setClock([this] { return now; });
         answers = CommandRoute::sharedCommandRoute()->subscribe(kRechargeCmd, [this](Message* message) {
             confirmed.push_back(RechargeReports::confirm(message));
         });
-        ASSERT_EQ(QPKClient::GetInstance()->setHost(server.address()), 1);
-        ASSERT_TRUE(server.waitForConnections(1, kWait));
     }
     void TearDown() override {
-        QPKClient::GetInstance()->Disconnect();
         answers = engine::Subscription();
         RechargeReports::setClock(nullptr);
         RechargeReports::reset();
-        parseJsonData::GetInstance()->serverPort = parseJsonData::defaultServerPort;
-        LobbyTest::TearDown();
-        ReceiveMessagePool::GetInstance()->takeAll();
+        ConnectedLobbyTest::TearDown();
     }
     // The host's answer as it comes: on a thread of its own, handled on the next frame.
     void hostPays(const std::string& result, const std::string& data) {
@@ -225,14 +216,7 @@ protected:
     }
     // Waits until the double has answered n reports and the answers have been handled.
     bool answered(size_t n) {
-        if (!desk.waitForReports(n, kWait)) return false;
-        const auto deadline = std::chrono::steady_clock::now() + std::chrono::duration<double>(kWait);
-        while (confirmed.size() < n) {
-            if (std::chrono::steady_clock::now() > deadline) return false;
-            std::this_thread::yield();
-            step();
-        }
-        return true;
+        return desk.waitForReports(n, kWait) && stepUntil([&] { return confirmed.size() >= n; });
     }
     std::vector<std::string> toasts() const {
         std::vector<std::string> texts;
@@ -246,7 +230,6 @@ protected:
     static std::string toast(int n) { return ChineseWord(noticeTipKey(n)); }
     static std::map<std::string, std::string> records() { return RechargeFileCache::getAllRecord(); }
 
-    FakeGameServer server;
     FakeRechargeDesk desk{server};
     int64_t now = kPaidAt;
     engine::Subscription answers;
@@ -380,8 +363,7 @@ TEST_F(RechargeRoadTest, UnansweredReportsAreSentAgainAfterAReconnection) {
     RechargeReports::sendPending(true);
     ASSERT_TRUE(desk.waitForReports(2, kWait));
     EXPECT_EQ(desk.reports()[1].orderId, "16553f100");
-    const auto deadline = std::chrono::steady_clock::now() + std::chrono::duration<double>(kWait);
-    while (confirmed.empty() && std::chrono::steady_clock::now() < deadline) step();
+    EXPECT_TRUE(stepUntil([&] { return !confirmed.empty(); }));
     EXPECT_EQ(confirmed, (std::vector<std::string>{"16553f100"}));
     EXPECT_TRUE(records().empty());
 }

@@ -8,6 +8,7 @@
 #include "base/Log.h"
 #include "lobby/GameShop.h"
 #include "lobby/RankingListLayer.h"
+#include "lobby/Sweepstake.h"
 #include "RoleControlData.h"
 #include "parseJsonData.h"
 #include "platform/FileUtils.h"
@@ -34,6 +35,12 @@ const std::vector<std::pair<std::string, Opener>>& screens() {
              RankingListLayer::open(parent);
          }},
         {"recharge", [](engine::Node* parent) { GameShop::open(parent); }},
+        {"lottery", [](engine::Node* parent) {
+             RoleControlData* role = RoleControlData::GetInstance();
+             role->lotteryFreeNum = 1;
+             role->lotteryFreeCdTime = 3725;
+             Sweepstake::open(parent);
+         }},
     };
     return all;
 }
