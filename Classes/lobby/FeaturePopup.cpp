@@ -27,8 +27,13 @@ bool FeaturePopup::closeLayout() {
     closing_ = true;
     focus_.setEnable(false);
     closePopup(panel(), [this] {
+        closing_ = false;  // the animation has ended: nothing is left to stop
+        closed_ = true;
         widget_->setVisible(false);
+        retain();  // onClosed runs after the removal
         removeFromParentAndCleanup(true);
+        onClosed();
+        release();
     });
     return true;
 }

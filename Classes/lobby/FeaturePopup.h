@@ -47,7 +47,7 @@ public:
 
     engine::Widget* getLayout() const { return widget_; }
     FocusArrowsButton& focus() { return focus_; }
-    bool isClosing() const { return closing_; }
+    bool isClosing() const { return closing_ || closed_; }
 
 protected:
     // REQUIRES: widget has a first child (the animated panel).
@@ -59,6 +59,8 @@ protected:
     // Starts the closing animation (false when it already runs): the keys are off at once; when it
     // ends the tree is hidden and the pop-up removed from its parent.
     bool closeLayout();
+    // Called once the closed pop-up has left its parent (it still lives during the call).
+    virtual void onClosed() {}
 
     engine::Node* parent_ = nullptr;  // not owned: the pop-up is its child
     engine::Widget* widget_ = nullptr;
@@ -67,6 +69,7 @@ protected:
 private:
     engine::Node* panel() const;
     bool closing_ = false;
+    bool closed_ = false;
 };
 
 // Makes a pop-up of type T on the tree for the parent and runs its init; autoreleased, or null

@@ -6,6 +6,8 @@
 #include "RemoteKeyEntry.h"
 #include "app/Application.h"
 #include "base/Log.h"
+#include "lobby/GameHelp.h"
+#include "lobby/GameNotice.h"
 #include "lobby/GameShop.h"
 #include "lobby/RankingListLayer.h"
 #include "lobby/Sweepstake.h"
@@ -23,6 +25,14 @@ using Opener = std::function<void(engine::Node* parent)>;
 
 const std::vector<std::pair<std::string, Opener>>& screens() {
     static const std::vector<std::pair<std::string, Opener>> all = {
+        {"help", [](engine::Node* parent) { GameHelp::open(parent); }},
+        {"notice", [](engine::Node* parent) {
+             RoleControlData* role = RoleControlData::GetInstance();
+             role->notices.clear();
+             for (int i = 0; i < 12; ++i)
+                 role->notices.push_back({"Notice line " + std::to_string(i + 1), 255, 230 - 15 * i, 120, 24});
+             GameNotice::open(parent);
+         }},
         {"ranking", [](engine::Node* parent) {
              // Seven players in every list, the own player fourth.
              RoleControlData* role = RoleControlData::GetInstance();
