@@ -19,7 +19,7 @@
 #include "renderer/TextureCache.h"
 #include "input/EventDispatcher.h"
 #include "scene/Director.h"
-#include "scene/GLView.h"
+#include "FreshDirector.h"
 #include "scene/Label.h"
 #include "scene/LabelAtlas.h"
 #include "scene/Scene.h"
@@ -106,12 +106,7 @@ void addTextReader(TextReader reader) { textReaders().push_back(std::move(reader
 
 void GameTest::SetUp() {
     log_ = std::make_unique<LogCapture>(true);
-    Director* d = Director::getInstance();
-    d->reset();
-    GLView* view = GLView::create("test");
-    view->setFrameSize(1280, 720);
-    view->setDesignResolutionSize(1280, 720, ResolutionPolicy::SHOW_ALL);
-    d->setOpenGLView(view);
+    freshDirector("test");
 
     std::string pattern = (std::filesystem::temp_directory_path() / "landlords-test-XXXXXX").string();
     std::vector<char> buffer(pattern.begin(), pattern.end());

@@ -13,7 +13,7 @@
 #include "platform/FileUtils.h"
 #include "scene/Director.h"
 #include "scene/DrawList.h"
-#include "scene/GLView.h"
+#include "FreshDirector.h"
 #include "scene/Layer.h"
 #include "scene/Scene.h"
 
@@ -22,12 +22,7 @@ namespace {
 using namespace engine;
 
 void resetDirector() {
-    Director* director = Director::getInstance();
-    director->reset();
-    GLView* view = GLView::create("bench");
-    view->setFrameSize(1280, 720);
-    view->setDesignResolutionSize(1280, 720, ResolutionPolicy::SHOW_ALL);
-    director->setOpenGLView(view);
+    testing::freshDirector("bench");
 }
 
 void setUpDirector() {

@@ -12,6 +12,7 @@
 #include "renderer/TextureCache.h"
 #include "scene/Director.h"
 #include "scene/DrawList.h"
+#include "FreshDirector.h"
 #include "scene/GLView.h"
 #include "scene/Label.h"
 #include "scene/Scene.h"
@@ -22,12 +23,7 @@ namespace {
 using namespace engine;
 
 void buildTable() {
-    Director* director = Director::getInstance();
-    director->reset();
-    GLView* view = GLView::create("bench");
-    view->setFrameSize(1280, 720);
-    view->setDesignResolutionSize(1280, 720, ResolutionPolicy::SHOW_ALL);
-    director->setOpenGLView(view);
+    Director* director = testing::freshDirector("bench");
     Scene* scene = Scene::create();
     director->runWithScene(scene);
 

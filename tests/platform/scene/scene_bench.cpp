@@ -6,7 +6,7 @@
 #include "actions/IntervalActions.h"
 #include "scene/Director.h"
 #include "scene/DrawList.h"
-#include "scene/GLView.h"
+#include "FreshDirector.h"
 #include "scene/Node.h"
 #include "scene/Scene.h"
 
@@ -17,12 +17,7 @@ using namespace engine;
 // 40 panels of 50 nodes (2,040 nodes with the panels); every fourth node bobs or turns for ever,
 // as cards, clocks and arrows do at the table.
 void buildScene(int nodes, int actions) {
-    Director* director = Director::getInstance();
-    director->reset();
-    GLView* view = GLView::create("bench");
-    view->setFrameSize(1280, 720);
-    view->setDesignResolutionSize(1280, 720, ResolutionPolicy::SHOW_ALL);
-    director->setOpenGLView(view);
+    Director* director = testing::freshDirector("bench");
     Scene* scene = Scene::create();
     director->runWithScene(scene);
     const int perPanel = 50;
