@@ -30,14 +30,19 @@ public:
         int tag;                 // at most one pop-up with this tag on the parent
     };
 
-    // Opens Screen (made by Screen::createScene(tree, parent)) over the parent on the tree it
-    // keeps, loaded on first use, unless the parent has a child with the placement's tag. The
-    // pop-up, or null when none was opened.
+    // Makes Screen (by Screen::createScene(tree, parent)) for the parent on the tree it keeps,
+    // loaded on first use, unless the parent has a child with the placement's tag; the caller
+    // adds it (with the placement's Z order and tag). Null when none was made.
     template <class Screen>
-    static Screen* open(engine::Node* parent, const Placement& at) {
+    static Screen* make(engine::Node* parent, const Placement& at) {
         if (!parent || parent->getChildByTag(at.tag)) return nullptr;
         engine::Widget* tree = featureScreen::keptLayout(parent, at.layoutFile, at.layoutName, at.layoutZOrder);
-        Screen* screen = tree ? Screen::createScene(tree, parent) : nullptr;
+        return tree ? Screen::createScene(tree, parent) : nullptr;
+    }
+    // make, and the pop-up added to the parent.
+    template <class Screen>
+    static Screen* open(engine::Node* parent, const Placement& at) {
+        Screen* screen = make<Screen>(parent, at);
         if (screen) parent->addChild(screen, at.zOrder, at.tag);
         return screen;
     }

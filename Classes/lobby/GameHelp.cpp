@@ -18,9 +18,14 @@ void setPicture(engine::ImageView* image, const std::string& picture) {
 
 }  // namespace
 
-GameHelp* GameHelp::open(engine::Node* parent) {
-    return FeaturePopup::open<GameHelp>(parent, {kLayoutFile, kLayoutName, kLayoutZOrder, kZOrder, kTag});
+namespace {
+const FeaturePopup::Placement kPlacement = {GameHelp::kLayoutFile, GameHelp::kLayoutName, GameHelp::kLayoutZOrder, GameHelp::kZOrder,
+                                            GameHelp::kTag};
 }
+
+GameHelp* GameHelp::make(engine::Node* parent) { return FeaturePopup::make<GameHelp>(parent, kPlacement); }
+
+GameHelp* GameHelp::open(engine::Node* parent) { return FeaturePopup::open<GameHelp>(parent, kPlacement); }
 
 GameHelp* GameHelp::createScene(engine::Widget* widget, engine::Node* parent) {
     return makeFeaturePopup<GameHelp>(widget, parent);

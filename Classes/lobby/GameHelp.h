@@ -24,6 +24,8 @@ public:
     static constexpr const char* kLayoutFile = "HellpUI/HellpUI.json";
     static constexpr const char* kLayoutName = "HellpUI";
 
+    // The pop-up for the parent, not added yet (what the hall's opener returns); open also adds it.
+    static GameHelp* make(engine::Node* parent);
     static GameHelp* open(engine::Node* parent);
     static GameHelp* createScene(engine::Widget* widget, engine::Node* parent);
 

@@ -49,9 +49,14 @@ void setPicture(engine::Node* root, const char* name, const char* picture) {
 
 }  // namespace
 
-GameShop* GameShop::open(engine::Node* parent) {
-    return FeaturePopup::open<GameShop>(parent, {kLayoutFile, kLayoutName, kLayoutZOrder, kZOrder, kTag});
+namespace {
+const FeaturePopup::Placement kPlacement = {GameShop::kLayoutFile, GameShop::kLayoutName, GameShop::kLayoutZOrder, GameShop::kZOrder,
+                                            GameShop::kTag};
 }
+
+GameShop* GameShop::make(engine::Node* parent) { return FeaturePopup::make<GameShop>(parent, kPlacement); }
+
+GameShop* GameShop::open(engine::Node* parent) { return FeaturePopup::open<GameShop>(parent, kPlacement); }
 
 GameShop* GameShop::createScene(engine::Widget* widget, engine::Node* parent) {
     return makeFeaturePopup<GameShop>(widget, parent);

@@ -44,8 +44,9 @@ public:
     static constexpr int kSuccessToast = 16;
     static constexpr int kFailureToast = 17;
 
-    // Opens the shop over the parent on the layout tree it keeps (loaded on first use), unless a
-    // shop is already open there. The shop, or null when none was opened.
+    // The shop for the parent on the layout tree it keeps (loaded on first use), unless a shop is
+    // open there already; not added yet (what the hall's opener returns). open also adds it.
+    static GameShop* make(engine::Node* parent);
     static GameShop* open(engine::Node* parent);
     // The shop on the given layout tree for the parent; null when it cannot be built.
     static GameShop* createScene(engine::Widget* widget, engine::Node* parent);

@@ -55,9 +55,14 @@ void setText(engine::TextAtlas* label, const std::string& text) {
 std::array<std::vector<LineData>, RankingListLayer::kLists> RankingListLayer::_datas;
 std::array<unsigned, RankingListLayer::kLists> RankingListLayer::my_ranking{};
 
-RankingListLayer* RankingListLayer::open(engine::Node* parent) {
-    return FeaturePopup::open<RankingListLayer>(parent, {kLayoutFile, kLayoutName, kLayoutZOrder, kZOrder, kTag});
+namespace {
+const FeaturePopup::Placement kPlacement = {RankingListLayer::kLayoutFile, RankingListLayer::kLayoutName, RankingListLayer::kLayoutZOrder, RankingListLayer::kZOrder,
+                                            RankingListLayer::kTag};
 }
+
+RankingListLayer* RankingListLayer::make(engine::Node* parent) { return FeaturePopup::make<RankingListLayer>(parent, kPlacement); }
+
+RankingListLayer* RankingListLayer::open(engine::Node* parent) { return FeaturePopup::open<RankingListLayer>(parent, kPlacement); }
 
 RankingListLayer* RankingListLayer::createScene(engine::Widget* widget, engine::Node* parent) {
     return makeFeaturePopup<RankingListLayer>(widget, parent);

@@ -40,6 +40,8 @@ public:
     static constexpr const char* kLayoutName = "ranking_list_1";
     static constexpr const char* kPercentPicture = "ranking_list_1/ranking_res/bfh.png";
 
+    // The pop-up for the parent, not added yet (what the hall's opener returns); open also adds it.
+    static RankingListLayer* make(engine::Node* parent);
     static RankingListLayer* open(engine::Node* parent);
     static RankingListLayer* createScene(engine::Widget* widget, engine::Node* parent);
 

@@ -53,15 +53,20 @@ engine::Widget* layoutTree() {
 
 }  // namespace
 
-Sweepstake* Sweepstake::open(engine::Node* parent) {
-    if (!parent || parent->getChildByTag(kTag)) return nullptr;
+Sweepstake* Sweepstake::make() {
     Sweepstake* wheel = create();
     if (!wheel) return nullptr;
     const RoleControlData* role = RoleControlData::GetInstance();
     wheel->setFreeFrequency(role->lotteryFreeNum);
     wheel->setConsumeMoney(role->lotteryGoldCost);
     wheel->setResidueTime(static_cast<int>(role->lotteryFreeCdTime));
-    parent->addChild(wheel, kZOrder, kTag);
+    return wheel;
+}
+
+Sweepstake* Sweepstake::open(engine::Node* parent) {
+    if (!parent || parent->getChildByTag(kTag)) return nullptr;
+    Sweepstake* wheel = make();
+    if (wheel) parent->addChild(wheel, kZOrder, kTag);
     return wheel;
 }
 

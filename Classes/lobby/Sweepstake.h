@@ -58,6 +58,8 @@ public:
     // Opens the wheel over the parent with the store's free draws, cost and cooldown, unless a
     // wheel is there already. The wheel, or null.
     static Sweepstake* open(engine::Node* parent);
+    // The wheel with the store's numbers, not added yet (what the hall's opener returns).
+    static Sweepstake* make();
     static engine::Widget* prestrain();
 
     ~Sweepstake() override;

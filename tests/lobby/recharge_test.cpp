@@ -119,6 +119,7 @@ TEST_F(RechargeShopTest, OpensOnceOverItsParentWithTheFirstOfferFocused) {
     ASSERT_NE(shop, nullptr);
     EXPECT_EQ(owner->getChildByTag(GameShop::kTag), shop);
     EXPECT_EQ(GameShop::open(owner), nullptr);  // a second press while it is open
+    EXPECT_EQ(GameShop::make(owner), nullptr);
     EXPECT_TRUE(isShown(shop->getLayout()));
     EXPECT_EQ(shop->focus().getFocus(), price(shop, 0));
     EXPECT_EQ(dynamic_cast<engine::TextAtlas*>(featureScreen::child(slot(shop, 0), "Atl_dis"))->getString(), "20:000");
