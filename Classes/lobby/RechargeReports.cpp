@@ -19,6 +19,13 @@ std::deque<std::string>& waitingReports() {
     return reports;
 }
 
+// The time value of the newest key given out by this process: a key is never given out twice,
+// also after its record was confirmed and removed (the server may know the key already).
+int64_t& lastKeySeconds() {
+    static int64_t last = -1;
+    return last;
+}
+
 int64_t systemSeconds() { return static_cast<int64_t>(std::time(nullptr)); }
 
 RechargeReports::Clock& keyClock() {
@@ -36,9 +43,10 @@ std::string RechargeReports::orderKeyAt(int64_t seconds) {
 
 std::string RechargeReports::newOrderKey() {
     const std::map<std::string, std::string> pending = RechargeFileCache::getAllRecord();
-    int64_t seconds = keyClock()();
+    int64_t seconds = std::max(keyClock()(), lastKeySeconds() + 1);
     std::string key = orderKeyAt(seconds);
     while (pending.count(key)) key = orderKeyAt(++seconds);
+    lastKeySeconds() = seconds;
     return key;
 }
 
@@ -80,7 +88,10 @@ std::string RechargeReports::confirm(Message* answer) {
 
 const std::deque<std::string>& RechargeReports::waiting() { return waitingReports(); }
 
-void RechargeReports::reset() { waitingReports().clear(); }
+void RechargeReports::reset() {
+    waitingReports().clear();
+    lastKeySeconds() = -1;
+}
 
 void RechargeReports::setClock(Clock now) { keyClock() = now ? std::move(now) : Clock(systemSeconds); }
 

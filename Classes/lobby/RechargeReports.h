@@ -9,8 +9,8 @@
 // (the hall calls it when it starts and after a reconnection).
 //
 // Order keys are "1" followed by the payment time in seconds as eight lower-case hexadecimal
-// digits. Two payments in the same second never share one: a key already pending is counted up
-// until it is free.
+// digits. Two payments in the same second never share one: a key already pending, or already given
+// out by this process, is counted up until it is free.
 //
 // Main thread only (the host's payment thread posts its result here first). Process-wide state.
 //
@@ -54,7 +54,7 @@ public:
 
     // The reports waiting for an answer, oldest first.
     static const std::deque<std::string>& waiting();
-    // Forgets the waiting reports (a new process, a test).
+    // Forgets the waiting reports and the keys given out (a new process, a test).
     static void reset();
 
     // The clock of the order keys, seconds since 1970 (the system clock unless replaced; null

@@ -278,6 +278,9 @@ TEST_F(RechargeRoadTest, PaymentIsStoredThenReportedAndItsConfirmationRemovesIt)
     EXPECT_EQ(desk.reports()[0].shopId, shopId);
     EXPECT_EQ(confirmed, (std::vector<std::string>{"16553f100"}));
     EXPECT_TRUE(records().empty());
+    // Another payment in the same second does not take the confirmed payment's key again.
+    hostPays("1", "trade-43");
+    EXPECT_EQ(records(), (std::map<std::string, std::string>{{"16553f101", MD5("trade-43")}}));
     EXPECT_FALSE(log().contains("trade-42"));  // payment data is never logged
 }
 
