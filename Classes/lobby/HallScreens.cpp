@@ -1,6 +1,13 @@
 #include "HallScreens.h"
 
+#include "GameHelp.h"
+#include "GameNotice.h"
+#include "GameShop.h"
+#include "HallScene.h"
+#include "HintOrder.h"
+#include "RankingListLayer.h"
 #include "RoadPlaceholders.h"
+#include "Sweepstake.h"
 #include "base/Log.h"
 #include "table/StandAloneLandlords.h"
 
@@ -10,6 +17,19 @@ HallScreens& HallScreens::get() {
         HallScreens made;
         made.onlineTable = [] { return TablePlaceholderScene::createScene(); };
         made.singleTable = [] { return StandAloneLandlords::createScene(); };
+        made.help = [](HallScene* hall) -> engine::Node* { return GameHelp::make(hall); };
+        made.rechargeShop = [](HallScene* hall) -> engine::Node* { return GameShop::make(hall); };
+        made.ranking = [](HallScene* hall) -> engine::Node* { return RankingListLayer::make(hall); };
+        made.lottery = [](HallScene*) -> engine::Node* { return Sweepstake::make(); };
+        made.noticeBoard = [](HallScene* hall) -> engine::Node* {
+            GameNotice* board = GameNotice::create();
+            if (board)
+                board->setClosingHook([hall] {
+                    hall->noticeOpen = false;
+                    HintOrder::GetInstance()->checkNullPrior();
+                });
+            return board;
+        };
         return made;
     }();
     return screens;

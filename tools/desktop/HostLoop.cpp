@@ -239,6 +239,8 @@ const std::vector<HostOption>& optionTable() {
          [](HostOptions* o, const std::string&, std::string*) { return o->handDemo = true, true; }},
         {"--single-player", nullptr, "start straight into a single-player table against two computer players",
          [](HostOptions* o, const std::string&, std::string*) { return o->singlePlayer = true, true; }},
+        {"--screen", "NAME", "open one of the hall's feature screens over a plain screen instead of the game",
+         [](HostOptions* o, const std::string& v, std::string*) { return o->screen = v, true; }},
     };
     return table;
 }

@@ -25,6 +25,7 @@ struct HostOptions {
     bool realServers = false;  // the configured servers instead of the local ones
     bool handDemo = false;     // run the demonstration table of the own hand instead of the game
     bool singlePlayer = false; // start straight into a single-player table
+    std::string screen;        // open this feature screen of the hall over a plain screen instead
 };
 
 // One command-line option: its name, the name of its value (nullptr for a switch), its help line

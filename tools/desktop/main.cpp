@@ -6,6 +6,7 @@
 #include "HandDemo.h"
 #include "HostLoop.h"
 #include "LocalServers.h"
+#include "ScreenDemo.h"
 
 int main(int argc, char** argv) {
     engine::desktop::HostOptions options;
@@ -15,6 +16,14 @@ int main(int argc, char** argv) {
         std::fprintf(error.empty() ? stdout : stderr, "%s", engine::desktop::usage().c_str());
         return error.empty() ? 0 : 2;
     }
+    engine::desktop::DesktopApplication screenDemo;
+    if (!options.screen.empty() && !engine::desktop::screenDemoApplication(options.screen, &screenDemo)) {
+        std::string names;
+        for (const std::string& name : engine::desktop::demoScreens()) names += " " + name;
+        std::fprintf(stderr, "unknown screen %s; known:%s\n", options.screen.c_str(), names.c_str());
+        return 2;
+    }
+    if (!options.screen.empty()) return engine::desktop::runHost(options, screenDemo);
     engine::desktop::LocalServers servers;
     const bool offline = options.handDemo || options.singlePlayer;
     if (!offline && !options.realServers) servers.start();

@@ -1,0 +1,35 @@
+#pragma once
+// What the hall's feature pop-ups share: widget look-ups by name, touch handlers that act on the
+// end of a touch only, the grouped amount text of the image fonts, and the layout tree the hall
+// keeps for a pop-up between uses. Main thread only.
+//
+//   featureScreen::onTouchEnd(child(root, "Btn_back_0"), [this](engine::Widget*) { previousPage(); });
+
+#include <functional>
+#include <string>
+
+namespace engine {
+class Node;
+class Widget;
+}  // namespace engine
+
+namespace featureScreen {
+
+// The widget of that name anywhere under root (null when root is null or has none).
+engine::Widget* child(engine::Node* root, const std::string& name);
+
+// Sets the widget's one touch handler: the action runs on the end of a touch (or a remote OK),
+// with the widget. A null widget is ignored.
+void onTouchEnd(engine::Widget* widget, std::function<void(engine::Widget*)> action);
+
+// An amount in groups of three digits from the right, joined by ':' (the separator cell of the
+// image fonts): 0 -> "0", 1234567 -> "1:234:567", 1000005 -> "1:000:005". The fonts have no minus
+// sign: a negative amount shows as "0".
+std::string groupedAmount(long long amount);
+
+// The layout tree the parent keeps for a pop-up between uses: its child named like the root of
+// the file, or the file loaded and added to the parent hidden at zOrder when it has none yet.
+// Null when the file cannot be built.
+engine::Widget* keptLayout(engine::Node* parent, const std::string& file, const std::string& rootName, int zOrder);
+
+}  // namespace featureScreen

@@ -1,0 +1,22 @@
+#pragma once
+// Opens one of the hall's feature screens over a plain screen, for trying a screen with the
+// keyboard and for screenshots, without the road to the hall. The data tables are read first;
+// the screen's server requests go nowhere (no server is connected). Main thread only.
+//
+//   landlords_desktop --screen recharge --frames 30 --screenshot shop.png
+
+#include <string>
+#include <vector>
+
+#include "DesktopApplication.h"
+
+namespace engine {
+namespace desktop {
+
+// The names --screen takes.
+std::vector<std::string> demoScreens();
+// The application that opens the named screen; false for a name it does not know.
+bool screenDemoApplication(const std::string& name, DesktopApplication* application);
+
+}  // namespace desktop
+}  // namespace engine
