@@ -8,7 +8,6 @@
 #include "ChineseWord.h"
 #include "CodeTrans.h"
 #include "NoticeTip.h"
-#include "RechargeFileCache.h"
 #include "RoleControlData.h"
 #include "SceneSkipManage.h"
 #include "SystemControlData.h"
@@ -1034,22 +1033,15 @@ void HallScene::startRollNotice() {
     sendPendingRecharges();
 }
 
-void HallScene::sendPendingRecharges() {
-    sentReports_.clear();
-    for (const auto& [orderId, shopId] : RechargeFileCache::getAllRecord()) {
-        QPKClient::GetInstance()->Client_CallMethod_SendReChargeResult(orderId, shopId);
-        sentReports_.push_back(orderId);
-    }
-}
+// The hall enters on a connection of its own (the first, or one made again): every pending record
+// is reported anew, in key order; the shop's reports go through the same list.
+void HallScene::sendPendingRecharges() { RechargeReports::sendPending(true); }
 
 void HallScene::getRechargeResult(Message* message, void*) {
     PzShowRechargeResult answer;
     answer.receiveParse(message);
+    RechargeReports::confirm(answer.isSucceed);
     if (!answer.isSucceed) return;
-    if (!sentReports_.empty()) {
-        RechargeFileCache::removeRecord(sentReports_.front().c_str());
-        sentReports_.pop_front();
-    }
     showNoticeTip(kTipRechargeDone);
     engine::NotificationCenter::getInstance()->postNotification("updateRechargeMoney");
 }
@@ -1062,7 +1054,6 @@ void HallScene::is_offline_Fc(Message*, void*) {
     if (!popupTagFree(kOfflineHintTag)) return;
     if (QPKClient::GetInstance()->getConnectState() == Connected) return;
     QPKClient::GetInstance()->changeHeartState(false);
-    sentReports_.clear();
     addPopup(HintLayer::createLayer(HintLayer::HINT_HALL_OFFLINE, 0, this, ""), 18000, kOfflineHintTag);
     Wait::removeWaitLayer();
 }

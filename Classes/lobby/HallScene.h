@@ -27,6 +27,7 @@
 #include "ButtonAnimation.h"
 #include "FocusNodeCallbacks.h"
 #include "lobby/HintLayerOwner.h"
+#include "lobby/RechargeReports.h"
 #include "net/SoundManage.h"
 #include "ui/Widget.h"
 
@@ -158,7 +159,7 @@ public:
     engine::Label* activityOnlineLabel(int activity) const;
     engine::Widget* headSlot(int slot) const;
     // Recharge reports sent on this connection and not yet confirmed, oldest first.
-    const std::deque<std::string>& reportsAwaitingAnswer() const { return sentReports_; }
+    const std::deque<std::string>& reportsAwaitingAnswer() const { return RechargeReports::waiting(); }
 
 protected:
     HallScene();
@@ -212,6 +213,5 @@ private:
     engine::Widget* headSlots_[kHeadsPerPage] = {};
     Area* hallArea_ = nullptr;
     Area* headArea_ = nullptr;
-    std::deque<std::string> sentReports_;
     std::string sessionId_;  // a secret: never logged
 };
