@@ -83,7 +83,11 @@ std::string FakeGameServer::frameWithLength(int32_t lengthField, int32_t cmd, co
     return out;
 }
 
-void FakeGameServer::stop() { stopping_ = true; }
+void FakeGameServer::stop() {
+    stopping_ = true;
+    // Once stop returns from another thread, nothing of the script runs any more.
+    if (thread_.joinable() && thread_.get_id() != std::this_thread::get_id()) thread_.join();
+}
 
 void FakeGameServer::run() {
     while (!stopping_ && Clock::now() < deadline_) {

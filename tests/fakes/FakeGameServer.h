@@ -86,7 +86,7 @@ public:
     // A write to a client that stops reading gives up (send returns false) after this long; applies
     // to connections accepted afterwards. 5 s by default.
     void setWriteTimeout(double seconds);
-    void stop();                                // also run by the destructor and at the end of the lifetime
+    void stop();  // ends the server's thread (joined when called from another); also run by the destructor
 
     // Waits until the server has read everything written to it before the call and sent every
     // scripted answer that is due; answers scheduled for later do not count (false when the

@@ -27,6 +27,8 @@ protected:
     }
     void TearDown() override {
         QPKClient::GetInstance()->Disconnect();
+        // The double's thread answers through desks the test owns: it ends before they go.
+        server.stop();
         parseJsonData::GetInstance()->serverPort = parseJsonData::defaultServerPort;
         LobbyTest::TearDown();
         ReceiveMessagePool::GetInstance()->takeAll();
