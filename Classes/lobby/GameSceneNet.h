@@ -99,7 +99,6 @@ private:
     bool upInfoShown = false;
     bool downInfoShown = false;
     bool canContinue = true;
-    int reconnectTicks = 0;
     int taskProgress = 0;
     int taskGoal = 0;
     int taskReward = 0;

@@ -61,11 +61,9 @@ constexpr const char* kLineTimer = "checkLine";
 constexpr const char* kPassTimer = "checkPassRight";
 constexpr const char* kHighlightName = "focus";
 constexpr float kWaitSeconds = 10;
-constexpr int kWaitOverlayTag = 0;
 
 constexpr int kToastRoomRefused = 1;
 constexpr int kToastReconnectFailed = 3;
-constexpr int kToastUnlockRefused = 4;
 constexpr int kToastActivityRefused = 5;
 constexpr int kToastCannotJoinActivity = 6;
 constexpr int kToastLotteryRefused = 7;
