@@ -116,16 +116,6 @@ engine::Widget* PersonMessageLayer::loadJson(const std::string& path) {
     return keptTree;
 }
 
-PersonMessageLayer* PersonMessageLayer::create() {
-    auto* popup = new PersonMessageLayer();
-    if (!popup->init()) {
-        popup->release();
-        return nullptr;
-    }
-    popup->autorelease();
-    return popup;
-}
-
 PersonMessageLayer* PersonMessageLayer::open(engine::Node* parent) {
     if (!parent || parent->getChildByTag(kTag)) return nullptr;
     PersonMessageLayer* popup = create();

@@ -66,7 +66,7 @@ public:
     enum Tab { TAB_PROFILE = 0, TAB_TITLES = 1, TAB_GOODS = 2 };
 
     // A new pop-up in the mode RoleControlData says; null when the layout cannot be built.
-    static PersonMessageLayer* create();
+    ENGINE_CREATE_FUNC(PersonMessageLayer)
     // A new pop-up added to the parent (z order kZOrder, tag kTag), unless one with that tag is there.
     static PersonMessageLayer* open(engine::Node* parent);
     // The kept layout tree, loaded (and given its trophy animations) on first use; null when the
