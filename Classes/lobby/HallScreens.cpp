@@ -5,6 +5,7 @@
 #include "GameShop.h"
 #include "HallScene.h"
 #include "HintOrder.h"
+#include "PersonMessageLayer.h"
 #include "RankingListLayer.h"
 #include "RoadPlaceholders.h"
 #include "Sweepstake.h"
@@ -21,6 +22,7 @@ HallScreens& HallScreens::get() {
         made.rechargeShop = [](HallScene* hall) -> engine::Node* { return GameShop::make(hall); };
         made.ranking = [](HallScene* hall) -> engine::Node* { return RankingListLayer::make(hall); };
         made.lottery = [](HallScene*) -> engine::Node* { return Sweepstake::make(); };
+        made.profile = [](HallScene*) -> engine::Node* { return PersonMessageLayer::create(); };
         made.noticeBoard = [](HallScene* hall) -> engine::Node* {
             GameNotice* board = GameNotice::create();
             if (board)

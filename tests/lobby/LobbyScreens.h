@@ -7,9 +7,11 @@
 
 #include "FocusNodeCallbacks.h"
 #include "GameTest.h"
+#include "NoticeTip.h"
 #include "RemoteKeyEntry.h"
 #include "SceneSkipManage.h"
 #include "SystemControlData.h"
+#include "TextMixtureColor.h"
 #include "input/EventDispatcher.h"
 #include "lobby/HintLayer.h"
 #include "lobby/HintLayerOwner.h"
@@ -21,6 +23,18 @@
 #include "ui/Helper.h"
 
 namespace lobbyTest {
+
+// The texts of the toasts on the scene, oldest first.
+inline std::vector<std::string> toastsOn(const engine::Scene* scene) {
+    std::vector<std::string> texts;
+    if (!scene) return texts;
+    for (engine::Node* node : scene->getChildren()) {
+        if (node->getLocalZOrder() != kNoticeTipZOrder) continue;
+        for (engine::Node* text : node->getChildren())
+            if (auto* mixed = dynamic_cast<TextMixtureColor*>(text)) texts.push_back(mixed->getString());
+    }
+    return texts;
+}
 
 // A networked screen that owns hint pop-ups: every owner call is journalled by name, and its one
 // button (pressed by OK while the screen has the keys) counts its clicks.
