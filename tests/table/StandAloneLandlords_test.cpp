@@ -382,14 +382,15 @@ TEST_F(StandAloneLandlordsTest, SoakOfHandsOnAutoPlayGoesBackToTheHallEachTime) 
         playHand(false, hand % 3 == 0);
         if (HasFailure()) return;
         const int stored = storedMoney();
-        // Auto-play leaves for the hall after the effects; the money stays what the hand stored.
+        // Auto-play leaves for the hall after the effects; the money stays what the hand stored
+        // (the hall gives a player whose money reads exactly 0 the starting money again).
         ASSERT_TRUE(advanceUntil(
             [&] {
                 engine::Scene* running = director()->getRunningScene();
                 return running && running->getName() == HallScene::kName;
             },
             60));
-        EXPECT_EQ(stored, storedMoney());
+        EXPECT_EQ(stored == 0 ? Table::startMoney : stored, storedMoney());
         table = nullptr;
     }
 }
