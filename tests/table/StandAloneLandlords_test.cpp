@@ -303,6 +303,17 @@ TEST_F(StandAloneLandlordsTest, WholeHandsByKeysWithResultRowsCountdownAndContin
     }
 }
 
+TEST_F(StandAloneLandlordsTest, OpensOnTheSinglePlayerLayoutWithNoTableChange) {
+    table = openFromHall();  // the hall leaves the table kind of an ordinary room behind
+    ASSERT_TRUE(table);
+    EXPECT_EQ("activtyUI/GameUI_-100/GameUI.json", table->getLayoutFile());
+    EXPECT_EQ(0u, logLines("LandlordsScene:")) << "the layout loads and has every widget of the table";
+    EXPECT_EQ(nullptr, engine::Helper::seekWidgetByName(table->getLayoutRoot(), "Button_change"));
+    auto* change = dynamic_cast<engine::Widget*>(engine::Helper::seekWidgetByName(table->getResultPanel(), "Button_change"));
+    ASSERT_TRUE(change);
+    EXPECT_FALSE(change->isVisible());
+}
+
 TEST_F(StandAloneLandlordsTest, ComputerBidsAfterWholeSecondsAndPlaysAfterOne) {
     table = openFromHall();
     ASSERT_TRUE(table);
