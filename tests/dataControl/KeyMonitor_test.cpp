@@ -393,6 +393,7 @@ TEST_F(KeyMonitorTest, ANodeBoundBeforeItIsAddedIsKeptUntilItsScreenAddsIt) {
     MemberHandler member(&heard);
     member.bindNode(panel, 0);
     step();  // the frame's pool has let go of the panel: only the handler holds it
+    step();
     ASSERT_FALSE(destroyed);
     EXPECT_TRUE(member.isKeepingNode());
     scene->addChild(panel);  // its screen adds it a frame later
