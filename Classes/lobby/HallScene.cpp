@@ -163,6 +163,7 @@ HallScene::HallScene() : animations_(&focus) {
 }
 
 HallScene::~HallScene() {
+    observers_.clear();  // first: nothing reaches the hall while it goes
     unschedule(kOnlineTimer);
     unschedule(kLineTimer);
     unschedule(kPassTimer);
