@@ -1,6 +1,6 @@
 #pragma once
-// What the lobby tests share: the packaged resources as the resource root, the remote's key
-// entry, and an owner screen that records what the hint pop-up asks of it.
+// What the lobby tests share: the screen fixture (packaged resources, the remote's key entry) run
+// with an owner screen that records what the hint pop-up asks of it.
 
 #include <string>
 #include <vector>
@@ -9,6 +9,7 @@
 #include "GameTest.h"
 #include "NoticeTip.h"
 #include "RemoteKeyEntry.h"
+#include "ScreenFixture.h"
 #include "SceneSkipManage.h"
 #include "SystemControlData.h"
 #include "TextMixtureColor.h"
@@ -44,15 +45,7 @@ public:
 
     bool init() override {
         if (!RegistLayer::init()) return false;
-        button = engine::Button::create("HintUI/btn_sure.png");
-        button->setPosition(640, 100);
-        button->addTouchEventListener([this](engine::Ref*, engine::Widget::TouchEventType type) {
-            if (type == engine::Widget::TouchEventType::ENDED) ++clicks;
-        });
-        addChild(button);
-        findButtonAndPush(this);
-        setFocus(button);
-        bindNode(this, 0);
+        button = engine::testing::addOkButton(this, this, engine::Vec2(640, 100), &clicks);
         return true;
     }
 
@@ -68,46 +61,26 @@ public:
     int clicks = 0;
 };
 
-class LobbyTest : public engine::testing::GameTest {
+class LobbyTest : public engine::testing::ScreenFixture<OwnerScreen> {
 protected:
     void SetUp() override {
-        GameTest::SetUp();
-        engine::testing::setNativeKeyEntry(&onKey);
-        auto* files = engine::FileUtils::getInstance();
-        files->setDefaultResourceRootPath(LL_RESOURCES_DIR);
-        files->purgeCachedEntries();
         SystemControlData::GetInstance()->hintLayerType = 0;
-        scene = engine::Scene::create();
-        owner = OwnerScreen::create();
-        owner->retain();  // read after its scene went
-        scene->addChild(owner);
-        director()->runWithScene(scene);
-        step();
+        ScreenFixture::SetUp();
+        owner = screen;
     }
     void TearDown() override {
-        EXPECT_FALSE(log().contains("input switched on while it was on"));
-        engine::testing::setNativeKeyEntry(nullptr);
-        SceneSkipManage::getInstance()->cancelPending();
-        GameTest::TearDown();
-        owner->release();
+        ScreenFixture::TearDown();
         SystemControlData::GetInstance()->hintLayerType = 0;
     }
 
-    bool inputOn() const { return director()->getEventDispatcher()->isEnabled(); }
     // Whether OK reaches the screen's button now (two frames); the fixture's owner by default.
-    bool okReachesOwner(OwnerScreen* screen = nullptr) {
-        if (!screen) screen = owner;
-        int before = screen->clicks;
-        tapKey(engine::KeyCode::KEY_ENTER);
-        return screen->clicks > before;
-    }
+    bool okReachesOwner(OwnerScreen* target = nullptr) { return okReaches(target); }
     int marker() const { return SystemControlData::GetInstance()->hintLayerType; }
     static engine::Button* buttonOf(HintLayer* hint, const std::string& name) {
         return dynamic_cast<engine::Button*>(engine::Helper::seekWidgetByName(hint->getLayoutRoot(), name));
     }
 
-    engine::Scene* scene = nullptr;
-    OwnerScreen* owner = nullptr;
+    OwnerScreen* owner = nullptr;  // the fixture's screen
 };
 
 }  // namespace lobbyTest
