@@ -284,9 +284,6 @@ void PersonMessageLayer::makeForm() {
 
     const std::pair<engine::EditBox*, const char*> boxes[] = {{phone_, "telephone"}, {address_, "address"}};
     for (const auto& [box, key] : boxes) {
-        // A box's opacity tints its text as well as its background: a see-through box would hide
-        // what is typed, so the form's boxes stay opaque over their fields.
-        box->setOpacity(255);
         box->setPlaceHolder(ChineseWord(key));
         box->setFontColor(kFormColor);
         box->setPlaceholderFontColor(kFormColor);
