@@ -5,6 +5,7 @@
 
 #include "RemoteKeyEntry.h"
 #include "app/Application.h"
+#include "lobby/ActiveLayer.h"
 #include "base/Log.h"
 #include "lobby/GameHelp.h"
 #include "lobby/GameNotice.h"
@@ -45,6 +46,27 @@ const std::vector<std::pair<std::string, Opener>>& screens() {
              RankingListLayer::open(parent);
          }},
         {"recharge", [](engine::Node* parent) { GameShop::open(parent); }},
+        {"activities", [](engine::Node* parent) {
+             // An activity with an hour to go: three award lines, two rules, two score rules, the
+             // first five of the ranking, two tickets and no power.
+             RoleControlData* role = RoleControlData::GetInstance();
+             role->activityIndex = 3;
+             role->tiketNum = 2;
+             role->activitySpTiketPrice = 1;
+             role->activitySpGoldPrice = 500;
+             role->activityEndTime = 3725;
+             role->activitySelfScore = 40;
+             role->activitySelfRank = 7;
+             role->activityBonusRankDes = {{"1st", 255, 214, 90}, {"2nd-3rd", 255, 255, 255}, {"4th-10th", 255, 255, 255}};
+             role->activityBonusDes = {{"5000 gold", 255, 214, 90}, {"2000 gold", 255, 255, 255}, {"500 gold", 255, 255, 255}};
+             role->activityRuleDes = {{"Play three hands a round.", 255, 255, 255}, {"The best score wins.", 255, 230, 160}};
+             role->activityScoreInfos = {{{{"Win", 120, 255, 120}}, {{" +10", 255, 214, 90}}, {{" points", 255, 255, 255}}, 0},
+                                         {{{"Lose", 255, 120, 120}}, {{" -5", 255, 214, 90}}, {}, 0}};
+             role->activityScoreInfoNum = 2;
+             role->activityRankRows.clear();
+             for (int i = 0; i < 5; ++i) role->activityRankRows.push_back({"Player " + std::to_string(i + 1), 120 - 20 * i});
+             ActiveLayer::open(parent);
+         }},
         {"lottery", [](engine::Node* parent) {
              RoleControlData* role = RoleControlData::GetInstance();
              role->lotteryFreeNum = 1;
