@@ -455,6 +455,23 @@ TEST_F(ActivityTest, AReopenedPanelShowsOnlyTheNewDetail) {
     EXPECT_TRUE(buttonOf(second, "Button_close")->isTouchEnabled()) << "the kept tree's close button works again";
 }
 
+TEST_F(ActivityTest, TheActivitysEndTakesThePanelAwayAndTheHallHasTheKeys) {
+    ASSERT_NE(openHallWithActivities(), nullptr);
+    ASSERT_NE(pressCard(), nullptr);
+    tapKey(engine::KeyCode::KEY_DOWN_ARROW);
+    tapKey(engine::KeyCode::KEY_LEFT_ARROW);
+    tapKey(engine::KeyCode::KEY_ENTER);  // the rules are opening when the end comes
+    ASSERT_TRUE(desk.pushEnd(kActivity));
+    ASSERT_TRUE(stepUntil([&] { return panel() == nullptr; }));
+    advance(0.5f);
+    EXPECT_EQ(RoleControlData::GetInstance()->activityIndex, 0);
+    EXPECT_TRUE(hallHasTheKeys());
+    ActiveLayer* again = pressCard();  // the kept tree serves the next panel
+    ASSERT_NE(again, nullptr);
+    EXPECT_FALSE(again->rulePanel()->isVisible());
+    EXPECT_EQ(TelecontrolBoardEventManage::getInstance()->getActivity(), &again->focus());
+}
+
 // The invitation and the results come through the hall's pop-up queue, which starts 3 s after
 // the hall.
 class ActivityPopupTest : public ActivityTest {
