@@ -25,16 +25,13 @@
 namespace {
 
 using featureScreen::child;
+using activityScreen::colourOf;
+using featureScreen::childAs;
 
 // What the panel adds to the kept tree, removed again at the next opening.
 constexpr const char* kRuleTextName = "ActiveLayer::rules";
 constexpr const char* kScoreLineName = "ActiveLayer::scoreRule";
 constexpr float kScoreLineStep = 27;
-
-template <class T>
-T* childAs(engine::Node* root, const std::string& name) {
-    return dynamic_cast<T*>(child(root, name));
-}
 
 void setText(engine::Text* label, const std::string& text) {
     if (label) label->setString(text);
@@ -43,10 +40,6 @@ void setText(engine::Text* label, const std::string& text) {
 void removeChildrenNamed(engine::Node* parent, const std::string& name) {
     if (!parent) return;
     while (engine::Node* added = parent->getChildByName(name)) added->removeFromParentAndCleanup(true);
-}
-
-engine::Color3B colourOf(const NoticeData& run) {
-    return engine::Color3B(static_cast<uint8_t>(run.red), static_cast<uint8_t>(run.green), static_cast<uint8_t>(run.blue));
 }
 
 const std::string& eventCell(const std::array<std::string, parseJsonData::eventCapacity>& column, int activity) {
@@ -78,6 +71,10 @@ engine::Widget* keptTree(engine::Widget*& slot, const std::string& file) {
 void adopt(engine::Node* popup, engine::Widget* tree) {
     if (tree->getParent()) tree->removeFromParentAndCleanup(false);
     popup->addChild(tree);
+}
+
+engine::Color3B colourOf(const NoticeData& run) {
+    return engine::Color3B(static_cast<uint8_t>(run.red), static_cast<uint8_t>(run.green), static_cast<uint8_t>(run.blue));
 }
 
 void showRun(engine::Text* label, const NoticeData& run) {

@@ -126,6 +126,7 @@ namespace activityScreen {
 engine::Widget* keptTree(engine::Widget*& slot, const std::string& file);
 // Makes the tree a child of the pop-up, taking it from an earlier pop-up that still holds it.
 void adopt(engine::Node* popup, engine::Widget* tree);
+engine::Color3B colourOf(const NoticeData& run);
 // Shows a run in a text widget (text and colour; its font size when size is above 0). A null
 // widget is ignored.
 void showRun(engine::Text* label, const NoticeData& run);

@@ -20,19 +20,12 @@
 namespace {
 
 using featureScreen::child;
-
-template <class T>
-T* childAs(engine::Node* root, const std::string& name) {
-    return dynamic_cast<T*>(child(root, name));
-}
+using activityScreen::colourOf;
+using featureScreen::childAs;
 
 void showNextPopup() {
     HintOrder::GetInstance()->popPrior();
     HintOrder::GetInstance()->checkNullPrior();
-}
-
-engine::Color3B colourOf(const NoticeData& run) {
-    return engine::Color3B(static_cast<uint8_t>(run.red), static_cast<uint8_t>(run.green), static_cast<uint8_t>(run.blue));
 }
 
 // Entry i of the list, or an empty run in black.

@@ -4,9 +4,11 @@
 // and the result pop-ups of the hall's queue; the power banner of an activity table.
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <functional>
 #include <map>
 #include <string>
+#include <thread>
 #include <type_traits>
 #include <vector>
 
@@ -30,6 +32,7 @@
 #include "lobby/HintOrder.h"
 #include "base/NotificationCenter.h"
 #include "net/CommandRoute.h"
+#include "net/ReceiveMessagePool.h"
 #include "net/Wait.h"
 #include "platform/UserDefault.h"
 #include "player/PlayerCommand.pb.h"
@@ -106,13 +109,27 @@ protected:
             if (auto* h = dynamic_cast<HallScene*>(node)) hall = h;
         return hall;
     }
+    // Until the condition holds, steps a frame whenever the double's answers wait to be handled
+    // and otherwise yields, so the frame clock hardly moves while the network is slow and no
+    // frame-clock timer (the hall's queue, the waiting overlay) fires early. At most kWait s.
+    bool handled(const std::function<bool()>& condition) {
+        const auto limit = std::chrono::steady_clock::now() + std::chrono::duration<double>(kWait);
+        while (!condition()) {
+            if (std::chrono::steady_clock::now() > limit) return false;
+            if (ReceiveMessagePool::GetInstance()->pendingCount() > 0)
+                step();
+            else
+                std::this_thread::yield();
+        }
+        return true;
+    }
     // Steps until one more of what is counted has come (the answers come from the double's thread).
     bool arrives(const std::string& what) { return arrivesAfter(what, [] {}); }
     // The same for what an action brings, counted from before the action (which may step frames).
     bool arrivesAfter(const std::string& what, const std::function<void()>& action, int count = 1) {
         const int wanted = arrived[what] + count;
         action();
-        return stepUntil([&] { return arrived[what] >= wanted; });
+        return handled([&] { return arrived[what] >= wanted; });
     }
     // The hall with the desk's activity list and the player's power and tickets delivered.
     HallScene* openHallWithActivities() {
@@ -134,7 +151,7 @@ protected:
         hall->hall_control_Actve_model_btn(card, TouchType::ENDED);
         EXPECT_TRUE(arrives("162"));
         if (detail) {
-            EXPECT_TRUE(stepUntil([&] { return arrived["164"] > details; }));
+            EXPECT_TRUE(handled([&] { return arrived["164"] > details; }));
         }
         advance(0.25f);
         return panel();
@@ -314,7 +331,7 @@ TEST_F(ActivityTest, JoiningAsksForARoomOrSaysWhyNot) {
         switch (c.outcome) {
             case SENT:
                 // The hall takes the answer on into the activity's room.
-                ASSERT_TRUE(stepUntil([&] { return enterRoomRequests().size() == sent; }));
+                ASSERT_TRUE(handled([&] { return enterRoomRequests().size() == sent; }));
                 EXPECT_EQ(enterRoomRequests().back(), kActivity);
                 EXPECT_TRUE(waiting());
                 break;
@@ -462,7 +479,7 @@ TEST_F(ActivityTest, TheActivitysEndTakesThePanelAwayAndTheHallHasTheKeys) {
     tapKey(engine::KeyCode::KEY_LEFT_ARROW);
     tapKey(engine::KeyCode::KEY_ENTER);  // the rules are opening when the end comes
     ASSERT_TRUE(desk.pushEnd(kActivity));
-    ASSERT_TRUE(stepUntil([&] { return panel() == nullptr; }));
+    ASSERT_TRUE(handled([&] { return panel() == nullptr; }));
     advance(0.5f);
     EXPECT_EQ(RoleControlData::GetInstance()->activityIndex, 0);
     EXPECT_TRUE(hallHasTheKeys());
@@ -492,7 +509,7 @@ protected:
         desk.change([&activities](fakes::ActivityScript& s) { s.invitations = activities; });
         if (!openHallWithActivities()) return nullptr;
         EXPECT_TRUE(desk.pushInvitations());
-        EXPECT_TRUE(stepUntil([&] { return HintOrder::GetInstance()->queued().size() == activities.size(); }));
+        EXPECT_TRUE(handled([&] { return HintOrder::GetInstance()->queued().size() == activities.size(); }));
         advance(3.1f);
         return hall;
     }
@@ -529,7 +546,7 @@ TEST_F(ActivityPopupTest, CheckEndsTheSequenceSoLaterResultsStillShow) {
     advance(3.1f);  // the queue has run empty
     // An invitation waits; the results start the sequence and the invitation, queued first, shows.
     desk.change([](fakes::ActivityScript& s) { s.invitations = {kActivity}; });
-    ASSERT_TRUE(desk.pushInvitations() && stepUntil([] { return HintOrder::GetInstance()->queued().size() == 1; }));
+    ASSERT_TRUE(desk.pushInvitations() && handled([] { return HintOrder::GetInstance()->queued().size() == 1; }));
     ASSERT_TRUE(desk.pushResults() && arrives("showActivityAward"));
     ASSERT_NE(shown<CompetitionHint>(), nullptr);
     EXPECT_TRUE(hall->popupsRunning);
