@@ -28,8 +28,7 @@ using featureScreen::child;
 using activityScreen::colourOf;
 using featureScreen::childAs;
 
-// What the panel adds to the kept tree, removed again at the next opening.
-constexpr const char* kRuleTextName = "ActiveLayer::rules";
+// What the panel adds to the kept tree (with the rule text), removed again at the next opening.
 constexpr const char* kScoreLineName = "ActiveLayer::scoreRule";
 constexpr float kScoreLineStep = 27;
 
@@ -231,10 +230,10 @@ void ActiveLayer::showCost(int own) {
 }
 
 void ActiveLayer::showRules() {
-    removeChildrenNamed(rulePanel_, kRuleTextName);
+    removeChildrenNamed(rulePanel_, ActiveLayer::kRuleTextName);
     if (!rulePanel_) return;
     LabelMultiLineMixture* rules = LabelMultiLineMixture::create();
-    rules->setName(kRuleTextName);
+    rules->setName(ActiveLayer::kRuleTextName);
     rules->setMaxWidth(600);
     rules->setPosition(70, 430);
     rules->setAnchorPoint(engine::Vec2(0, 1));

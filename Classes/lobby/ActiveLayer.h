@@ -43,6 +43,7 @@ public:
     static constexpr int kFirstScoreTag = 6001;
     static constexpr const char* kLayoutFile = "ActivePanelUI/ActivePanelUI.json";
     static constexpr const char* kTimerKey = "ActiveLayer::timer";
+    static constexpr const char* kRuleTextName = "ActiveLayer::rules";  // the rule text on the rule panel
     static constexpr const char* kPaidBackground = "ActivePanelUI/qpk_Active/active_bg3.png";
     static constexpr const char* kUnpaidBackground = "ActivePanelUI/qpk_Active/active_bg2.png";
     static constexpr const char* kFullHeart = "other/result_heart1.png";

@@ -426,7 +426,7 @@ TEST_F(ActivityTest, TheRulesTakeTheKeysAndClosingGivesThemToTheHall) {
     advance(0.25f);
     ASSERT_TRUE(p->rulePanel()->isVisible());
     EXPECT_EQ(TelecontrolBoardEventManage::getInstance()->getActivity(), &p->ruleFocus());
-    auto* rules = dynamic_cast<LabelMultiLineMixture*>(p->rulePanel()->getChildByName("ActiveLayer::rules"));
+    auto* rules = dynamic_cast<LabelMultiLineMixture*>(p->rulePanel()->getChildByName(ActiveLayer::kRuleTextName));
     ASSERT_NE(rules, nullptr);
     EXPECT_EQ(rules->getString(), "Play three hands.\nThe best score wins.\n");
     tapKey(engine::KeyCode::KEY_BACK);  // closes the rules, not the panel
@@ -463,7 +463,7 @@ TEST_F(ActivityTest, AReopenedPanelShowsOnlyTheNewDetail) {
     EXPECT_EQ(textOf(second, "Label_rank_name_10"), "P10");
     EXPECT_TRUE(featureScreen::child(second, "Image_active_num_9")->isVisible());
     int ruleLabels = 0;
-    for (engine::Node* node : second->rulePanel()->getChildren()) ruleLabels += node->getName() == "ActiveLayer::rules";
+    for (engine::Node* node : second->rulePanel()->getChildren()) ruleLabels += node->getName() == ActiveLayer::kRuleTextName;
     EXPECT_EQ(ruleLabels, 1);
     int scoreLines = 0;
     for (engine::Node* node : featureScreen::child(second, "Image_active_gg")->getChildren())
@@ -594,6 +594,7 @@ TEST_F(ActivityPopupTest, ResultsShowNewestFirstAndEachClaimsItsOwnAward) {
     advance(0.25f);
     ActiveResult* result = shown<ActiveResult>();
     ASSERT_NE(result, nullptr);
+    EXPECT_NE(result->getLayout()->getChildByName(ActiveResult::kAnimationName), nullptr) << "the award's animation plays";
     HintOrder::GetInstance()->pushPrior(HintOrder::PRIOR_QR_CODE);  // waits behind the results
     EXPECT_EQ(TelecontrolBoardEventManage::getInstance()->getActivity(), &result->focus());
     const struct {

@@ -6,6 +6,7 @@
 #include "RemoteKeyEntry.h"
 #include "app/Application.h"
 #include "lobby/ActiveLayer.h"
+#include "lobby/ActivePopups.h"
 #include "base/Log.h"
 #include "lobby/GameHelp.h"
 #include "lobby/GameNotice.h"
@@ -66,6 +67,22 @@ const std::vector<std::pair<std::string, Opener>>& screens() {
              role->activityRankRows.clear();
              for (int i = 0; i < 5; ++i) role->activityRankRows.push_back({"Player " + std::to_string(i + 1), 120 - 20 * i});
              ActiveLayer::open(parent);
+         }},
+        {"invitation", [](engine::Node* parent) {
+             RoleControlData::GetInstance()->activityNotices[3] =
+                 ActivityBeginNotice({"The weekend cup has started", 255, 214, 90},
+                                     {{"1st", 255, 214, 90}, {"2nd-3rd", 255, 255, 255}}, {{"5000 gold", 255, 214, 90}, {"2000 gold", 255, 255, 255}});
+             if (CompetitionHint* hint = CompetitionHint::open(3)) parent->addChild(hint);
+         }},
+        {"activity-result", [](engine::Node* parent) {
+             RoleControlData* role = RoleControlData::GetInstance();
+             role->activityBonusIds = {"bonus-1"};
+             role->activityBonusTitles = {{"Weekend cup", 30, 255, 214, 90}};
+             role->activityBonusRankTexts = {{"You came 2nd", 24, 255, 255, 255}};
+             role->activityBonusTexts = {{"2000 gold", 24, 255, 214, 90}};
+             role->activityBonusRanks = {2};
+             role->activityBonusDates = {"2026-12-28"};
+             if (ActiveResult* result = ActiveResult::open()) parent->addChild(result);
          }},
         {"lottery", [](engine::Node* parent) {
              RoleControlData* role = RoleControlData::GetInstance();
