@@ -16,6 +16,7 @@
 #include "ConnectedScreens.h"
 #include "FakeActivityDesk.h"
 #include "FakeHallServer.h"
+#include "FakeSessionServers.h"
 #include "LabelMultiLineMixture.h"
 #include "NoticeTip.h"
 #include "RoleControlData.h"
@@ -487,6 +488,24 @@ TEST_F(ActivityTest, TheActivitysEndTakesThePanelAwayAndTheHallHasTheKeys) {
     ASSERT_NE(again, nullptr);
     EXPECT_FALSE(again->rulePanel()->isVisible());
     EXPECT_EQ(TelecontrolBoardEventManage::getInstance()->getActivity(), &again->focus());
+}
+
+TEST_F(ActivityTest, TheSessionServersAnnounceTheirActivitiesWhenTheHallIsEntered) {
+    fakes::FakeSessionServers servers;
+    servers.activities().change([](fakes::ActivityScript& s) {
+        s.activities = {ActivityPlan{}};
+        s.tickets = 2;
+    });
+    QPKClient* client = QPKClient::GetInstance();
+    client->Disconnect();
+    parseJsonData::GetInstance()->serverPort = servers.logic().port();  // no heartbeat thread here
+    ASSERT_EQ(client->setHost(servers.logic().address()), 1);
+    client->Client_CallMethod_Player("Player One");
+    EXPECT_TRUE(handled([] {
+        return SystemControlData::GetInstance()->activityCount == 1 && RoleControlData::GetInstance()->tiketNum == 2;
+    }));
+    EXPECT_EQ(SystemControlData::GetInstance()->activityInfos[0].index, kActivity);
+    client->Disconnect();  // before the servers go
 }
 
 // The invitation and the results come through the hall's pop-up queue, which starts 3 s after
