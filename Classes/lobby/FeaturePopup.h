@@ -8,6 +8,7 @@
 //   class RankingListLayer : public FeaturePopup { ... };
 //   FeaturePopup::open<RankingListLayer>(hall, {"ranking_list_1/ranking_list_1.json", "ranking_list_1", 5, 10, 13});
 
+#include <functional>
 #include <new>
 #include <string>
 
@@ -59,8 +60,8 @@ protected:
     FeaturePopup(engine::Widget* widget, engine::Node* parent);
     ~FeaturePopup() override;
 
-    // Shows the tree and starts the opening animation.
-    void showLayout();
+    // Shows the tree and starts the opening animation; opened (if any) runs when it has ended.
+    void showLayout(std::function<void()> opened = nullptr);
     // Starts the closing animation (false when it already runs): the keys are off at once; when it
     // ends the tree is hidden and the pop-up removed from its parent.
     bool closeLayout();

@@ -1,5 +1,7 @@
 #include "HallScreens.h"
 
+#include "ActiveLayer.h"
+#include "ActivePopups.h"
 #include "GameHelp.h"
 #include "GameNotice.h"
 #include "GameShop.h"
@@ -23,6 +25,9 @@ HallScreens& HallScreens::get() {
         made.ranking = [](HallScene* hall) -> engine::Node* { return RankingListLayer::make(hall); };
         made.lottery = [](HallScene*) -> engine::Node* { return Sweepstake::make(); };
         made.profile = [](HallScene*) -> engine::Node* { return PersonMessageLayer::create(); };
+        made.activity = [](HallScene* hall) -> engine::Node* { return ActiveLayer::make(hall); };
+        made.competitionHint = [](HallScene*, int slot) -> engine::Node* { return CompetitionHint::open(slot); };
+        made.activityResult = [](HallScene*) -> engine::Node* { return ActiveResult::open(); };
         made.noticeBoard = [](HallScene* hall) -> engine::Node* {
             GameNotice* board = GameNotice::create();
             if (board)

@@ -40,6 +40,7 @@ FakeSessionServers::FakeSessionServers(double lifetimeSeconds)
     scriptLogic();
     table_ = std::make_unique<FakeTable>(*logic_);
     profile_ = std::make_unique<FakeProfileDesk>(*logic_);
+    activities_ = std::make_unique<FakeActivityDesk>(*logic_);
 }
 
 SessionScript FakeSessionServers::script() const {
@@ -122,7 +123,10 @@ void FakeSessionServers::scriptLogic() {
     logic_->onRequest(30, [this](const ReceivedFrame&) {
         msg::player::STCEnterHall answer;
         answer.set_issucceed(script().acceptEnterHall);
-        return one(frameOf(31, answer));
+        std::vector<ScriptedSend> sends = one(frameOf(31, answer));
+        if (answer.issucceed())
+            for (ScriptedSend& push : activities_->hallEntryPushes()) sends.push_back(std::move(push));
+        return sends;
     });
     logic_->onRequest(28, [this](const ReceivedFrame& request) {
         const SessionScript s = script();

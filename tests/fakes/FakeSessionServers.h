@@ -9,6 +9,7 @@
 //                 random name (28 -> 29); create role (3 -> 4); enter room (8 -> 9), at the
 //                 table's seat; the table itself is a FakeTable (FakeTable.h) played for real;
 //                 the profile's delivery data and exchanges (44, 224 -> 225) at a FakeProfileDesk.
+//                 the activities are a FakeActivityDesk, whose hall-entry pushes follow 31.
 //
 // Each step can be made to fail (refuse, stay silent, hand over a malformed address). The
 // script is read when a request arrives, so a test may change it between steps. Threads as
@@ -23,6 +24,7 @@
 #include <string>
 #include <vector>
 
+#include "FakeActivityDesk.h"
 #include "FakeGameServer.h"
 #include "FakeProfileDesk.h"
 #include "FakeTable.h"
@@ -68,6 +70,7 @@ public:
     FakeGameServer& logic() { return *logic_; }
     FakeTable& table() { return *table_; }
     FakeProfileDesk& profile() { return *profile_; }
+    FakeActivityDesk& activities() { return *activities_; }
     std::string loginAddress() const { return login_->address(); }
     int loginPort() const { return login_->port(); }
 
@@ -91,6 +94,7 @@ private:
     std::unique_ptr<FakeGameServer> logic_;
     std::unique_ptr<FakeTable> table_;
     std::unique_ptr<FakeProfileDesk> profile_;  // the profile's delivery data and exchanges
+    std::unique_ptr<FakeActivityDesk> activities_;
 };
 
 }  // namespace fakes

@@ -28,6 +28,11 @@ void LocalServers::start() {
     download_ = std::make_unique<fakes::FakeDownloadServer>();
     session_ = std::make_unique<fakes::FakeSessionServers>(kLifetimeSeconds);
     hall_ = std::make_unique<fakes::FakeHallServer>(session_->logic());
+    // One activity runs, announced when the hall is entered; the player holds two tickets.
+    session_->activities().change([](fakes::ActivityScript& s) {
+        s.activities = {fakes::ActivityPlan{}};
+        s.tickets = 2;
+    });
     using fakes::FakeDownloadServer;
     download_->serve(FakeDownloadServer::pathOf("ipPort_info.json"), session_->ipPortFile(), "application/json");
     download_->serve(FakeDownloadServer::pathOf("notice_info.json"), kNotices, "application/json");

@@ -5,6 +5,8 @@
 
 #include "RemoteKeyEntry.h"
 #include "app/Application.h"
+#include "lobby/ActiveLayer.h"
+#include "lobby/ActivePopups.h"
 #include "base/Log.h"
 #include "lobby/GameHelp.h"
 #include "lobby/GameNotice.h"
@@ -65,6 +67,43 @@ const std::vector<std::pair<std::string, Opener>>& screens() {
                                                       {" x1", 255, 255, 255, 0}, {"  2026-12-0" + std::to_string(i + 1), 180, 180, 180, 0},
                                                       {"", 0, 0, 0, 0}, {"  voucher 50", 120, 220, 255, 0});
              PersonMessageLayer::open(parent);
+         }},
+        {"activities", [](engine::Node* parent) {
+             // An activity with an hour to go: three award lines, two rules, two score rules, the
+             // first five of the ranking, two tickets and no power.
+             RoleControlData* role = RoleControlData::GetInstance();
+             role->activityIndex = 3;
+             role->tiketNum = 2;
+             role->activitySpTiketPrice = 1;
+             role->activitySpGoldPrice = 500;
+             role->activityEndTime = 3725;
+             role->activitySelfScore = 40;
+             role->activitySelfRank = 7;
+             role->activityBonusRankDes = {{"1st", 255, 214, 90}, {"2nd-3rd", 255, 255, 255}, {"4th-10th", 255, 255, 255}};
+             role->activityBonusDes = {{"5000 gold", 255, 214, 90}, {"2000 gold", 255, 255, 255}, {"500 gold", 255, 255, 255}};
+             role->activityRuleDes = {{"Play three hands a round.", 255, 255, 255}, {"The best score wins.", 255, 230, 160}};
+             role->activityScoreInfos = {{{{"Win", 120, 255, 120}}, {{" +10", 255, 214, 90}}, {{" points", 255, 255, 255}}, 0},
+                                         {{{"Lose", 255, 120, 120}}, {{" -5", 255, 214, 90}}, {}, 0}};
+             role->activityScoreInfoNum = 2;
+             role->activityRankRows.clear();
+             for (int i = 0; i < 5; ++i) role->activityRankRows.push_back({"Player " + std::to_string(i + 1), 120 - 20 * i});
+             ActiveLayer::open(parent);
+         }},
+        {"invitation", [](engine::Node* parent) {
+             RoleControlData::GetInstance()->activityNotices[3] =
+                 ActivityBeginNotice({"The weekend cup has started", 255, 214, 90},
+                                     {{"1st", 255, 214, 90}, {"2nd-3rd", 255, 255, 255}}, {{"5000 gold", 255, 214, 90}, {"2000 gold", 255, 255, 255}});
+             if (CompetitionHint* hint = CompetitionHint::open(3)) parent->addChild(hint);
+         }},
+        {"activity-result", [](engine::Node* parent) {
+             RoleControlData* role = RoleControlData::GetInstance();
+             role->activityBonusIds = {"bonus-1"};
+             role->activityBonusTitles = {{"Weekend cup", 30, 255, 214, 90}};
+             role->activityBonusRankTexts = {{"You came 2nd", 24, 255, 255, 255}};
+             role->activityBonusTexts = {{"2000 gold", 24, 255, 214, 90}};
+             role->activityBonusRanks = {2};
+             role->activityBonusDates = {"2026-12-28"};
+             if (ActiveResult* result = ActiveResult::open()) parent->addChild(result);
          }},
         {"lottery", [](engine::Node* parent) {
              RoleControlData* role = RoleControlData::GetInstance();
