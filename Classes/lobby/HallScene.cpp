@@ -277,6 +277,9 @@ bool HallScene::init() {
         session->reconnectGameFailed = false;
     }
     focus.findButtonAndPush(root_);
+    // The GM mark is a picture, not a button: the remote reaches it too, while it shows.
+    if (role->gmLv >= 1)
+        if (Widget* gm = widget("Image_gm")) focus.push(gm);
 
     if (role->lastActivityRoom >= 3) {
         activityReturnPending = true;

@@ -7,8 +7,10 @@
 #include "HintOrder.h"
 #include "RankingListLayer.h"
 #include "RoadPlaceholders.h"
+#include "StoreLayer.h"
 #include "Sweepstake.h"
 #include "base/Log.h"
+#include "gameGM.h"
 #include "table/StandAloneLandlords.h"
 
 HallScreens& HallScreens::get() {
@@ -21,6 +23,8 @@ HallScreens& HallScreens::get() {
         made.rechargeShop = [](HallScene* hall) -> engine::Node* { return GameShop::make(hall); };
         made.ranking = [](HallScene* hall) -> engine::Node* { return RankingListLayer::make(hall); };
         made.lottery = [](HallScene*) -> engine::Node* { return Sweepstake::make(); };
+        made.voucherStore = [](HallScene*) -> engine::Node* { return StoreLayer::make(); };
+        made.gmPanel = [](HallScene*) -> engine::Node* { return gameGM::create(); };
         made.noticeBoard = [](HallScene* hall) -> engine::Node* {
             GameNotice* board = GameNotice::create();
             if (board)

@@ -302,7 +302,8 @@ TEST_F(EditBoxFocusTest, EditBoxesHaveTheFormsStyleAndNeverLogTheirText) {
     EXPECT_EQ(box->getText(), "start");
     EXPECT_EQ(box->getMaxLength(), 11);
     EXPECT_EQ(box->getFontSize(), 24);
-    EXPECT_EQ(box->getOpacity(), 0);
+    EXPECT_EQ(box->getOpacity(), 255);  // the typed text shows; only the background is clear
+    EXPECT_EQ(box->getNormalBackground().getName(), "other/inlable.png");
     EXPECT_EQ(box->getReturnType(), engine::EditBox::KeyboardReturnType::DONE);
     EXPECT_EQ(box->getDelegate(), &edit);
     log().clear();

@@ -7,7 +7,9 @@
 //   logic server: session login (34952) -> the login answer (34953) with the role, or with no
 //                 role and two suggested names; world time (1 -> 2); enter hall (30 -> 31);
 //                 random name (28 -> 29); create role (3 -> 4); enter room (8 -> 9), at the
-//                 table's seat; the table itself is a FakeTable (FakeTable.h) played for real.
+//                 table's seat; the table itself is a FakeTable (FakeTable.h) played for real;
+//                 the voucher store (FakeVoucherDesk.h: its goods go out with the enter-hall
+//                 answer) and the GM console (FakeGmDesk.h).
 //
 // Each step can be made to fail (refuse, stay silent, hand over a malformed address). The
 // script is read when a request arrives, so a test may change it between steps. Threads as
@@ -23,7 +25,9 @@
 #include <vector>
 
 #include "FakeGameServer.h"
+#include "FakeGmDesk.h"
 #include "FakeTable.h"
+#include "FakeVoucherDesk.h"
 
 namespace fakes {
 
@@ -40,6 +44,7 @@ struct SessionScript {
     bool acceptSession = true;
     bool hasRole = true;
     std::string roleName = "Player One";
+    int gmLevel = 0;                      // the role's GM level (1 or more shows the GM panel's mark)
     int gold = 5000;
     std::string maleName = "Brave Bear";
     std::string femaleName = "Quiet Lark";
@@ -65,6 +70,8 @@ public:
     FakeGameServer& login() { return *login_; }
     FakeGameServer& logic() { return *logic_; }
     FakeTable& table() { return *table_; }
+    FakeVoucherDesk& vouchers() { return *vouchers_; }
+    FakeGmDesk& gm() { return *gm_; }
     std::string loginAddress() const { return login_->address(); }
     int loginPort() const { return login_->port(); }
 
@@ -87,6 +94,8 @@ private:
     std::unique_ptr<FakeGameServer> login_;
     std::unique_ptr<FakeGameServer> logic_;
     std::unique_ptr<FakeTable> table_;
+    std::unique_ptr<FakeVoucherDesk> vouchers_;
+    std::unique_ptr<FakeGmDesk> gm_;
 };
 
 }  // namespace fakes

@@ -5,11 +5,14 @@
 #include <string>
 #include <vector>
 
+#include "ChineseWord.h"
 #include "FocusNodeCallbacks.h"
 #include "GameTest.h"
+#include "NoticeTip.h"
 #include "RemoteKeyEntry.h"
 #include "SceneSkipManage.h"
 #include "SystemControlData.h"
+#include "TextMixtureColor.h"
 #include "input/EventDispatcher.h"
 #include "lobby/HintLayer.h"
 #include "lobby/HintLayerOwner.h"
@@ -88,6 +91,17 @@ protected:
         return screen->clicks > before;
     }
     int marker() const { return SystemControlData::GetInstance()->hintLayerType; }
+    // The texts of the toasts on the running scene, oldest first.
+    std::vector<std::string> toasts() const {
+        std::vector<std::string> texts;
+        for (engine::Node* node : runningScene()->getChildren()) {
+            if (node->getLocalZOrder() != kNoticeTipZOrder) continue;
+            for (engine::Node* text : node->getChildren())
+                if (auto* mixed = dynamic_cast<TextMixtureColor*>(text)) texts.push_back(mixed->getString());
+        }
+        return texts;
+    }
+    static std::string toast(int n) { return ChineseWord(noticeTipKey(n)); }
     static engine::Button* buttonOf(HintLayer* hint, const std::string& name) {
         return dynamic_cast<engine::Button*>(engine::Helper::seekWidgetByName(hint->getLayoutRoot(), name));
     }

@@ -28,6 +28,9 @@ void LocalServers::start() {
     download_ = std::make_unique<fakes::FakeDownloadServer>();
     session_ = std::make_unique<fakes::FakeSessionServers>(kLifetimeSeconds);
     hall_ = std::make_unique<fakes::FakeHallServer>(session_->logic());
+    fakes::SessionScript script = session_->script();
+    script.gmLevel = 1;  // the hall shows the GM panel's mark
+    session_->setScript(script);
     using fakes::FakeDownloadServer;
     download_->serve(FakeDownloadServer::pathOf("ipPort_info.json"), session_->ipPortFile(), "application/json");
     download_->serve(FakeDownloadServer::pathOf("notice_info.json"), kNotices, "application/json");

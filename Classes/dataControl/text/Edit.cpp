@@ -6,8 +6,7 @@ engine::EditBox* Edit::create(int width, int height, int fontSize, int maxLength
                               const char* text) {
     engine::EditBox* box = engine::EditBox::create(engine::Size(static_cast<float>(width), static_cast<float>(height)),
                                                    "other/inlable.png");
-    box->setPosition(position);
-    box->setOpacity(0);  // the background only gives the box its size
+    box->setPosition(position);  // the clear background only gives the box its size
     box->setFontSize(fontSize);
     box->setFontColor(engine::Color3B::WHITE);
     box->setPlaceholderFontColor(engine::Color3B::WHITE);
