@@ -63,6 +63,10 @@ engine::Widget* processLayout(const std::string& file) {
 
 bool showKeptTree(engine::Node* screen, engine::Widget* tree) {
     if (!screen || !tree || tree->getChildren().empty()) return false;
+    if (tree->getParent() && tree->getParent()->isRunning()) {
+        ENGINE_LOGE("%s is shown by an open screen already", tree->getName().c_str());
+        return false;
+    }
     tree->removeFromParentAndCleanup(false);  // the screen that showed it last
     tree->setVisible(true);
     screen->addChild(tree);

@@ -39,7 +39,7 @@ engine::Widget* keptLayout(engine::Node* parent, const std::string& file, const 
 engine::Widget* processLayout(const std::string& file);
 // Moves a process-wide tree onto the screen (off the screen that showed it last), shows it and
 // starts the opening animation on its first child. False, with nothing moved, when the tree is
-// null or has no first child.
+// null, has no first child or is on a screen that still runs (one screen of a kind at a time).
 bool showKeptTree(engine::Node* screen, engine::Widget* tree);
 
 // Shows the picture in the image, or the placeholder picture (one log line) when the file cannot

@@ -89,6 +89,11 @@ TEST_F(GmPanelTest, TheMarkShowsAndTakesTheRemoteOnlyForAGm) {
         EXPECT_EQ(p->getLocalZOrder(), gameGM::kZOrder);
         EXPECT_EQ(p->focus().getFocus(), p->firstField());
         EXPECT_FALSE(hall()->focus.isEnable());
+        click(mark());  // a touch on the mark while the panel shows adds no second panel
+        int panels = 0;
+        for (engine::Node* node : hall()->getChildren()) panels += dynamic_cast<gameGM*>(node) != nullptr;
+        EXPECT_EQ(panels, 1);
+        EXPECT_EQ(p->getLayout()->getParent(), p);
     }
 }
 

@@ -134,6 +134,8 @@ TEST_F(VoucherStoreTest, OpensFromTheShopButtonOnceWithTheServersGoodsAndReturnF
     int stores = 0;
     for (engine::Node* node : hall()->getChildren()) stores += dynamic_cast<StoreLayer*>(node) != nullptr;
     EXPECT_EQ(stores, 1);
+    EXPECT_EQ(StoreLayer::create(), nullptr) << "one store at a time shows the kept tree";
+    EXPECT_EQ(s->getLayout()->getParent(), s);
 
     EXPECT_EQ(s->getItems().size(), 10u);
     EXPECT_EQ(text(s, "AtlasLabel_shop"), "1:234:567");
