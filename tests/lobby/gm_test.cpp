@@ -115,6 +115,7 @@ TEST_F(GmPanelTest, SureSendsBothFieldsJoinedOncePerPress) {
     EXPECT_EQ(p->secondField()->getText(), "100");
     EXPECT_TRUE(toasts().empty());
     EXPECT_EQ(p->firstField()->getDisplayedOpacity(), 255) << "the typed text shows";
+    EXPECT_FALSE(log().contains("add100")) << "the command stays out of the log";
 }
 
 TEST_F(GmPanelTest, AnEmptyFieldShowsTheToastAndSendsNothing) {
@@ -164,7 +165,8 @@ TEST_F(GmPanelTest, ClosingGivesTheHallItsKeysAndTheNextPanelStartsEmpty) {
     EXPECT_FALSE(engine::TextInput::getInstance()->isOpen());
     EXPECT_TRUE(p->firstField()->getText().empty());
     EXPECT_TRUE(p->secondField()->getText().empty());
-    tapKey(engine::KeyCode::KEY_BACK);  // nothing takes keys while it closes
+    tapKey(engine::KeyCode::KEY_BACK);                                    // nothing takes keys while it closes
+    EXPECT_LT(p->getLayout()->getChildren().front()->getScaleX(), 1.0f);  // the shared closing animation
     advance(0.25f);
     EXPECT_EQ(panel(), nullptr);
     for (engine::Node* node : hall()->getChildren()) EXPECT_EQ(dynamic_cast<HintLayer*>(node), nullptr);

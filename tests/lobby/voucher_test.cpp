@@ -111,6 +111,14 @@ protected:
             if (auto* hint = dynamic_cast<HintLayer*>(node)) return hint;
         return nullptr;
     }
+    // Records the success flag of every exchange answer (225) while the handle lives.
+    engine::Subscription recordExchangeAnswers() {
+        return CommandRoute::sharedCommandRoute()->subscribe(225, [this](Message* message) {
+            PzShopBuy parser;
+            parser.receiveParse(message);
+            exchangeAnswers.push_back(parser.ok);
+        });
+    }
     void closeStore() {
         tapKey(engine::KeyCode::KEY_BACK);
         advance(0.25f);
@@ -123,12 +131,21 @@ protected:
     };
     fakes::FakeVoucherDesk desk{server};
     std::vector<Form> forms;
+    std::vector<bool> exchangeAnswers;
     HallScreens savedScreens_;
 };
 
 TEST_F(VoucherStoreTest, OpensFromTheShopButtonOnceWithTheServersGoodsAndReturnFocused) {
-    StoreLayer* s = openFromHall(fakes::FakeVoucherDesk::defaultGoods(), 1234567);
+    ASSERT_NE(openHall(), nullptr);
+    serve(fakes::FakeVoucherDesk::defaultGoods(), 1234567);
+    click(child(hall(), "Btn_shop"));
+    StoreLayer* s = store();
     ASSERT_NE(s, nullptr);
+    engine::Node* panel = s->getLayout()->getChildren().front();
+    EXPECT_FLOAT_EQ(panel->getScaleX(), 0.8f);  // the shared opening animation
+    advance(0.25f);
+    EXPECT_FLOAT_EQ(panel->getScaleX(), 1.0f);
+    EXPECT_EQ(panel->getOpacity(), 255);
     EXPECT_EQ(s->getLocalZOrder(), StoreLayer::kZOrder);
     click(child(hall(), "Btn_shop"));  // a second press while it is open
     int stores = 0;
@@ -224,34 +241,32 @@ TEST_F(VoucherStoreTest, AnItemAsksForConfirmationOnlyInStockAndAffordable) {
 TEST_F(VoucherStoreTest, AConfirmedExchangeOpensTheFormAndTheAnswerRefreshesTheStore) {
     StoreLayer* s = openFromHall(fakes::FakeVoucherDesk::defaultGoods(), 1000);
     ASSERT_NE(s, nullptr);
-    click(child(s->getLayout(), "Button_Next_0"));
-    s->focus().setFocus(s->purchaseButton(1));  // goods_10
+    // By the remote: from the return button up to the lower row's last item, one to the left.
+    tapKey(engine::KeyCode::KEY_UP_ARROW);
+    EXPECT_EQ(s->focus().getFocus(), s->purchaseButton(7));
+    tapKey(engine::KeyCode::KEY_LEFT_ARROW);
+    ASSERT_EQ(s->focus().getFocus(), s->purchaseButton(6));  // goods_7, 700 vouchers
     tapKey(engine::KeyCode::KEY_ENTER);
     ASSERT_NE(confirmation(s), nullptr);
     tapKey(engine::KeyCode::KEY_ENTER);  // the confirmation's focused button
     ASSERT_EQ(forms.size(), 1u);
     EXPECT_EQ(forms[0].hall, hall());
     EXPECT_EQ(forms[0].exchangeMode, 1);
-    EXPECT_EQ(RoleControlData::GetInstance()->exchangeGoodsCode, "goods_10");
+    EXPECT_EQ(RoleControlData::GetInstance()->exchangeGoodsCode, "goods_7");
     EXPECT_EQ(forms[0].node->getParent(), s);
     EXPECT_EQ(forms[0].node->getLocalZOrder(), StoreLayer::kFormZOrder);
 
     // What the delivery form sends, and the double's answer: the exchange and both notices.
-    bool answered = false;
-    bool succeeded = false;
-    engine::Subscription answers = CommandRoute::sharedCommandRoute()->subscribe(225, [&](Message* message) {
-        PzShopBuy parser;
-        parser.receiveParse(message);
-        answered = true;
-        succeeded = parser.ok;
-    });
+    const engine::Subscription answers = recordExchangeAnswers();
+    click(child(s->getLayout(), "Button_Next_0"));
+    ASSERT_EQ(s->getPage(), 2);
     QPKClient::GetInstance()->Client_CallMethod_SendBuyGoods(RoleControlData::GetInstance()->exchangeGoodsCode);
-    ASSERT_TRUE(stepUntil([&] { return answered && s->getVouchers() == 0; }));
-    EXPECT_TRUE(succeeded);
-    EXPECT_EQ(desk.exchanges(), (std::vector<std::string>{"goods_10"}));
+    ASSERT_TRUE(stepUntil([&] { return !exchangeAnswers.empty() && s->getVouchers() == 300; }));
+    EXPECT_EQ(exchangeAnswers, (std::vector<bool>{true}));
+    EXPECT_EQ(desk.exchanges(), (std::vector<std::string>{"goods_7"}));
     EXPECT_EQ(s->getPage(), 1) << "a shop notice shows page 1 again";
-    EXPECT_EQ(text(s, "AtlasLabel_shop"), "0");
-    EXPECT_EQ(s->getItems()[9].inventory, 9);
+    EXPECT_EQ(text(s, "AtlasLabel_shop"), "300");
+    EXPECT_EQ(s->getItems()[6].inventory, 12);
 }
 
 TEST_F(VoucherStoreTest, TheDeskRefusesWhatCannotBeExchanged) {
@@ -264,20 +279,15 @@ TEST_F(VoucherStoreTest, TheDeskRefusesWhatCannotBeExchanged) {
                  {"too dear", "goods_10", 0},
                  {"refused by the server", "goods_1", 1}};
     desk.setGoods(fakes::FakeVoucherDesk::defaultGoods(), 900);
-    std::vector<bool> results;
-    engine::Subscription answers = CommandRoute::sharedCommandRoute()->subscribe(225, [&](Message* message) {
-        PzShopBuy parser;
-        parser.receiveParse(message);
-        results.push_back(parser.ok);
-    });
+    const engine::Subscription answers = recordExchangeAnswers();
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
         desk.refuseNext(c.refusals);
-        results.clear();
+        exchangeAnswers.clear();
         QPKClient::GetInstance()->Client_CallMethod_SendBuyGoods(c.code);
-        ASSERT_TRUE(stepUntil([&] { return !results.empty(); }));
+        ASSERT_TRUE(stepUntil([&] { return !exchangeAnswers.empty(); }));
         ASSERT_TRUE(deliverAnswers());
-        EXPECT_EQ(results, (std::vector<bool>{false}));
+        EXPECT_EQ(exchangeAnswers, (std::vector<bool>{false}));
         EXPECT_EQ(desk.vouchers(), 900);
         EXPECT_EQ(desk.goods()[0].stock, 19);
         EXPECT_EQ(RoleControlData::GetInstance()->shopGoods.size(), 0u) << "no notice after a refusal";
