@@ -19,6 +19,11 @@ namespace featureScreen {
 
 // The widget of that name anywhere under root (null when root is null or has none).
 engine::Widget* child(engine::Node* root, const std::string& name);
+// The same, as a widget of type T (null when it is another kind).
+template <class T>
+T* childAs(engine::Node* root, const std::string& name) {
+    return dynamic_cast<T*>(child(root, name));
+}
 
 // Sets the widget's one touch handler: the action runs on the end of a touch (or a remote OK),
 // with the widget. A null widget is ignored.

@@ -25,16 +25,12 @@
 namespace {
 
 using featureScreen::child;
+using featureScreen::childAs;
 
 const char* const kShopNotification = "updateShop";
 // "库存:%d" and "库存:无货" (stock: n, stock: none), stored in GBK.
 const char* const kStockText = "\xBF\xE2\xB4\xE6:%d";
 const char* const kNoStockText = "\xBF\xE2\xB4\xE6:\xCE\xDE\xBB\xF5";
-
-template <class T>
-T* childAs(engine::Node* root, const std::string& name) {
-    return dynamic_cast<T*>(child(root, name));
-}
 
 }  // namespace
 
