@@ -1,5 +1,5 @@
 // The GM panel over the hall against the logic-server double: the hall's GM mark by GM level and
-// its reach by the remote, typing both fields with the remote and the text input, the joined
+// its reach by the remote's GM digit, typing both fields with the remote and the text input, the joined
 // command and the double's answers, empty fields, the length limit in characters, and closing
 // back to the hall, which has the keys and its focus again while the panel has none.
 #include <gtest/gtest.h>
@@ -41,10 +41,9 @@ protected:
             if (auto* p = dynamic_cast<gameGM*>(node)) return p;
         return nullptr;
     }
-    // The mark focused and OK pressed, as the remote opens the panel.
+    // The remote's GM digit, which presses the mark.
     gameGM* openPanel() {
-        hall()->focus.setFocus(mark());
-        tapKey(engine::KeyCode::KEY_ENTER);
+        tapKey(engine::KeyCode::KEY_0);
         advance(0.25f);
         return panel();
     }
@@ -83,9 +82,9 @@ TEST_F(GmPanelTest, TheMarkShowsAndTakesTheRemoteOnlyForAGm) {
         EXPECT_EQ(mark()->isVisible(), c.shown);
         EXPECT_EQ(mark()->isTouchEnabled(), c.shown);
         EXPECT_EQ(hall()->focus.isExist(mark()), c.shown);
-        if (!c.shown) continue;
         gameGM* p = openPanel();
-        ASSERT_NE(p, nullptr);
+        ASSERT_EQ(p != nullptr, c.shown);
+        if (!p) continue;
         EXPECT_EQ(p->getLocalZOrder(), gameGM::kZOrder);
         EXPECT_EQ(p->focus().getFocus(), p->firstField());
         EXPECT_FALSE(hall()->focus.isEnable());
@@ -173,7 +172,7 @@ TEST_F(GmPanelTest, ClosingGivesTheHallItsKeysAndTheNextPanelStartsEmpty) {
     EXPECT_EQ(hall()->focus.getFocus(), mark());
     EXPECT_TRUE(hall()->focus.isEnable());
 
-    // Keys now reach the hall only: OK on the mark opens a new panel with two empty fields.
+    // Keys now reach the hall only: its GM digit opens a new panel with two empty fields.
     const int opened = engine::TextInput::getInstance()->getOpenCount();
     gameGM* again = openPanel();
     ASSERT_NE(again, nullptr);
