@@ -23,6 +23,7 @@
 namespace {
 
 using featureScreen::child;
+using featureScreen::childAs;
 
 const char* const kArmatureName = "armature";
 const char* const kPageOne = "other/page_1.png";
@@ -37,11 +38,6 @@ struct Offer {
 constexpr Offer kOffers[parseJsonData::rechargeCapacity] = {
     {"918", "p1001"}, {"919", "p1002"}, {"920", "p1003"}, {"921", "p1004"},
     {"922", "p1005"}, {"923", "p1006"}, {"932", "p1007"}, {"925", "p1008"}};
-
-template <class T>
-T* childAs(engine::Node* root, const std::string& name) {
-    return dynamic_cast<T*>(child(root, name));
-}
 
 void setPicture(engine::Node* root, const char* name, const char* picture) {
     if (auto* image = childAs<engine::ImageView>(root, name)) image->loadTexture(picture);

@@ -274,6 +274,12 @@ bool HallScene::init() {
         session->reconnectGameFailed = false;
     }
     focus.findButtonAndPush(root_);
+    // The GM mark is a picture outside the focus regions: for a GM the remote's 0 presses it.
+    if (role->gmLv >= 1)
+        if (Widget* gm = widget("Image_gm")) {
+            focus.push(gm);
+            focus.bindButtonAndNumber(gm, kGmDigit);
+        }
 
     if (role->lastActivityRoom >= 3) {
         activityReturnPending = true;

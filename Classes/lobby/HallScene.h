@@ -59,6 +59,7 @@ public:
     static constexpr int kOfflineHintTag = 19;
     static constexpr int kReliefHintTag = 20;
     static constexpr int kRechargeTag = 11;
+    static constexpr unsigned kGmDigit = 0;  // the remote's digit that presses the GM mark
     static constexpr int kActivityTag = 17;
     static constexpr int kReconnectTries = 5;
     static constexpr int kResumeTicksBeforeHint = 15;

@@ -10,8 +10,10 @@
 #include "PersonMessageLayer.h"
 #include "RankingListLayer.h"
 #include "RoadPlaceholders.h"
+#include "StoreLayer.h"
 #include "Sweepstake.h"
 #include "base/Log.h"
+#include "gameGM.h"
 #include "table/StandAloneLandlords.h"
 
 HallScreens& HallScreens::get() {
@@ -28,6 +30,8 @@ HallScreens& HallScreens::get() {
         made.activity = [](HallScene* hall) -> engine::Node* { return ActiveLayer::make(hall); };
         made.competitionHint = [](HallScene*, int slot) -> engine::Node* { return CompetitionHint::open(slot); };
         made.activityResult = [](HallScene*) -> engine::Node* { return ActiveResult::open(); };
+        made.voucherStore = [](HallScene*) -> engine::Node* { return StoreLayer::make(); };
+        made.gmPanel = [](HallScene*) -> engine::Node* { return gameGM::create(); };
         made.noticeBoard = [](HallScene* hall) -> engine::Node* {
             GameNotice* board = GameNotice::create();
             if (board)

@@ -19,6 +19,7 @@
 namespace {
 
 using featureScreen::child;
+using featureScreen::childAs;
 
 struct KindLook {
     const char* button;
@@ -40,11 +41,6 @@ constexpr RangeLook kRanges[3] = {
     {"Button_ThisWeek", "this_week.png", "this_week2.png", "ranking_list_1/ranking_res/q2.png"},
     {"Button_ThisMonth", "this_month.png", "this_month2.png", "ranking_list_1/ranking_res/q2.png"},
     {"Button_Always", "all_ranked.png", "all_ranked2.png", "ranking_list_1/ranking_res/q3.png"}};
-
-template <class T>
-T* childAs(engine::Node* root, const std::string& name) {
-    return dynamic_cast<T*>(child(root, name));
-}
 
 void setText(engine::TextAtlas* label, const std::string& text) {
     if (label) label->setString(text);

@@ -105,8 +105,6 @@ protected:
         tapKey(engine::KeyCode::KEY_ENTER);
     }
     bool closed() const { return owner->getChildByTag(Popup::kTag) == nullptr; }
-    std::vector<std::string> toasts() const { return lobbyTest::toastsOn(runningScene()); }
-    static std::string toast(int n) { return ChineseWord(noticeTipKey(n)); }
     // The cells of the title page that show, by their order on the page.
     std::vector<int> shownCells(Popup* popup) const {
         std::vector<int> shown;

@@ -219,8 +219,6 @@ protected:
     bool answered(size_t n) {
         return desk.waitForReports(n, kWait) && stepUntil([&] { return confirmed.size() >= n; });
     }
-    std::vector<std::string> toasts() const { return lobbyTest::toastsOn(runningScene()); }
-    static std::string toast(int n) { return ChineseWord(noticeTipKey(n)); }
     static std::map<std::string, std::string> records() { return RechargeFileCache::getAllRecord(); }
 
     FakeRechargeDesk desk{server};

@@ -33,6 +33,9 @@ void LocalServers::start() {
         s.activities = {fakes::ActivityPlan{}};
         s.tickets = 2;
     });
+    fakes::SessionScript script = session_->script();
+    script.gmLevel = 1;  // the hall shows the GM panel's mark
+    session_->setScript(script);
     using fakes::FakeDownloadServer;
     download_->serve(FakeDownloadServer::pathOf("ipPort_info.json"), session_->ipPortFile(), "application/json");
     download_->serve(FakeDownloadServer::pathOf("notice_info.json"), kNotices, "application/json");

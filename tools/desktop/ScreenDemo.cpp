@@ -13,7 +13,9 @@
 #include "lobby/GameShop.h"
 #include "lobby/PersonMessageLayer.h"
 #include "lobby/RankingListLayer.h"
+#include "lobby/StoreLayer.h"
 #include "lobby/Sweepstake.h"
+#include "lobby/gameGM.h"
 #include "RoleControlData.h"
 #include "parseJsonData.h"
 #include "platform/FileUtils.h"
@@ -110,6 +112,19 @@ const std::vector<std::pair<std::string, Opener>>& screens() {
              role->lotteryFreeNum = 1;
              role->lotteryFreeCdTime = 3725;
              Sweepstake::open(parent);
+         }},
+        {"vouchers", [](engine::Node* parent) {
+             // Ten goods on two pages, the fourth sold out, the last two too dear.
+             RoleControlData* role = RoleControlData::GetInstance();
+             role->shopGoods.clear();
+             for (int i = 1; i <= 10; ++i)
+                 role->shopGoods.push_back({"goods_" + std::to_string(i), 150 * i, i == 4 ? 0 : 20 - i});
+             role->shoppingCardNum = 1234;
+             role->shopDescribe = "Goods are sent by post within seven days.";
+             StoreLayer::open(parent);
+         }},
+        {"gm", [](engine::Node* parent) {
+             if (gameGM* panel = gameGM::create()) parent->addChild(panel, gameGM::kZOrder);
          }},
     };
     return all;
