@@ -1,4 +1,4 @@
-#include "lobby/ActiveLayer.h"
+#include "ActiveLayer.h"
 
 #include <algorithm>
 #include <cstdio>
@@ -6,15 +6,15 @@
 #include "Area.h"
 #include "AudioManager.h"
 #include "ChineseWord.h"
+#include "HallScene.h"
 #include "LabelMultiLineMixture.h"
 #include "NoticeTip.h"
 #include "PopupLayer.h"
+#include "QPKClient.h"
 #include "RoleControlData.h"
 #include "TextMixtureColor.h"
+#include "Wait.h"
 #include "base/Log.h"
-#include "lobby/HallScene.h"
-#include "net/QPKClient.h"
-#include "net/Wait.h"
 #include "parseJsonData.h"
 #include "ui/Button.h"
 #include "ui/GUIReader.h"
@@ -24,8 +24,8 @@
 
 namespace {
 
-using featureScreen::child;
 using activityScreen::colourOf;
+using featureScreen::child;
 using featureScreen::childAs;
 
 // What the panel adds to the kept tree (with the rule text), removed again at the next opening.
@@ -73,7 +73,8 @@ void adopt(engine::Node* popup, engine::Widget* tree) {
 }
 
 engine::Color3B colourOf(const NoticeData& run) {
-    return engine::Color3B(static_cast<uint8_t>(run.red), static_cast<uint8_t>(run.green), static_cast<uint8_t>(run.blue));
+    return engine::Color3B(static_cast<uint8_t>(run.red), static_cast<uint8_t>(run.green),
+                           static_cast<uint8_t>(run.blue));
 }
 
 void showRun(engine::Text* label, const NoticeData& run) {
@@ -180,8 +181,10 @@ bool ActiveLayer::init() {
     showCost(own);
     showPower(own);
     showRules();
-    loadPicture(childAs<engine::ImageView>(widget_, "Image_active_title"), activityScreen::eventTitleOf(role->activityIndex));
-    loadPicture(childAs<engine::ImageView>(widget_, "Image_active_gg_icon"), activityScreen::eventIconOf(role->activityIndex));
+    loadPicture(childAs<engine::ImageView>(widget_, "Image_active_title"),
+                activityScreen::eventTitleOf(role->activityIndex));
+    loadPicture(childAs<engine::ImageView>(widget_, "Image_active_gg_icon"),
+                activityScreen::eventIconOf(role->activityIndex));
     showScoreRules();
     setText(childAs<engine::Text>(widget_, "Label_my_score"), std::to_string(role->activitySelfScore));
     setText(childAs<engine::Text>(widget_, "Label_my_rank"), std::to_string(role->activitySelfRank));
@@ -212,8 +215,10 @@ void ActiveLayer::showAwards() {
         awardRanks_[i] = childAs<engine::Text>(widget_, "Label_activeAward_" + n);
         awardTexts_[i] = childAs<engine::Text>(widget_, "Label_activeAward_" + n + "_0");
         const size_t at = static_cast<size_t>(i);
-        activityScreen::showRun(awardRanks_[i], at < role->activityBonusRankDes.size() ? role->activityBonusRankDes[at] : NoticeData{});
-        activityScreen::showRun(awardTexts_[i], at < role->activityBonusDes.size() ? role->activityBonusDes[at] : NoticeData{});
+        activityScreen::showRun(awardRanks_[i],
+                                at < role->activityBonusRankDes.size() ? role->activityBonusRankDes[at] : NoticeData{});
+        activityScreen::showRun(awardTexts_[i],
+                                at < role->activityBonusDes.size() ? role->activityBonusDes[at] : NoticeData{});
     }
 }
 
@@ -248,7 +253,8 @@ void ActiveLayer::showScoreRules() {
     removeChildrenNamed(panel, kScoreLineName);
     if (!panel || !marker) return;
     const RoleControlData* role = RoleControlData::GetInstance();
-    const int count = std::min({role->activityScoreInfoNum, static_cast<int>(role->activityScoreInfos.size()), kScoreRules});
+    const int count =
+        std::min({role->activityScoreInfoNum, static_cast<int>(role->activityScoreInfos.size()), kScoreRules});
     for (int k = 0; k < count; ++k) {
         const ActivityUpdateNotice& rule = role->activityScoreInfos[static_cast<size_t>(k)];
         TextMixtureColor* line = TextMixtureColor::create();
@@ -264,8 +270,9 @@ void ActiveLayer::showScoreRules() {
 void ActiveLayer::chooseButtons(int own) {
     const bool paid = own >= 1;
     if (inJoinButton_) inJoinButton_->setVisible(paid);
-    for (engine::Widget* unpaid : {static_cast<engine::Widget*>(joinButton_), static_cast<engine::Widget*>(ticketLabel_),
-                                   static_cast<engine::Widget*>(costLabel_)})
+    for (engine::Widget* unpaid :
+         {static_cast<engine::Widget*>(joinButton_), static_cast<engine::Widget*>(ticketLabel_),
+          static_cast<engine::Widget*>(costLabel_)})
         if (unpaid) unpaid->setVisible(!paid);
     if (background_) background_->loadTexture(paid ? kPaidBackground : kUnpaidBackground);
     engine::Button* focused = paid ? inJoinButton_ : joinButton_;

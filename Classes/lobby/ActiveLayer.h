@@ -19,9 +19,9 @@
 #include <string>
 #include <vector>
 
+#include "FeaturePopup.h"
 #include "FocusArrowsButton.h"
 #include "ParsedRecords.h"
-#include "lobby/FeaturePopup.h"
 
 namespace engine {
 class Button;

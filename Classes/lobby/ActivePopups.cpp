@@ -1,17 +1,17 @@
-#include "lobby/ActivePopups.h"
+#include "ActivePopups.h"
 
+#include "AchieveCheck.h"
+#include "ActiveLayer.h"
 #include "Area.h"
 #include "AudioManager.h"
+#include "GameAction.h"
+#include "HintOrder.h"
+#include "QPKClient.h"
 #include "RoleControlData.h"
 #include "armature/Armature.h"
 #include "armature/ArmatureAnimation.h"
 #include "base/Log.h"
-#include "lobby/AchieveCheck.h"
-#include "lobby/ActiveLayer.h"
-#include "lobby/HintOrder.h"
-#include "net/QPKClient.h"
 #include "scene/Director.h"
-#include "table/GameAction.h"
 #include "ui/Button.h"
 #include "ui/GUIReader.h"
 #include "ui/ImageView.h"
@@ -19,8 +19,8 @@
 
 namespace {
 
-using featureScreen::child;
 using activityScreen::colourOf;
+using featureScreen::child;
 using featureScreen::childAs;
 
 void showNextPopup() {
@@ -120,7 +120,9 @@ void CompetitionHint::initUI() {
     setShowInfo(rankTexts, rankColours, awardTexts, awardColours);
 }
 
-void CompetitionHint::setTitle(const std::string& text, const engine::Color3B& colour) { setLine(title_, text, colour); }
+void CompetitionHint::setTitle(const std::string& text, const engine::Color3B& colour) {
+    setLine(title_, text, colour);
+}
 
 void CompetitionHint::setShowInfo(const std::string rankTexts[kLines], const engine::Color3B rankColours[kLines],
                                   const std::string awardTexts[kLines], const engine::Color3B awardColours[kLines]) {

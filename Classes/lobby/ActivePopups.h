@@ -21,9 +21,9 @@
 
 #include <string>
 
+#include "FeaturePopup.h"
 #include "ParsedRecords.h"
 #include "base/Types.h"
-#include "lobby/FeaturePopup.h"
 
 namespace engine {
 class Button;

@@ -1,4 +1,4 @@
-#include "lobby/ActiveResiduePower.h"
+#include "ActiveResiduePower.h"
 
 #include "RoleControlData.h"
 #include "actions/CompositeActions.h"
@@ -29,11 +29,10 @@ void ActiveResiduePower::initUI() {
     const RoleControlData* role = RoleControlData::GetInstance();
     updateResiduePower(role->activitySpAt(role->activityIndex));
     const qpkConfiguration* config = qpkConfiguration::getInstance();
-    plate_->runAction(engine::Sequence::create(engine::MoveBy::create(config->moveTime, engine::Vec2(0, -kSlide)),
-                                               engine::DelayTime::create(config->delayTime),
-                                               engine::MoveBy::create(config->moveTime, engine::Vec2(0, kSlide)),
-                                               engine::CallFunc::create([this] { forgetPlate(); }),
-                                               engine::RemoveSelf::create(), nullptr));
+    plate_->runAction(engine::Sequence::create(
+        engine::MoveBy::create(config->moveTime, engine::Vec2(0, -kSlide)),
+        engine::DelayTime::create(config->delayTime), engine::MoveBy::create(config->moveTime, engine::Vec2(0, kSlide)),
+        engine::CallFunc::create([this] { forgetPlate(); }), engine::RemoveSelf::create(), nullptr));
 }
 
 void ActiveResiduePower::updateResiduePower(int power) {

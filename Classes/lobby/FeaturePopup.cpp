@@ -1,4 +1,4 @@
-#include "lobby/FeaturePopup.h"
+#include "FeaturePopup.h"
 
 #include <utility>
 

@@ -12,8 +12,8 @@
 #include <new>
 #include <string>
 
+#include "FeatureScreen.h"
 #include "FocusArrowsButton.h"
-#include "lobby/FeatureScreen.h"
 #include "scene/Layer.h"
 
 namespace engine {
@@ -28,7 +28,7 @@ public:
         const char* layoutName;  // the kept tree's name among the parent's children
         int layoutZOrder;
         int zOrder;
-        int tag;                 // at most one pop-up with this tag on the parent
+        int tag;  // at most one pop-up with this tag on the parent
     };
 
     // Makes Screen (by Screen::createScene(tree, parent)) for the parent on the tree it keeps,

@@ -1,13 +1,13 @@
-#include "lobby/FeatureScreen.h"
+#include "FeatureScreen.h"
 
 #include <map>
 #include <utility>
 
 #include "PopupLayer.h"
+#include "TablePictures.h"
 #include "base/Log.h"
 #include "platform/FileUtils.h"
 #include "scene/Node.h"
-#include "table/TablePictures.h"
 #include "ui/GUIReader.h"
 #include "ui/Helper.h"
 #include "ui/ImageView.h"
@@ -21,9 +21,10 @@ engine::Widget* child(engine::Node* root, const std::string& name) {
 
 void onTouchEnd(engine::Widget* widget, std::function<void(engine::Widget*)> action) {
     if (!widget) return;
-    widget->addTouchEventListener([action = std::move(action)](engine::Ref* sender, engine::Widget::TouchEventType type) {
-        if (type == engine::Widget::TouchEventType::ENDED) action(static_cast<engine::Widget*>(sender));
-    });
+    widget->addTouchEventListener(
+        [action = std::move(action)](engine::Ref* sender, engine::Widget::TouchEventType type) {
+            if (type == engine::Widget::TouchEventType::ENDED) action(static_cast<engine::Widget*>(sender));
+        });
 }
 
 std::string groupedAmount(long long amount) {

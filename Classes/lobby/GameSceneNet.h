@@ -20,8 +20,8 @@
 #include <utility>
 #include <vector>
 
-#include "lobby/HintLayerOwner.h"
-#include "table/GameResult.h"
+#include "HintLayerOwner.h"
+#include "GameResult.h"
 
 class Message;
 

@@ -14,7 +14,7 @@
 #include "Sweepstake.h"
 #include "base/Log.h"
 #include "gameGM.h"
-#include "table/StandAloneLandlords.h"
+#include "StandAloneLandlords.h"
 
 HallScreens& HallScreens::get() {
     // Until the online table is complete, a room's seat ends in its stand-in.

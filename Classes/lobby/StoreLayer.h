@@ -24,10 +24,10 @@
 #include <vector>
 
 #include "FocusArrowsButton.h"
+#include "HintLayerOwner.h"
 #include "ParsedRecords.h"
+#include "RegistLayer.h"
 #include "base/Subscription.h"
-#include "lobby/HintLayerOwner.h"
-#include "net/RegistLayer.h"
 
 namespace engine {
 class Button;

@@ -1,9 +1,9 @@
-#include "lobby/gameGM.h"
+#include "gameGM.h"
 
+#include "FeatureScreen.h"
 #include "NoticeTip.h"
 #include "PopupLayer.h"
-#include "lobby/FeatureScreen.h"
-#include "net/QPKClient.h"
+#include "QPKClient.h"
 #include "ui/EditBox.h"
 #include "ui/TextInput.h"
 #include "ui/Widget.h"

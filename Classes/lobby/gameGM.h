@@ -19,7 +19,7 @@
 
 #include "Edit.h"
 #include "KeyEditBox.h"
-#include "net/RegistLayer.h"
+#include "RegistLayer.h"
 
 namespace engine {
 class EditBox;

@@ -39,7 +39,8 @@ msg::world::STCOpenActivity detailOf(const ActivityPlan& plan) {
     fillRuns(rules->mutable_bonusdes(), plan.bonusLines);
     fillRuns(rules->mutable_bonusrankdes(), plan.rankLines);
     fillRuns(rules->mutable_ruledes(), plan.rules);
-    for (const std::vector<std::string>& rule : plan.scoreRules) fillRuns(rules->add_acitivtyscoreinfo()->mutable_textinfo(), rule);
+    for (const std::vector<std::string>& rule : plan.scoreRules)
+        fillRuns(rules->add_acitivtyscoreinfo()->mutable_textinfo(), rule);
     msg::data::ActivityRankInfo* ranking = detail.mutable_rankinfo();
     for (const auto& [name, score] : plan.ranking) {
         msg::data::Ranks* row = ranking->add_rankinfos();

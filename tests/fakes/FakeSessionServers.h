@@ -30,8 +30,8 @@
 
 #include "FakeActivityDesk.h"
 #include "FakeGameServer.h"
-#include "FakeProfileDesk.h"
 #include "FakeGmDesk.h"
+#include "FakeProfileDesk.h"
 #include "FakeTable.h"
 #include "FakeVoucherDesk.h"
 
@@ -39,18 +39,18 @@ namespace fakes {
 
 struct SessionScript {
     // Login server.
-    bool acceptAccount = true;            // false: one failed queue notice and nothing more
-    std::vector<int> queuePositions;      // a queue notice per position before the hand-over
-    int queueWaitSeconds = 30;            // waiting time each queue notice reports
-    double queueStepSeconds = 0.05;       // between the queue notices and the hand-over
-    std::string handOverIp = "127.0.0.1"; // the logic server's address as sent
-    int handOverPort = 0;                 // 0: the logic server's real port
+    bool acceptAccount = true;             // false: one failed queue notice and nothing more
+    std::vector<int> queuePositions;       // a queue notice per position before the hand-over
+    int queueWaitSeconds = 30;             // waiting time each queue notice reports
+    double queueStepSeconds = 0.05;        // between the queue notices and the hand-over
+    std::string handOverIp = "127.0.0.1";  // the logic server's address as sent
+    int handOverPort = 0;                  // 0: the logic server's real port
     std::string sessionId = "session-1";
     // Logic server.
     bool acceptSession = true;
     bool hasRole = true;
     std::string roleName = "Player One";
-    int gmLevel = 0;                      // the role's GM level (1 or more shows the GM panel's mark)
+    int gmLevel = 0;  // the role's GM level (1 or more shows the GM panel's mark)
     int gold = 5000;
     std::string maleName = "Brave Bear";
     std::string femaleName = "Quiet Lark";

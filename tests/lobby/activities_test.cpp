@@ -12,29 +12,29 @@
 #include <type_traits>
 #include <vector>
 
+#include "ActiveLayer.h"
+#include "ActivePopups.h"
+#include "ActiveResiduePower.h"
 #include "ChineseWord.h"
+#include "CommandRoute.h"
 #include "ConnectedScreens.h"
 #include "FakeActivityDesk.h"
 #include "FakeHallServer.h"
 #include "FakeSessionServers.h"
+#include "FeatureScreen.h"
+#include "HallPopups.h"
+#include "HallScene.h"
+#include "HallScreens.h"
+#include "HintOrder.h"
 #include "LabelMultiLineMixture.h"
 #include "NoticeTip.h"
+#include "ReceiveMessagePool.h"
 #include "RoleControlData.h"
 #include "SystemControlData.h"
 #include "TelecontrolBoardEventManage.h"
 #include "TextMixtureColor.h"
-#include "lobby/ActiveLayer.h"
-#include "lobby/ActivePopups.h"
-#include "lobby/ActiveResiduePower.h"
-#include "lobby/FeatureScreen.h"
-#include "lobby/HallPopups.h"
-#include "lobby/HallScene.h"
-#include "lobby/HallScreens.h"
-#include "lobby/HintOrder.h"
+#include "Wait.h"
 #include "base/NotificationCenter.h"
-#include "net/CommandRoute.h"
-#include "net/ReceiveMessagePool.h"
-#include "net/Wait.h"
 #include "platform/UserDefault.h"
 #include "player/PlayerCommand.pb.h"
 #include "qpkConfiguration.h"
@@ -69,9 +69,12 @@ protected:
         resetStores();
         desk.change([](fakes::ActivityScript& s) { s.activities = {ActivityPlan{}}; });
         // What came back, counted as it is handled: routed answers and the notices' notifications.
-        for (int cmd : {162, 164, 166}) seen.add(CommandRoute::sharedCommandRoute()->subscribe(cmd, [this, cmd](Message*) { ++arrived[std::to_string(cmd)]; }));
+        for (int cmd : {162, 164, 166})
+            seen.add(CommandRoute::sharedCommandRoute()->subscribe(
+                cmd, [this, cmd](Message*) { ++arrived[std::to_string(cmd)]; }));
         for (const char* name : {"updateActivity", "updateActivePower", "showActivityAward"})
-            seen.add(engine::NotificationCenter::getInstance()->observe(name, [this, name](engine::Ref*) { ++arrived[name]; }));
+            seen.add(engine::NotificationCenter::getInstance()->observe(
+                name, [this, name](engine::Ref*) { ++arrived[name]; }));
         savedScreens_ = HallScreens::get();
         HallScreens::get().rechargeShop = [this](HallScene*) {
             ++shopsOpened;
@@ -125,7 +128,9 @@ protected:
         return true;
     }
     // Steps until one more of what is counted has come (the answers come from the double's thread).
-    bool arrives(const std::string& what) { return arrivesAfter(what, [] {}); }
+    bool arrives(const std::string& what) {
+        return arrivesAfter(what, [] {});
+    }
     // The same for what an action brings, counted from before the action (which may step frames).
     bool arrivesAfter(const std::string& what, const std::function<void()>& action, int count = 1) {
         const int wanted = arrived[what] + count;
@@ -139,12 +144,15 @@ protected:
         EXPECT_TRUE(desk.pushPower() && arrives("updateActivePower"));
         return hall;
     }
-    ActiveLayer* panel() const { return hall ? dynamic_cast<ActiveLayer*>(hall->getChildByTag(ActiveLayer::kTag)) : nullptr; }
+    ActiveLayer* panel() const {
+        return hall ? dynamic_cast<ActiveLayer*>(hall->getChildByTag(ActiveLayer::kTag)) : nullptr;
+    }
     // Presses the hall's card of the activity (the activity list's button) and lets the answers
     // arrive (the detail too when one is to come); the panel, if it opened, has finished its
     // opening animation.
     ActiveLayer* pressCard(int activity = kActivity, bool detail = true) {
-        engine::Widget* card = dynamic_cast<engine::Widget*>(hall->layoutRoot()->getChildByTag(HallScene::kActivityCardTag + activity));
+        engine::Widget* card =
+            dynamic_cast<engine::Widget*>(hall->layoutRoot()->getChildByTag(HallScene::kActivityCardTag + activity));
         EXPECT_NE(card, nullptr) << "no card for activity " << activity;
         if (!card) return nullptr;
         hall->hall_btn_event(nullptr, TouchType::ENDED);
@@ -181,7 +189,8 @@ protected:
     }
     static std::vector<std::string> hearts(ActiveLayer* p) {
         std::vector<std::string> pictures;
-        for (int i = 1; i <= ActiveLayer::kHearts; ++i) pictures.push_back(pictureOf(p, "Image_power_" + std::to_string(i)));
+        for (int i = 1; i <= ActiveLayer::kHearts; ++i)
+            pictures.push_back(pictureOf(p, "Image_power_" + std::to_string(i)));
         return pictures;
     }
     static engine::Button* buttonOf(engine::Node* root, const std::string& name) {
@@ -215,8 +224,8 @@ const std::string kFull = ActiveLayer::kFullHeart;
 const std::string kEmpty = ActiveLayer::kEmptyHeart;
 
 TEST(ActivityText, TheTimeLeftIsHoursMinutesSeconds) {
-    const std::pair<int, const char*> cases[] = {
-        {0, "00:00:00"}, {59, "00:00:59"}, {3600, "01:00:00"}, {3725, "01:02:05"}, {90000, "25:00:00"}, {-5, "00:00:00"}};
+    const std::pair<int, const char*> cases[] = {{0, "00:00:00"},    {59, "00:00:59"},    {3600, "01:00:00"},
+                                                 {3725, "01:02:05"}, {90000, "25:00:00"}, {-5, "00:00:00"}};
     for (const auto& [seconds, text] : cases) EXPECT_EQ(ActiveLayer::timeText(seconds), text) << seconds;
 }
 
@@ -262,8 +271,8 @@ TEST_F(ActivityTest, ARefusedOrBrokenEntryOpensNoPanel) {
         const char* name;
         JoinAnswer answer;
         int activity;
-        bool toast;          // the hall's "the activity refused"
-        bool overlayStays;   // until its own time-out
+        bool toast;         // the hall's "the activity refused"
+        bool overlayStays;  // until its own time-out
         bool detail;
     } cases[] = {{"refused", JoinAnswer::REFUSED, kActivity, true, true, false},
                  {"accepted, detail never comes", JoinAnswer::NO_DETAIL, kActivity, false, true, false},
@@ -387,7 +396,10 @@ TEST_F(ActivityTest, HeartsFollowThePower) {
         std::vector<std::string> shown;
         for (int i = 0; i < ActiveResiduePower::kHearts; ++i) {
             const std::string& path = banner->heart(i)->getTexture()->getPath();
-            shown.push_back(path.size() >= kFull.size() && path.compare(path.size() - kFull.size(), kFull.size(), kFull) == 0 ? kFull : kEmpty);
+            shown.push_back(path.size() >= kFull.size() &&
+                                    path.compare(path.size() - kFull.size(), kFull.size(), kFull) == 0
+                                ? kFull
+                                : kEmpty);
         }
         EXPECT_EQ(shown, c.banner);
     }
@@ -464,7 +476,8 @@ TEST_F(ActivityTest, AReopenedPanelShowsOnlyTheNewDetail) {
     EXPECT_EQ(textOf(second, "Label_rank_name_10"), "P10");
     EXPECT_TRUE(featureScreen::child(second, "Image_active_num_9")->isVisible());
     int ruleLabels = 0;
-    for (engine::Node* node : second->rulePanel()->getChildren()) ruleLabels += node->getName() == ActiveLayer::kRuleTextName;
+    for (engine::Node* node : second->rulePanel()->getChildren())
+        ruleLabels += node->getName() == ActiveLayer::kRuleTextName;
     EXPECT_EQ(ruleLabels, 1);
     int scoreLines = 0;
     for (engine::Node* node : featureScreen::child(second, "Image_active_gg")->getChildren())
@@ -560,7 +573,9 @@ TEST_F(ActivityPopupTest, AnInvitationShowsItsNoticeAndCheckOpensTheActivity) {
 }
 
 TEST_F(ActivityPopupTest, CheckEndsTheSequenceSoLaterResultsStillShow) {
-    desk.change([](fakes::ActivityScript& s) { s.results = {{"bonus-a", "Daily match", "1st", "5000 gold", "2026-12-27", 1}}; });
+    desk.change([](fakes::ActivityScript& s) {
+        s.results = {{"bonus-a", "Daily match", "1st", "5000 gold", "2026-12-27", 1}};
+    });
     ASSERT_NE(openHallWithActivities(), nullptr);
     advance(3.1f);  // the queue has run empty
     // An invitation waits; the results start the sequence and the invitation, queued first, shows.
@@ -613,7 +628,8 @@ TEST_F(ActivityPopupTest, ResultsShowNewestFirstAndEachClaimsItsOwnAward) {
     advance(0.25f);
     ActiveResult* result = shown<ActiveResult>();
     ASSERT_NE(result, nullptr);
-    EXPECT_NE(result->getLayout()->getChildByName(ActiveResult::kAnimationName), nullptr) << "the award's animation plays";
+    EXPECT_NE(result->getLayout()->getChildByName(ActiveResult::kAnimationName), nullptr)
+        << "the award's animation plays";
     HintOrder::GetInstance()->pushPrior(HintOrder::PRIOR_QR_CODE);  // waits behind the results
     EXPECT_EQ(TelecontrolBoardEventManage::getInstance()->getActivity(), &result->focus());
     const struct {

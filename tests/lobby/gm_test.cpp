@@ -9,8 +9,8 @@
 
 #include "ConnectedHall.h"
 #include "FakeGmDesk.h"
-#include "lobby/FeatureScreen.h"
-#include "lobby/gameGM.h"
+#include "FeatureScreen.h"
+#include "gameGM.h"
 #include "ui/EditBox.h"
 #include "ui/TextInput.h"
 

@@ -8,17 +8,17 @@
 #include <string>
 #include <vector>
 
+#include "CommandRoute.h"
 #include "ConnectedHall.h"
 #include "FakeSessionServers.h"
 #include "FakeVoucherDesk.h"
+#include "FeatureScreen.h"
 #include "HallScreens.h"
+#include "HintLayer.h"
+#include "PzLogin.h"
+#include "QPKClient.h"
+#include "StoreLayer.h"
 #include "base/Subscription.h"
-#include "lobby/FeatureScreen.h"
-#include "lobby/HintLayer.h"
-#include "lobby/StoreLayer.h"
-#include "net/CommandRoute.h"
-#include "net/PzLogin.h"
-#include "net/QPKClient.h"
 #include "ui/Button.h"
 #include "ui/ImageView.h"
 #include "ui/Text.h"
