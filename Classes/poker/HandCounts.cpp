@@ -93,79 +93,148 @@ namespace {
 
 constexpr int kSmallJokerSlot = 13;
 constexpr int kBigJokerSlot = 14;
+constexpr uint32_t kRocketSlots = (1u << kSmallJokerSlot) | (1u << kBigJokerSlot);
+
+}  // namespace
+
+template <SplitPlan::Group g, int kLastStart, int kMinCounts>
+ByteLanes SplitPlan::takeRuns(ByteLanes left) {
+  // Bits above the run slots stay clear, so every run ends by the ace. Only a start followed by
+  // `kMinCounts` slots that hold `perCount` cards each makes a run: only those starts are tried.
+  // Taking a run only lowers counts, so a start passed over never makes a run later.
+  constexpr uint32_t kRuns = (1u << kRunSlots) - 1;
+  constexpr uint32_t perCount = kPerCount[g];
+  auto longEnough = [](uint32_t enough) {
+    uint32_t from = enough;
+    for (int i = 1; i < kMinCounts; ++i) from &= enough >> i;
+    return from;
+  };
+  uint32_t enough = left.atLeast(perCount) & kRuns;
+  uint32_t starts = longEnough(enough) & ((2u << kLastStart) - 1);
+  uint32_t runs = runsFrom_[g - AIRCRAFTS];
+  uint32_t slots = 0;
+  while (starts != 0) {
+    const int start = lowestSlot(starts);
+    const int end = start + __builtin_ctz(~(enough >> start));
+    left.subtract(start, end, perCount);
+    runs_[runs++] = Run{start, end};
+    slots |= ((1u << end) - 1) & ~((1u << start) - 1);
+    // Only the slots of the run can have run short; the next start lies above this one.
+    enough &= left.atLeast(perCount);
+    starts &= longEnough(enough) & ~((2u << start) - 1);
+  }
+  runsFrom_[g - AIRCRAFTS + 1] = runs;
+  slots_[g] = slots;
+  return left;
+}
+
+SplitPlan::SplitPlan(const ByteLanes& heldBySlot) {
+  ByteLanes left = heldBySlot;  // by slot: the cards no group has taken yet
+  auto mark = [&](Group g) {
+    const ByteLanes taken = heldBySlot.minus(left);
+    takenBefore_[g][0] = taken.word(0);
+    takenBefore_[g][1] = taken.word(1);
+  };
+  mark(ROCKETS);
+  if (left.lane(kSmallJokerSlot) > 0 && left.lane(kBigJokerSlot) > 0) {
+    slots_[ROCKETS] = kRocketSlots;
+    left.subtract(kSmallJokerSlot, 1);
+    left.subtract(kBigJokerSlot, 1);
+  }
+  mark(BOMBS);
+  slots_[BOMBS] = left.exactly(4) & kThreeToTwo;
+  for (uint32_t slots = slots_[BOMBS]; slots != 0; slots &= slots - 1) left.subtract(lowestSlot(slots), 4);
+  mark(AIRCRAFTS);
+  left = takeRuns<AIRCRAFTS, 10, 2>(left);  // starts 3 .. K
+  mark(CONTINUOUS_PAIRS);
+  left = takeRuns<CONTINUOUS_PAIRS, 9, 3>(left);  // starts 3 .. Q
+  mark(CONTINUOUS_SINGLES);
+  left = takeRuns<CONTINUOUS_SINGLES, 7, 5>(left);  // starts 3 .. 10
+  // A triple or a pair takes all that is left of its count, so the last three groups share one
+  // count of what was taken before.
+  for (const Group g : {THREES, PAIRS, SINGLES}) mark(g);
+  slots_[THREES] = left.exactly(3) & kThreeToTwo;
+  slots_[PAIRS] = left.exactly(2) & kThreeToTwo;
+  slots_[SINGLES] = left.atLeast(1) & ~(slots_[THREES] | slots_[PAIRS]);  // lane 15 is empty
+}
+
+
+namespace {
+
+// Writes the card positions and set ends of a split. Its counters live in the caller's frame,
+// where no write through the position arrays can reach them.
+class Placer {
+ public:
+  Placer(const HandCounts& hand, uint32_t* positions, uint32_t* setEnds)
+      : hand_(hand), positions_(positions), setEnds_(setEnds) {}
+
+  uint32_t sets() const { return sets_; }
+  // Places the next `n` cards of the slot.
+  void place(int slot, uint32_t n) {
+    const uint32_t first = hand_.slotAt(slot, taken_[slot]);
+    for (uint32_t k = 0; k < n; ++k) positions_[placed_ + k] = first + k;
+    placed_ += n;
+    taken_[slot] = static_cast<uint8_t>(taken_[slot] + n);
+  }
+  void closeSet() { setEnds_[sets_++] = placed_; }
+  // One set of `n` cards of each slot of `slots`, lowest first.
+  void placeEach(uint32_t slots, uint32_t n) {
+    for (; slots != 0; slots &= slots - 1) {
+      place(lowestSlot(slots), n);
+      closeSet();
+    }
+  }
+  // Each card left of each slot of `slots` as a set of its own. Lanes stop at 127 cards; the
+  // hand's own number of each count does not.
+  void placeRest(uint32_t slots) {
+    for (; slots != 0; slots &= slots - 1) {
+      const int s = lowestSlot(slots);
+      for (uint32_t k = taken_[s]; k < hand_.heldInSlot(s); ++k) {
+        positions_[placed_++] = hand_.slotAt(s, k);
+        closeSet();
+      }
+    }
+  }
+
+ private:
+  const HandCounts& hand_;
+  uint32_t* positions_;
+  uint32_t* setEnds_;
+  uint32_t placed_ = 0;
+  uint32_t sets_ = 0;
+  // By slot, the cards placed. The groups before the singles take at most 66 cards of a count.
+  uint8_t taken_[kRankSlots] = {};
+};
 
 }  // namespace
 
 CountSplit::CountSplit(const HandCounts& hand)
-    : hand_(hand), leftBytes_(hand.heldBySlot()), positions_(hand.size()), setBegin_(hand.size() + 1) {
+    : SplitPlan(hand.heldBySlot()), hand_(hand), positions_(hand.size()), setBegin_(hand.size() + 1) {
   setBegin_[0] = 0;
-  for (int s = 0; s < kRankSlots; ++s) {
-    const int c = kRankOrder[s];
-    next_[s] = hand.at(c, 0);
-    left_[s] = hand.held(c);
+  Placer placer(hand, &positions_[0], &setBegin_[1]);
+  if (slots(ROCKETS) != 0) {
+    placer.place(kSmallJokerSlot, 1);
+    placer.place(kBigJokerSlot, 1);
+    placer.closeSet();
   }
-
-  // leftBytes_ stays exact where a step tests it: no step tests the jokers, and a count taken
-  // whole as a triple or pair keeps a lane that no later equality test can meet (the singles
-  // step reads left_ itself).
-  if (left_[kSmallJokerSlot] > 0 && left_[kBigJokerSlot] > 0) {
-    take(kSmallJokerSlot, 1);
-    take(kBigJokerSlot, 1);
-    closeSet();
-  }
-  closeGroup(ROCKETS);
-  const uint32_t fours = leftBytes_.exactly(4) & kThreeToTwo;
-  takeEach(fours, 4);
-  for (uint32_t slots = fours; slots != 0; slots &= slots - 1) leftBytes_.subtract(lowestSlot(slots), 4);
-  closeGroup(BOMBS);
-  takeRuns(3, 10, 2);  // starts 3 .. K
-  closeGroup(AIRCRAFTS);
-  takeRuns(2, 9, 3);  // starts 3 .. Q
-  closeGroup(CONTINUOUS_PAIRS);
-  takeRuns(1, 7, 5);  // starts 3 .. 10
-  closeGroup(CONTINUOUS_SINGLES);
-  takeEach(leftBytes_.exactly(3) & kThreeToTwo, 3);
-  closeGroup(THREES);
-  takeEach(leftBytes_.exactly(2) & kThreeToTwo, 2);
-  closeGroup(PAIRS);
-  for (uint32_t slots = leftBytes_.atLeast(1); slots != 0; slots &= slots - 1) {  // lane 15 is empty
-    const int s = lowestSlot(slots);
-    while (left_[s] > 0) {
-      take(s, 1);
-      closeSet();
+  groupStart_[BOMBS] = placer.sets();
+  placer.placeEach(slots(BOMBS), 4);
+  groupStart_[AIRCRAFTS] = placer.sets();
+  for (const Group g : {AIRCRAFTS, CONTINUOUS_PAIRS, CONTINUOUS_SINGLES}) {
+    const uint32_t n = perCount(g);
+    for (size_t k = 0; k < runCount(g); ++k) {
+      const Run& r = run(g, k);
+      for (int s = r.start; s < r.end; ++s) placer.place(s, n);
+      placer.closeSet();
     }
+    groupStart_[g + 1] = placer.sets();
   }
-  closeGroup(SINGLES);
-}
-
-void CountSplit::takeEach(uint32_t slots, uint32_t n) {
-  for (; slots != 0; slots &= slots - 1) {
-    take(lowestSlot(slots), n);
-    closeSet();
-  }
-}
-
-void CountSplit::takeRuns(uint32_t perCount, int lastStart, int minCounts) {
-  // Bits above the run slots stay clear, so every run ends by the ace. A start that does not
-  // hold `perCount` cards makes no run: only the starts among the bits are tried.
-  constexpr uint32_t kRuns = (1u << kRunSlots) - 1;
-  uint32_t enough = leftBytes_.atLeast(perCount) & kRuns;
-  uint32_t starts = enough & ((2u << lastStart) - 1);
-  while (starts != 0) {
-    const int start = lowestSlot(starts);
-    starts &= starts - 1;
-    const int end = start + __builtin_ctz(~(enough >> start));
-    if (end - start < minCounts) continue;
-    for (int s = start; s < end; ++s) {
-      take(s, perCount);
-      if (left_[s] < perCount) {
-        enough &= ~(1u << s);
-        starts &= ~(1u << s);
-      }
-    }
-    leftBytes_.subtract(start, end, perCount);
-    closeSet();
-  }
+  placer.placeEach(slots(THREES), 3);
+  groupStart_[PAIRS] = placer.sets();
+  placer.placeEach(slots(PAIRS), 2);
+  groupStart_[SINGLES] = placer.sets();
+  placer.placeRest(slots(SINGLES));
+  groupStart_[SINGLES + 1] = placer.sets();
 }
 
 void CountSplit::appendSet(Group g, size_t k, LandlordPokerSet& set) const {
