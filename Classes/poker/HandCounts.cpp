@@ -1,7 +1,6 @@
 #include "HandCounts.h"
 
 #include <array>
-#include <cstring>
 #include <utility>
 
 namespace qpk::detail {
@@ -32,19 +31,6 @@ constexpr std::array<uint64_t, kCountValues> laneOnes(std::index_sequence<c...>)
 constexpr auto kLowLaneOne = laneOnes<0>(std::make_index_sequence<kCountValues>());
 constexpr auto kHighLaneOne = laneOnes<1>(std::make_index_sequence<kCountValues>());
 
-// Byte p of the lanes to out[p]: two stores where the byte order allows.
-void storeLanes(uint8_t* out, uint64_t low, uint64_t high) {
-#if defined(__BYTE_ORDER__) && __BYTE_ORDER__ == __ORDER_LITTLE_ENDIAN__
-  std::memcpy(out, &low, sizeof low);
-  std::memcpy(out + sizeof low, &high, sizeof high);
-#else
-  for (int b = 0; b < 8; ++b) {
-    out[b] = static_cast<uint8_t>(low >> (8 * b));
-    out[8 + b] = static_cast<uint8_t>(high >> (8 * b));
-  }
-#endif
-}
-
 }  // namespace
 
 bool HandCounts::countCards() {
@@ -62,8 +48,8 @@ bool HandCounts::countCards() {
   // The first position of each lane is the sum of the lanes below: shifted up one lane, the
   // multiply sums every lane into those above it, with no carry as the sums stay below 128.
   constexpr uint64_t kOnes = 0x0101010101010101u;
-  storeLanes(heldAt_, low, high);
-  storeLanes(firstAt_, (low << 8) * kOnes, (high << 8) * kOnes + ((low * kOnes) >> 56) * kOnes);
+  heldByRank_.store(heldAt_);
+  ByteLanes((low << 8) * kOnes, (high << 8) * kOnes + ((low * kOnes) >> 56) * kOnes).store(firstAt_);
   return true;
 }
 
@@ -130,11 +116,7 @@ ByteLanes SplitPlan::takeRuns(ByteLanes left) {
 
 SplitPlan::SplitPlan(const ByteLanes& heldBySlot) {
   ByteLanes left = heldBySlot;  // by slot: the cards no group has taken yet
-  auto mark = [&](Group g) {
-    const ByteLanes taken = heldBySlot.minus(left);
-    takenBefore_[g][0] = taken.word(0);
-    takenBefore_[g][1] = taken.word(1);
-  };
+  auto mark = [&](Group g) { heldBySlot.minus(left).store(takenBefore_[g]); };
   mark(ROCKETS);
   if (left.lane(kSmallJokerSlot) > 0 && left.lane(kBigJokerSlot) > 0) {
     slots_[ROCKETS] = kRocketSlots;

@@ -7,6 +7,7 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <cstring>
 #include <utility>
 #include <vector>
 
@@ -82,7 +83,14 @@ class ByteLanes {
   void subtract(int first, int last, uint32_t n) {
     for (int w = 0; w < 2; ++w) words_[w] -= (kLaneOnesFrom.words[first][w] - kLaneOnesFrom.words[last][w]) * n;
   }
-  uint64_t word(int w) const { return words_[w]; }
+  // Lane p to out[p]: two stores where the byte order allows.
+  void store(uint8_t* out) const {
+#if defined(__BYTE_ORDER__) && __BYTE_ORDER__ == __ORDER_LITTLE_ENDIAN__
+    std::memcpy(out, words_, sizeof words_);
+#else
+    for (int p = 0; p < 16; ++p) out[p] = static_cast<uint8_t>(lane(p));
+#endif
+  }
   uint32_t lane(int p) const { return static_cast<uint32_t>(words_[p >> 3] >> (8 * (p & 7))) & 0xFFu; }
   // Lane by lane; REQUIRES: no lane of `other` above the same lane here.
   ByteLanes minus(const ByteLanes& other) const {
@@ -216,9 +224,9 @@ class SplitPlan {
   // Bit s: slot s gives group g a set (for a run group, lies in one of its runs; for the rocket,
   // is one of the jokers it takes).
   uint32_t slots(Group g) const { return slots_[g]; }
-  // Lane s: the cards of slot s the groups before g took. The sets of a count take the first
-  // cards left of it, so the first set of g that holds slot s starts at this card of the slot.
-  ByteLanes takenBefore(Group g) const { return ByteLanes(takenBefore_[g][0], takenBefore_[g][1]); }
+  // The cards of the slot the groups before g took. The sets of a count take the first cards
+  // left of it, so the first set of g that holds the slot starts at this card of the slot.
+  uint32_t takenBefore(Group g, int slot) const { return takenBefore_[g][slot]; }
   // The runs of a run group, in the order taken (starts rising: a later run lies inside an
   // earlier one or wholly above all of them), and the cards each takes per count.
   size_t runCount(Group g) const { return runsFrom_[g - AIRCRAFTS + 1] - runsFrom_[g - AIRCRAFTS]; }
@@ -235,7 +243,7 @@ class SplitPlan {
   ByteLanes takeRuns(ByteLanes left);
 
   uint32_t slots_[kGroups] = {};
-  uint64_t takenBefore_[kGroups][2];  // the words of each group's lanes, all written at once
+  uint8_t takenBefore_[kGroups][16];  // by group, the lanes as bytes
   // Each start is tried once: at most 11 aircraft, 10 pair runs and 8 straights.
   Run runs_[29];
   uint32_t runsFrom_[4] = {};  // the first run of each run group; the last: the end

@@ -418,7 +418,7 @@ uint32_t offerFromGroups(const HandCounts& hand, const SplitPlan& plan, const Gr
     open &= ~offered;
     for (; offered != 0; offered &= offered - 1) {
       const int s = qpk::detail::lowestSlot(offered);
-      offer(&hand.cards()[hand.slotAt(s, plan.takenBefore(g).lane(s))]);
+      offer(&hand.cards()[hand.slotAt(s, plan.takenBefore(g, s))]);
     }
   }
   return open;
@@ -432,7 +432,7 @@ void listSingles(const HandCounts& hand, int keyRank, ProposalList& out) {
                               SplitPlan::THREES,            SplitPlan::CONTINUOUS_SINGLES,
                               SplitPlan::CONTINUOUS_PAIRS,  SplitPlan::AIRCRAFTS};
   offerFromGroups(hand, plan, kOrder, slotsOf(positionsAbove(keyRank)),
-                  [&](const poker* card) { PokerSetWriter::append(out.open(), card, 1); });
+                  [&](const poker* card) { PokerSetWriter::append(out.open(), *card); });
 }
 
 // Pairs above the key: the split's pairs, the lowest two of its triples, the pairs inside its
