@@ -539,22 +539,34 @@ void HandPoker::oneOutPokerHint(PokerList& list) const {
   // The wing stocks are the singles and pairs as split; leading a set never uses them up.
   const Group order[] = {CountSplit::AIRCRAFTS, CountSplit::CONTINUOUS_PAIRS, CountSplit::CONTINUOUS_SINGLES,
                          CountSplit::THREES,    CountSplit::PAIRS,            CountSplit::SINGLES};
-  constexpr int kNone = INT32_MAX;  // above every rank: the group is used up
+  // The groups with sets still to lead, in the order above, each with its next set and the
+  // rank of that set's lowest card. A group used up leaves the list.
+  Group live[6];
   size_t next[6] = {};
-  int head[6];  // the rank of the lowest card of each group's next set
-  auto advance = [&](int g) {
-    head[g] = next[g] < split.setCount(order[g]) ? rankOf(split.lowest(order[g], next[g])) : kNone;
-  };
-  for (int g = 0; g < 6; ++g) advance(g);
-  for (;;) {
+  int head[6];
+  int lives = 0;
+  for (const Group g : order) {
+    if (split.setCount(g) == 0) continue;
+    live[lives] = g;
+    head[lives++] = rankOf(split.lowest(g, 0));
+  }
+  while (lives > 0) {
     int best = 0;
-    for (int g = 1; g < 6; ++g) {
+    for (int g = 1; g < lives; ++g) {
       if (head[g] < head[best]) best = g;  // equal ranks: the earlier group wins
     }
-    if (head[best] == kNone) break;
-    const Group group = order[best];
+    const Group group = live[best];
     const size_t k = next[best]++;
-    advance(best);
+    if (next[best] < split.setCount(group)) {
+      head[best] = rankOf(split.lowest(group, next[best]));
+    } else {
+      --lives;
+      for (int g = best; g < lives; ++g) {
+        live[g] = live[g + 1];
+        next[g] = next[g + 1];
+        head[g] = head[g + 1];
+      }
+    }
     // An aircraft takes a wing per triple, a triple one; singles first, else pairs, else none.
     size_t wings = 0;
     Group stock = CountSplit::SINGLES;
