@@ -143,49 +143,96 @@ SplitPlan::SplitPlan(const ByteLanes& heldBySlot) {
 
 namespace {
 
-// Writes the card positions and set ends of a split. Its counters live in the caller's frame,
-// where no write through the position arrays can reach them.
-class Placer {
- public:
-  Placer(const HandCounts& hand, uint32_t* positions, uint32_t* setEnds)
-      : hand_(hand), positions_(positions), setEnds_(setEnds) {}
+// Walks the sets of a split in the order of taking and hands them to `sink`: group(g) as group
+// g starts (group(kGroups) at the end), then for each set open(), block(position, n) for each
+// run of n adjacent cards in card order, close().
+template <class Sink>
+void walkSplit(const SplitPlan& plan, const HandCounts& hand, Sink& sink) {
+  // By slot, the cards handed out. The groups before the singles take at most 66 of a count.
+  uint8_t taken[kRankSlots] = {};
+  auto block = [&](int slot, uint32_t n) {
+    sink.block(hand.slotAt(slot, taken[slot]), n);
+    taken[slot] = static_cast<uint8_t>(taken[slot] + n);
+  };
+  auto eachSlot = [&](SplitPlan::Group g) {
+    sink.group(g);
+    for (uint32_t slots = plan.slots(g); slots != 0; slots &= slots - 1) {
+      sink.open();
+      block(lowestSlot(slots), SplitPlan::perCount(g));
+      sink.close();
+    }
+  };
+  sink.group(SplitPlan::ROCKETS);
+  if (plan.slots(SplitPlan::ROCKETS) != 0) {
+    sink.open();
+    block(kSmallJokerSlot, 1);
+    block(kBigJokerSlot, 1);
+    sink.close();
+  }
+  eachSlot(SplitPlan::BOMBS);
+  for (const SplitPlan::Group g : {SplitPlan::AIRCRAFTS, SplitPlan::CONTINUOUS_PAIRS, SplitPlan::CONTINUOUS_SINGLES}) {
+    sink.group(g);
+    for (size_t k = 0; k < plan.runCount(g); ++k) {
+      const SplitPlan::Run& r = plan.run(g, k);
+      sink.open();
+      for (int s = r.start; s < r.end; ++s) block(s, SplitPlan::perCount(g));
+      sink.close();
+    }
+  }
+  eachSlot(SplitPlan::THREES);
+  eachSlot(SplitPlan::PAIRS);
+  // Each card left of a single's slot is a set of its own. Lanes stop at 127 cards; the hand's
+  // own number of each count does not.
+  sink.group(SplitPlan::SINGLES);
+  for (uint32_t slots = plan.slots(SplitPlan::SINGLES); slots != 0; slots &= slots - 1) {
+    const int s = lowestSlot(slots);
+    for (uint32_t k = taken[s]; k < hand.heldInSlot(s); ++k) {
+      sink.open();
+      sink.block(hand.slotAt(s, k), 1);
+      sink.close();
+    }
+  }
+  sink.group(SplitPlan::kGroups);
+}
 
-  uint32_t sets() const { return sets_; }
-  // Places the next `n` cards of the slot.
-  void place(int slot, uint32_t n) {
-    const uint32_t first = hand_.slotAt(slot, taken_[slot]);
-    for (uint32_t k = 0; k < n; ++k) positions_[placed_ + k] = first + k;
+// The sink of CountSplit: card positions and set ends. Its counters live in the caller's frame,
+// where no write through the position arrays can reach them.
+class PositionSink {
+ public:
+  PositionSink(uint32_t* positions, uint32_t* setEnds, uint32_t* groupStarts)
+      : positions_(positions), setEnds_(setEnds), groupStarts_(groupStarts) {}
+
+  void group(int g) { groupStarts_[g] = sets_; }
+  void open() {}
+  void block(uint32_t position, uint32_t n) {
+    for (uint32_t k = 0; k < n; ++k) positions_[placed_ + k] = position + k;
     placed_ += n;
-    taken_[slot] = static_cast<uint8_t>(taken_[slot] + n);
   }
-  void closeSet() { setEnds_[sets_++] = placed_; }
-  // One set of `n` cards of each slot of `slots`, lowest first.
-  void placeEach(uint32_t slots, uint32_t n) {
-    for (; slots != 0; slots &= slots - 1) {
-      place(lowestSlot(slots), n);
-      closeSet();
-    }
-  }
-  // Each card left of each slot of `slots` as a set of its own. Lanes stop at 127 cards; the
-  // hand's own number of each count does not.
-  void placeRest(uint32_t slots) {
-    for (; slots != 0; slots &= slots - 1) {
-      const int s = lowestSlot(slots);
-      for (uint32_t k = taken_[s]; k < hand_.heldInSlot(s); ++k) {
-        positions_[placed_++] = hand_.slotAt(s, k);
-        closeSet();
-      }
-    }
-  }
+  void close() { setEnds_[sets_++] = placed_; }
+
+ private:
+  uint32_t* positions_;
+  uint32_t* setEnds_;
+  uint32_t* groupStarts_;
+  uint32_t placed_ = 0;
+  uint32_t sets_ = 0;
+};
+
+// The sink of splitInto: each set a new element of its group's list.
+class ListSink {
+ public:
+  ListSink(const HandCounts& hand, PokerList* const (&groups)[SplitPlan::kGroups]) : hand_(hand), groups_(groups) {}
+
+  void group(int g) { list_ = g < SplitPlan::kGroups ? groups_[g] : nullptr; }
+  void open() { set_ = &PokerSetWriter::open(*list_); }
+  void block(uint32_t position, uint32_t n) { PokerSetWriter::append(*set_, hand_.cards() + position, n); }
+  void close() {}
 
  private:
   const HandCounts& hand_;
-  uint32_t* positions_;
-  uint32_t* setEnds_;
-  uint32_t placed_ = 0;
-  uint32_t sets_ = 0;
-  // By slot, the cards placed. The groups before the singles take at most 66 cards of a count.
-  uint8_t taken_[kRankSlots] = {};
+  PokerList* const (&groups_)[SplitPlan::kGroups];
+  PokerList* list_ = nullptr;
+  LandlordPokerSet* set_ = nullptr;
 };
 
 }  // namespace
@@ -193,30 +240,14 @@ class Placer {
 CountSplit::CountSplit(const HandCounts& hand)
     : SplitPlan(hand.heldBySlot()), hand_(hand), positions_(hand.size()), setBegin_(hand.size() + 1) {
   setBegin_[0] = 0;
-  Placer placer(hand, &positions_[0], &setBegin_[1]);
-  if (slots(ROCKETS) != 0) {
-    placer.place(kSmallJokerSlot, 1);
-    placer.place(kBigJokerSlot, 1);
-    placer.closeSet();
-  }
-  groupStart_[BOMBS] = placer.sets();
-  placer.placeEach(slots(BOMBS), 4);
-  groupStart_[AIRCRAFTS] = placer.sets();
-  for (const Group g : {AIRCRAFTS, CONTINUOUS_PAIRS, CONTINUOUS_SINGLES}) {
-    const uint32_t n = perCount(g);
-    for (size_t k = 0; k < runCount(g); ++k) {
-      const Run& r = run(g, k);
-      for (int s = r.start; s < r.end; ++s) placer.place(s, n);
-      placer.closeSet();
-    }
-    groupStart_[g + 1] = placer.sets();
-  }
-  placer.placeEach(slots(THREES), 3);
-  groupStart_[PAIRS] = placer.sets();
-  placer.placeEach(slots(PAIRS), 2);
-  groupStart_[SINGLES] = placer.sets();
-  placer.placeRest(slots(SINGLES));
-  groupStart_[SINGLES + 1] = placer.sets();
+  PositionSink sink(&positions_[0], &setBegin_[1], groupStart_);
+  walkSplit(*this, hand, sink);
+}
+
+void splitInto(const OrderedPokerSet& cards, PokerList* const (&groups)[SplitPlan::kGroups]) {
+  const HandCounts counts(cards);
+  ListSink sink(counts, groups);
+  walkSplit(SplitPlan(counts.heldBySlot()), counts, sink);
 }
 
 void CountSplit::appendSet(Group g, size_t k, LandlordPokerSet& set) const {
