@@ -48,7 +48,7 @@ bool HandCounts::countCards() {
   // The first position of each lane is the sum of the lanes below: shifted up one lane, the
   // multiply sums every lane into those above it, with no carry as the sums stay below 128.
   constexpr uint64_t kOnes = 0x0101010101010101u;
-  heldByRank_.store(heldAt_);
+  ByteLanes(low, high).store(heldAt_);  // from the words at hand, not read back
   ByteLanes((low << 8) * kOnes, (high << 8) * kOnes + ((low * kOnes) >> 56) * kOnes).store(firstAt_);
   return true;
 }
@@ -84,7 +84,7 @@ constexpr uint32_t kRocketSlots = (1u << kSmallJokerSlot) | (1u << kBigJokerSlot
 }  // namespace
 
 template <SplitPlan::Group g, int kLastStart, int kMinCounts>
-ByteLanes SplitPlan::takeRuns(ByteLanes left) {
+void SplitPlan::takeRuns(ByteLanes& left) {
   // Bits above the run slots stay clear, so every run ends by the ace. Only a start followed by
   // `kMinCounts` slots that hold `perCount` cards each makes a run: only those starts are tried.
   // Taking a run only lowers counts, so a start passed over never makes a run later.
@@ -111,10 +111,9 @@ ByteLanes SplitPlan::takeRuns(ByteLanes left) {
   }
   runsFrom_[g - AIRCRAFTS + 1] = runs;
   slots_[g] = slots;
-  return left;
 }
 
-SplitPlan::SplitPlan(const ByteLanes& heldBySlot) {
+SplitPlan::SplitPlan(ByteLanes heldBySlot) {
   ByteLanes left = heldBySlot;  // by slot: the cards no group has taken yet
   auto mark = [&](Group g) { heldBySlot.minus(left).store(takenBefore_[g]); };
   mark(ROCKETS);
@@ -127,11 +126,11 @@ SplitPlan::SplitPlan(const ByteLanes& heldBySlot) {
   slots_[BOMBS] = left.exactly(4) & kThreeToTwo;
   for (uint32_t slots = slots_[BOMBS]; slots != 0; slots &= slots - 1) left.subtract(lowestSlot(slots), 4);
   mark(AIRCRAFTS);
-  left = takeRuns<AIRCRAFTS, 10, 2>(left);  // starts 3 .. K
+  takeRuns<AIRCRAFTS, 10, 2>(left);  // starts 3 .. K
   mark(CONTINUOUS_PAIRS);
-  left = takeRuns<CONTINUOUS_PAIRS, 9, 3>(left);  // starts 3 .. Q
+  takeRuns<CONTINUOUS_PAIRS, 9, 3>(left);  // starts 3 .. Q
   mark(CONTINUOUS_SINGLES);
-  left = takeRuns<CONTINUOUS_SINGLES, 7, 5>(left);  // starts 3 .. 10
+  takeRuns<CONTINUOUS_SINGLES, 7, 5>(left);  // starts 3 .. 10
   // A triple or a pair takes all that is left of its count, so the last three groups share one
   // count of what was taken before.
   for (const Group g : {THREES, PAIRS, SINGLES}) mark(g);

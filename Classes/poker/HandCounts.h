@@ -77,8 +77,9 @@ class ByteLanes {
   ByteLanes() = default;
   ByteLanes(uint64_t low, uint64_t high) : words_{low, high} {}
 
-  void add(int lane, uint32_t n) { words_[lane >> 3] += uint64_t{n} << (8 * (lane & 7)); }
-  void subtract(int lane, uint32_t n) { words_[lane >> 3] -= uint64_t{n} << (8 * (lane & 7)); }
+  // Lanes are picked by word without indexing, so that the words can stay in registers.
+  void add(int lane, uint32_t n) { word(lane) += uint64_t{n} << (8 * (lane & 7)); }
+  void subtract(int lane, uint32_t n) { word(lane) -= uint64_t{n} << (8 * (lane & 7)); }
   // Takes `n` from every lane of [first, last) (0 <= first <= last <= 16).
   void subtract(int first, int last, uint32_t n) {
     for (int w = 0; w < 2; ++w) words_[w] -= (kLaneOnesFrom.words[first][w] - kLaneOnesFrom.words[last][w]) * n;
@@ -86,12 +87,13 @@ class ByteLanes {
   // Lane p to out[p]: two stores where the byte order allows.
   void store(uint8_t* out) const {
 #if defined(__BYTE_ORDER__) && __BYTE_ORDER__ == __ORDER_LITTLE_ENDIAN__
-    std::memcpy(out, words_, sizeof words_);
+    std::memcpy(out, &words_[0], sizeof words_[0]);
+    std::memcpy(out + sizeof words_[0], &words_[1], sizeof words_[1]);
 #else
     for (int p = 0; p < 16; ++p) out[p] = static_cast<uint8_t>(lane(p));
 #endif
   }
-  uint32_t lane(int p) const { return static_cast<uint32_t>(words_[p >> 3] >> (8 * (p & 7))) & 0xFFu; }
+  uint32_t lane(int p) const { return static_cast<uint32_t>((p < 8 ? words_[0] : words_[1]) >> (8 * (p & 7))) & 0xFFu; }
   // Lane by lane; REQUIRES: no lane of `other` above the same lane here.
   ByteLanes minus(const ByteLanes& other) const {
     return ByteLanes(words_[0] - other.words_[0], words_[1] - other.words_[1]);
@@ -106,6 +108,7 @@ class ByteLanes {
   }
 
  private:
+  uint64_t& word(int lane) { return lane < 8 ? words_[0] : words_[1]; }
   // Per byte b < 128: (b | 0x80) - k keeps the top bit exactly when b >= k, with no borrow into
   // the next byte; the multiply gathers the eight top bits into the top byte.
   static uint32_t highBits(uint64_t word, uint32_t k) {
@@ -219,7 +222,7 @@ class SplitPlan {
   };
 
   // From the cards each slot holds (HandCounts::heldBySlot).
-  explicit SplitPlan(const ByteLanes& heldBySlot);
+  explicit SplitPlan(ByteLanes heldBySlot);
 
   // Bit s: slot s gives group g a set (for a run group, lies in one of its runs; for the rocket,
   // is one of the jokers it takes).
@@ -238,9 +241,9 @@ class SplitPlan {
   static constexpr uint8_t kPerCount[kGroups] = {1, 4, 3, 2, 1, 3, 2, 1};
 
   // Takes the runs of group g, from starts up to slot kLastStart, of kMinCounts counts or more,
-  // out of `left` (the cards each slot has left); answers what stays.
+  // out of `left`, the cards each slot has left.
   template <Group g, int kLastStart, int kMinCounts>
-  ByteLanes takeRuns(ByteLanes left);
+  void takeRuns(ByteLanes& left);
 
   uint32_t slots_[kGroups] = {};
   uint8_t takenBefore_[kGroups][16];  // by group, the lanes as bytes
