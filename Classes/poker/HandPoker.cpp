@@ -252,7 +252,7 @@ void findRuns(const HandCounts& hand, size_t length, poker::COUNT key, int lastS
     if (rank > lastStartRank) break;
     poker* cards = PokerSetWriter::extend(out.open(), length);
     for (size_t i = s; i < s + counts; ++i) {
-      const poker* first = &hand.card(kRankOrder[i], 0);
+      const poker* first = &hand.cards()[hand.slotAt(static_cast<int>(i), 0)];
       for (uint32_t k = 0; k < kPerCount; ++k) *cards++ = first[k];
     }
   }
@@ -389,9 +389,8 @@ void findFoursWithWings(const HandCounts& hand, poker::COUNT key, bool pairWings
 // The fours of 3 .. 2 ranking above `keyRank` (each window of four cards of one count, or only
 // the lowest of each count), then the rocket when `rocket` is set and the hand holds it.
 void appendBombs(const HandCounts& hand, int keyRank, bool everyWindow, bool rocket, ProposalList& out) {
-  // Rank positions of 3 .. 2 (NO_COUNT's left out) and of the two jokers.
+  // Rank positions of 3 .. 2 (NO_COUNT's left out); the jokers stand at 14 and 15.
   constexpr uint32_t kFourCounts = ((1u << 14) - 1) & ~(1u << kNoCountPosition);
-  constexpr uint32_t kJokers = 3u << 14;
   const qpk::detail::ByteLanes& held = hand.heldByRank();
   for (uint32_t fours = held.atLeast(4) & kFourCounts & positionsAbove(keyRank); fours != 0; fours &= fours - 1) {
     const int p = qpk::detail::lowestSlot(fours);
@@ -400,7 +399,7 @@ void appendBombs(const HandCounts& hand, int keyRank, bool everyWindow, bool roc
       PokerSetWriter::append(out.open(), &hand.cards()[hand.atPosition(p, first)], 4);
     }
   }
-  if (rocket && (held.atLeast(1) & kJokers) == kJokers) {
+  if (rocket && hand.heldAtPosition(14) > 0 && hand.heldAtPosition(15) > 0) {
     // The adjacent pair: the last small joker and the first big joker.
     PokerSetWriter::append(out.open(), &hand.card(poker::BIG_JOKER, 0) - 1, 2);
   }
