@@ -252,7 +252,7 @@ void findRuns(const HandCounts& hand, size_t length, poker::COUNT key, int lastS
     if (rank > lastStartRank) break;
     poker* cards = PokerSetWriter::extend(out.open(), length);
     for (size_t i = s; i < s + counts; ++i) {
-      const poker* first = &hand.cards()[hand.slotAt(static_cast<int>(i), 0)];
+      const poker* first = &hand.card(kRankOrder[i], 0);
       for (uint32_t k = 0; k < kPerCount; ++k) *cards++ = first[k];
     }
   }
