@@ -25,6 +25,7 @@ constexpr uint32_t kNoCard = UINT32_MAX;
 
 inline int rankOf(const poker& card) { return countRank(card.count); }
 
+// Copies `n` cards, a number the compiler sees.
 template <uint32_t n>
 void copyCards(const poker* from, poker* to) {
   for (uint32_t i = 0; i < n; ++i) to[i] = from[i];
