@@ -290,6 +290,50 @@ TEST(SearchDifferential, HandsOfSeveralDecksMatchTheFormerSearch) {
   }
 }
 
+// Every search writes over the list it is given: nothing the list held before (long sets kept
+// on the heap, types cached under another reading, more sets than the answer has) may show.
+TEST(SearchDifferential, ListsHeldBeforeAnswerAsEmptyOnes) {
+  std::mt19937 rng(17);
+  std::vector<poker> decks;
+  for (int d = 0; d < 3; ++d) {
+    const std::vector<poker> deck = shuffledDeck(rng);
+    decks.insert(decks.end(), deck.begin(), deck.end());
+  }
+  // Its leads include aircraft of 36 cards and more, past a set's own buffer.
+  const HandPoker big = takeCards<HandPoker>(decks, 0, decks.size());
+  List before;
+  big.oneOutPokerHint(before);
+  for (const LandlordPokerSet& set : before) set.getType();  // each caches its type
+  Inputs in(31);
+  for (int round = 0; round < scaled(2000); ++round) {
+    const HandPoker hand = in.hand();
+    const LandlordPokerSet table = in.table();
+    const T::TYPE type = in.type(table);
+    const std::string where = "hand " + colourText(hand) + ", table " + colourText(table);
+    for (const Search& s : kSearches) {
+      List reused = before;
+      List fresh;
+      (hand.*s.now)(&table, reused);
+      (hand.*s.now)(&table, fresh);
+      ASSERT_TRUE(same(reused, fresh)) << s.name << ": " << where << "\n  reused: " << shown(reused)
+                                       << "\n  fresh:  " << shown(fresh);
+    }
+    List reused = before;
+    List fresh;
+    LandlordPokerSet reusedTable = table;
+    LandlordPokerSet freshTable = table;
+    hand.findGreaterThanPoker(&reusedTable, reused, type);
+    hand.findGreaterThanPoker(&freshTable, fresh, type);
+    ASSERT_TRUE(same(reused, fresh)) << where << " as " << type << "\n  reused: " << shown(reused)
+                                     << "\n  fresh:  " << shown(fresh);
+    reused = before;
+    fresh.clear();
+    hand.oneOutPokerHint(reused);
+    hand.oneOutPokerHint(fresh);
+    ASSERT_TRUE(same(reused, fresh)) << "lead list of " << colourText(hand);
+  }
+}
+
 TEST(SearchDifferential, EverySearchMatchesTheFormerOne) {
   Inputs in(7);
   const int rounds = scaled(20000);
