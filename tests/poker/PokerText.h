@@ -118,4 +118,25 @@ inline std::string listText(const std::vector<LandlordPokerSet>& list) {
     return out;
 }
 
+// The groups of a split (the split's own record or the computer player's), largest kind first:
+// "straights: 3 4 5 6 7 / pairs: K K".
+template <class Groups>
+std::string groupsText(const Groups& g) {
+    std::string out;
+    auto add = [&](const char* name, const std::vector<LandlordPokerSet>& list) {
+        if (list.empty()) return;
+        if (!out.empty()) out += " / ";
+        out += std::string(name) + ": " + listText(list);
+    };
+    add("rocket", g.rockets);
+    add("fours", g.bombs);
+    add("aircraft", g.aircrafts);
+    add("pairRuns", g.continuousPairs);
+    add("straights", g.continuousSingles);
+    add("triples", g.threes);
+    add("pairs", g.pairs);
+    add("singles", g.singles);
+    return out;
+}
+
 }  // namespace pokertest

@@ -10,21 +10,9 @@ using List = LandlordsAI::PokerList;
 
 namespace {
 
-std::string groupsText(const LandlordsAI& ai) {
-    std::string out;
-    auto add = [&](const char* name, const List& list) {
-        if (list.empty()) return;
-        if (!out.empty()) out += " / ";
-        out += std::string(name) + ": " + listText(list);
-    };
-    add("rocket", ai.rockets);
-    add("fours", ai.bombs);
-    add("aircraft", ai.aircrafts);
-    add("pairRuns", ai.continuousPairs);
-    add("straights", ai.continuousSingles);
-    add("triples", ai.threes);
-    add("pairs", ai.pairs);
-    add("singles", ai.singles);
+// The computer player's groups, then the cards it has not grouped.
+std::string aiText(const LandlordsAI& ai) {
+    std::string out = groupsText(ai);
     if (!ai.hand.empty()) out += " / hand: " + text(ai.hand);
     return out;
 }
@@ -111,7 +99,7 @@ TEST_P(Groups, SplitTheHand) {
     LandlordsAI ai;
     ai.initHand(hand(GetParam().cards), nullptr, nullptr);
     ai.setLandlordsPos(LandlordsAI::UP_PEASANT, HandPoker());
-    EXPECT_EQ(groupsText(ai), GetParam().groups);
+    EXPECT_EQ(aiText(ai), GetParam().groups);
     EXPECT_EQ(heldText(ai), colourText(hand(GetParam().cards)));
 }
 
@@ -135,10 +123,10 @@ INSTANTIATE_TEST_SUITE_P(Rows, Groups, ::testing::ValuesIn(kGroupCases),
 TEST_F(Player, OnlyTheLandlordTakesTheBottomCards) {
     ai.initHand(hand("3 4 5 6"), &upCards, &downCards);
     ai.setLandlordsPos(LandlordsAI::LANDLORD, hand("7 K K"));
-    EXPECT_EQ(groupsText(ai), "straights: 3 4 5 6 7 / pairs: K K");
+    EXPECT_EQ(aiText(ai), "straights: 3 4 5 6 7 / pairs: K K");
     ai.initHand(hand("3 4 5 6"), &upCards, &downCards);
     ai.setLandlordsPos(LandlordsAI::DOWN_PEASANT, hand("7 K K"));
-    EXPECT_EQ(groupsText(ai), "singles: 3 | 4 | 5 | 6");
+    EXPECT_EQ(aiText(ai), "singles: 3 | 4 | 5 | 6");
     EXPECT_EQ(ai.pos, LandlordsAI::DOWN_PEASANT);
 }
 
@@ -148,7 +136,7 @@ TEST_F(Player, MergesAndSplitsWithoutLosingACard) {
     ai.analyzePoker();  // once more, with the groups full
     EXPECT_EQ(heldText(ai), held);
     ai.again();
-    EXPECT_EQ(groupsText(ai), " / hand: 3 3 4 4 5 5 7 7 7 7 9 SJ BJ");
+    EXPECT_EQ(aiText(ai), " / hand: 3 3 4 4 5 5 7 7 7 7 9 SJ BJ");
     EXPECT_EQ(ai.getCountNumber(poker::COUNT_7), 4);
     std::vector<poker> sevens;
     ai.find(poker::COUNT_7, 2, sevens);
@@ -254,7 +242,7 @@ TEST_P(Lead, ChoosesByRole) {
         if (out.empty()) break;
         EXPECT_NE(out.getType(), T::ERROR_TYPE) << text(out);
         leads += (leads.empty() ? "" : " | ") + text(out);
-        if (i == 0) groupsAfterFirst = groupsText(ai);
+        if (i == 0) groupsAfterFirst = aiText(ai);
     }
     EXPECT_EQ(leads, c.leads);
     if (*c.groupsAfterFirst) {
@@ -309,7 +297,7 @@ TEST_P(Follow, BeatsOrPassesByRole) {
     upCards = hand(c.upHand);
     downCards = hand(c.downHand);
     seat(c.cards, c.role);
-    const std::string before = groupsText(ai);
+    const std::string before = aiText(ai);
     LandlordPokerSet table = set(c.table);
     LandlordPokerSet out = set("3");
     const int played = ai.joinPoker(table, c.type, c.playedBy, &out);
@@ -321,10 +309,10 @@ TEST_P(Follow, BeatsOrPassesByRole) {
         rest.removePokerSet(&out);
         EXPECT_EQ(heldText(ai), colourText(rest));
     } else {
-        EXPECT_EQ(groupsText(ai), before) << "a pass leaves the groups as they were";
+        EXPECT_EQ(aiText(ai), before) << "a pass leaves the groups as they were";
     }
     if (*c.groupsAfter) {
-        EXPECT_EQ(groupsText(ai), c.groupsAfter);
+        EXPECT_EQ(aiText(ai), c.groupsAfter);
     }
 }
 
@@ -393,7 +381,7 @@ TEST_F(Player, TheLandlordFollowsWithoutRegroupingWhenAGroupBeats) {
     LandlordPokerSet out;
     ASSERT_EQ(ai.joinPoker(table, T::SINGLE, 0, &out), 1);
     EXPECT_EQ(text(out), "J");
-    EXPECT_EQ(groupsText(ai), "pairRuns: 3 3 4 4 5 5 / singles: 9");
+    EXPECT_EQ(aiText(ai), "pairRuns: 3 3 4 4 5 5 / singles: 9");
 }
 
 TEST_F(Player, ANullOutputPasses) {
@@ -401,7 +389,7 @@ TEST_F(Player, ANullOutputPasses) {
     LandlordPokerSet table = set("5");
     EXPECT_EQ(ai.joinPoker(table, T::SINGLE, 0, nullptr), 0);
     ai.oneOutPoker(nullptr);
-    EXPECT_EQ(groupsText(ai), "singles: 9");
+    EXPECT_EQ(aiText(ai), "singles: 9");
 }
 
 }  // namespace

@@ -12,24 +12,6 @@ using List = HandPoker::PokerList;
 
 namespace {
 
-std::string groupsText(const PokerGroups& g) {
-    std::string out;
-    auto add = [&](const char* name, const List& list) {
-        if (list.empty()) return;
-        if (!out.empty()) out += " / ";
-        out += std::string(name) + ": " + listText(list);
-    };
-    add("rocket", g.rockets);
-    add("fours", g.bombs);
-    add("aircraft", g.aircrafts);
-    add("pairRuns", g.continuousPairs);
-    add("straights", g.continuousSingles);
-    add("triples", g.threes);
-    add("pairs", g.pairs);
-    add("singles", g.singles);
-    return out;
-}
-
 struct SplitCase {
     const char* name;
     const char* hand;
