@@ -12,6 +12,16 @@ RoleControlData* RoleControlData::GetInstance() {
 
 void RoleControlData::reset() { static_cast<RoleControlFields&>(*this) = RoleControlFields(); }
 
+void RoleControlData::startNewPlayer() {
+    std::vector<NoticeData> startupNotices = std::move(notices);
+    const int startupNoticeVersion = noticeVersion;
+    const bool popupsPending = hintOrderPending;
+    reset();
+    notices = std::move(startupNotices);
+    noticeVersion = startupNoticeVersion;
+    hintOrderPending = popupsPending;
+}
+
 void RoleControlData::updateMoney(int money) { gold = money; }
 
 int RoleControlData::setPayer_Money() const { return gold; }

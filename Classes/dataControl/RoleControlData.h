@@ -150,9 +150,12 @@ public:
     void setHeadLock(int head);  // marks a portrait unlocked; a number outside 0 to 49 changes nothing
     // Activity power of an activity index; 0 for an index outside 0 to 23.
     int activitySpAt(int index) const;
-    // Every field back to its initial value: called when a new account login starts, so that no
-    // one inherits the previous player's data.
+    // Every field back to its initial value.
     void reset();
+    // A new account login: every field of the previous player back to its initial value, so that
+    // no one inherits it; the notice lines of the device's start-up downloads and the pending
+    // pop-ups flag the login screen set for this session stay.
+    void startNewPlayer();
 
 protected:
     RoleControlData() = default;  // the process has one instance; tests derive to get a fresh one

@@ -78,7 +78,7 @@ void QPKClient::Client_CallMethod_IsGrap(bool isGrap) {
 
 void QPKClient::Client_CallMethodAccount(const std::string& accountId, const std::string& password) {
     // An account login starts a new player's session: nothing of the previous one carries over.
-    RoleControlData::GetInstance()->reset();
+    RoleControlData::GetInstance()->startNewPlayer();
     login::CTSAccountLogin m;
     m.set_accountid(accountId);
     m.set_password(password);

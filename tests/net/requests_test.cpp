@@ -256,11 +256,20 @@ TEST_F(RequestEdges, AnAccountLoginStartsANewPlayersRecord) {
     role->name = "first player";
     role->gold = 5000;
     role->headUnlocked[3] = 1;
+    // What the start-up downloads and the login screen set up before the login is not the player's.
+    role->notices = {NoticeData{"downloaded at start-up", 255, 255, 255}};
+    role->noticeVersion = 100;
+    role->hintOrderPending = true;
     ASSERT_TRUE(connect());
     client.Client_CallMethodAccount("serial-2", "TEST");
     EXPECT_EQ(role->name, "");
     EXPECT_EQ(role->gold, 0);
     EXPECT_EQ(role->headUnlocked[3], 0);
+    ASSERT_EQ(role->notices.size(), 1u) << "the notice board keeps the downloaded lines";
+    EXPECT_EQ(role->notices[0].text, "downloaded at start-up");
+    EXPECT_EQ(role->noticeVersion, 100);
+    EXPECT_TRUE(role->hintOrderPending);
+    role->notices.clear();
 }
 
 TEST_F(RequestEdges, RequestsWhileNotConnectedEachQueueOneNotice) {
