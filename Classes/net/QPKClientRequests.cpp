@@ -77,8 +77,11 @@ void QPKClient::Client_CallMethod_IsGrap(bool isGrap) {
 }
 
 void QPKClient::Client_CallMethodAccount(const std::string& accountId, const std::string& password) {
-    // An account login starts a new player's session: nothing of the previous one carries over.
-    RoleControlData::GetInstance()->reset();
+    // Another account's login starts a new player's session: nothing of the previous one carries
+    // over. The same account logging in again (a reconnection) is the same player, whose seat,
+    // name and hand the way back to the table still needs.
+    RoleControlData* role = RoleControlData::GetInstance();
+    if (role->account != accountId) role->reset();
     login::CTSAccountLogin m;
     m.set_accountid(accountId);
     m.set_password(password);

@@ -263,6 +263,18 @@ TEST_F(RequestEdges, AnAccountLoginStartsANewPlayersRecord) {
     EXPECT_EQ(role->headUnlocked[3], 0);
 }
 
+TEST_F(RequestEdges, TheSameAccountLoggingInAgainKeepsItsRecord) {
+    RoleControlData* role = RoleControlData::GetInstance();
+    role->account = "serial-3";
+    role->name = "reconnecting player";
+    role->ownSeat = 2;
+    ASSERT_TRUE(connect());
+    client.Client_CallMethodAccount("serial-3", "TEST");
+    EXPECT_EQ(role->name, "reconnecting player");
+    EXPECT_EQ(role->ownSeat, 2);
+    role->reset();
+}
+
 TEST_F(RequestEdges, RequestsWhileNotConnectedEachQueueOneNotice) {
     client.Client_CallMethod_BeginGame();
     client.Client_CallMethodAccount("serial", "TEST");
