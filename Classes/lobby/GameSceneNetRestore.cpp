@@ -34,18 +34,23 @@
 
 namespace {
 
-constexpr int kOrdinaryRooms = 3;       // server rooms 0 to 2 are the stake tiers of the hall
+constexpr int kOrdinaryRooms = 3;  // server rooms 0 to 2 are the stake tiers of the hall
 constexpr size_t kHandCards = 17;
 constexpr size_t kBottomCount = 3;
 constexpr int kToastNetworkError = 13;  // "wangluoyichang"
 constexpr int kBidAndDoubleClock = LandlordsScene::bidSeconds;
 constexpr int kTurnClock = LandlordsScene::turnSeconds;
 
-bool isSeatNumber(int seat) { return seat >= 0 && seat < SystemControlData::seatCount; }
+bool holds(const std::vector<int>& cards, int card) {
+    return std::find(cards.begin(), cards.end(), card) != cards.end();
+}
 
 bool holdsAny(const std::vector<int>& cards, const std::vector<int>& wanted) {
-    return std::any_of(wanted.begin(), wanted.end(),
-                       [&](int card) { return std::find(cards.begin(), cards.end(), card) != cards.end(); });
+    return std::any_of(wanted.begin(), wanted.end(), [&](int card) { return holds(cards, card); });
+}
+
+bool holdsAll(const std::vector<int>& cards, const std::vector<int>& wanted) {
+    return std::all_of(wanted.begin(), wanted.end(), [&](int card) { return holds(cards, card); });
 }
 
 bool isAutoPlayState(int state) { return state == msg::data::IS_AUTO || state == msg::data::IS_FLEE; }
@@ -70,9 +75,10 @@ const char* restoreFault(const SystemControlData& hand, SeatOfView seatOfView) {
         return "room state";
     if (hand.bottomCards.size() != kBottomCount) return "bottom cards";
     const bool bidding = state == msg::data::GRAB_TICHU;
-    if (bidding && (!isSeatNumber(hand.grapTiChuPos) || hand.grapNum < 0 || hand.grapNum > 2)) return "bidding seat";
-    if (!bidding && !isSeatNumber(hand.landlordPos)) return "landlord seat";
-    if (state == msg::data::OUT_CARD && !isSeatNumber(hand.outCardPos)) return "turn seat";
+    if (bidding && (!LandlordsScene::isSeat(hand.grapTiChuPos) || hand.grapNum < 0 || hand.grapNum > 2))
+        return "bidding seat";
+    if (!bidding && !LandlordsScene::isSeat(hand.landlordPos)) return "landlord seat";
+    if (state == msg::data::OUT_CARD && !LandlordsScene::isSeat(hand.outCardPos)) return "turn seat";
     for (int view = 0; view < SystemControlData::seatCount; ++view) {
         const std::vector<int>& cards = hand.seatCards[static_cast<size_t>(view)];
         const std::vector<int>& played = hand.lastOutCards[static_cast<size_t>(view)];
@@ -85,9 +91,7 @@ const char* restoreFault(const SystemControlData& hand, SeatOfView seatOfView) {
         // Before the landlord is known the bottom is in no hand; afterwards only in the landlord's.
         if (!landlord && (holdsAny(cards, hand.bottomCards) || holdsAny(played, hand.bottomCards)))
             return "bottom cards";
-        if (landlord && state == msg::data::REDOUBLE && !std::all_of(hand.bottomCards.begin(), hand.bottomCards.end(),
-                                                                     [&](int c) { return holdsAny(cards, {c}); }))
-            return "bottom cards";
+        if (landlord && state == msg::data::REDOUBLE && !holdsAll(cards, hand.bottomCards)) return "bottom cards";
     }
     return nullptr;
 }
@@ -98,16 +102,22 @@ void GameSceneNet::subscribeRestoreRoutes() {
     CommandRoute* routes = CommandRoute::sharedCommandRoute();
     using Handler = void (GameSceneNet::*)(Message*, void*);
     const std::pair<int, Handler> handlers[] = {
-        {LOCAL_OFFLINE_NOTIFY, &GameSceneNet::is_offline_Fc}, {35, &GameSceneNet::hall_continueGame_Fc},
-        {39, &GameSceneNet::is_online_Fc},                    {27, &GameSceneNet::is_isPlayer_Fc},
-        {40967, &GameSceneNet::getLineEnterHall},             {40966, &GameSceneNet::getLineUp_Fc},
+        {LOCAL_OFFLINE_NOTIFY, &GameSceneNet::is_offline_Fc},
+        {35, &GameSceneNet::hall_continueGame_Fc},
+        {39, &GameSceneNet::is_online_Fc},
+        {27, &GameSceneNet::is_isPlayer_Fc},
+        {40967, &GameSceneNet::getLineEnterHall},
+        {40966, &GameSceneNet::getLineUp_Fc},
     };
     for (const auto& [cmd, handler] : handlers)
-        restoreRoutes.add(routes->subscribe(cmd, [this, handler](Message* message) { (this->*handler)(message, this); }));
+        restoreRoutes.add(
+            routes->subscribe(cmd, [this, handler](Message* message) { (this->*handler)(message, this); }));
 }
 
 bool GameSceneNet::isAutoPlayMarkerShown(int view) const {
-    const engine::Sprite* marker = view == VIEW_UP ? upTrusteeshipMarker : view == VIEW_DOWN ? downTrusteeshipMarker : nullptr;
+    const engine::Sprite* marker = view == VIEW_UP     ? upTrusteeshipMarker
+                                   : view == VIEW_DOWN ? downTrusteeshipMarker
+                                                       : nullptr;
     return marker && marker->isVisible();
 }
 
@@ -193,6 +203,8 @@ void GameSceneNet::getLineUp_Fc(Message* message, void*) {
     queue.receiveParse(message);
     if (!queue.ok || leftTable) return;
     rejoinTimer.cancel();
+    // The queue screen takes the way back over: nothing more of it is this table's.
+    leftTable = true;
     RoleControlData* role = RoleControlData::GetInstance();
     role->roomIndex = 0;
     SystemControlData::GetInstance()->clearMessage();
@@ -298,27 +310,27 @@ bool GameSceneNet::contiuneGameInfo() {
     allInfo info;
     const int state = hand->roomState;
     switch (state) {
-    case msg::data::GRAB_TICHU:
-        info.gameState = GAME_ROB_LANDLORD;
-        info.currentSeat = hand->grapTiChuPos;
-        info.stepCount = hand->grapNum;
-        info.clockTime = kBidAndDoubleClock;
-        break;
-    case msg::data::REDOUBLE:
-        info.gameState = GAME_DOUBLE;
-        info.landlordSeat = hand->landlordPos;
-        info.clockTime = kBidAndDoubleClock;
-        break;
-    case msg::data::OUT_CARD:
-        info.gameState = GAME_PLAY_HAND;
-        info.currentSeat = hand->outCardPos;
-        info.landlordSeat = hand->landlordPos;
-        info.stepCount = hand->restoredOutCardNum;
-        info.clockTime = kTurnClock;
-        break;
-    default:  // not begun or over: the room and the seats only
-        showRestoredRoom(hand->restoredRoomIndex);
-        return true;
+        case msg::data::GRAB_TICHU:
+            info.gameState = GAME_ROB_LANDLORD;
+            info.currentSeat = hand->grapTiChuPos;
+            info.stepCount = hand->grapNum;
+            info.clockTime = kBidAndDoubleClock;
+            break;
+        case msg::data::REDOUBLE:
+            info.gameState = GAME_DOUBLE;
+            info.landlordSeat = hand->landlordPos;
+            info.clockTime = kBidAndDoubleClock;
+            break;
+        case msg::data::OUT_CARD:
+            info.gameState = GAME_PLAY_HAND;
+            info.currentSeat = hand->outCardPos;
+            info.landlordSeat = hand->landlordPos;
+            info.stepCount = hand->restoredOutCardNum;
+            info.clockTime = kTurnClock;
+            break;
+        default:  // not begun or over: the room and the seats only
+            showRestoredRoom(hand->restoredRoomIndex);
+            return true;
     }
     info.upPokers = pokersOf(hand->seatCards[VIEW_UP]);
     info.ownPokers = pokersOf(hand->seatCards[VIEW_OWN]);

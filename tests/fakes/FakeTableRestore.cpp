@@ -24,11 +24,11 @@ void addTexts(const CountPokerSet& set, Texts* texts) {
 
 msg::data::RoomState roomStateOf(FakeTable::Stage stage) {
     switch (stage) {
-    case FakeTable::Stage::Bidding: return msg::data::GRAB_TICHU;
-    case FakeTable::Stage::Doubling: return msg::data::REDOUBLE;
-    case FakeTable::Stage::Playing: return msg::data::OUT_CARD;
-    case FakeTable::Stage::Ended: return msg::data::ENDED;
-    case FakeTable::Stage::Waiting: break;
+        case FakeTable::Stage::Bidding: return msg::data::GRAB_TICHU;
+        case FakeTable::Stage::Doubling: return msg::data::REDOUBLE;
+        case FakeTable::Stage::Playing: return msg::data::OUT_CARD;
+        case FakeTable::Stage::Ended: return msg::data::ENDED;
+        case FakeTable::Stage::Waiting: break;
     }
     return msg::data::NOT_BEGIN;
 }

@@ -35,7 +35,7 @@ protected:
         engine::FileUtils::getInstance()->purgeCachedEntries();
         GameCache::getInstance()->init();
         qpkConfiguration::getInstance()->doubleTime = 10;  // as the configuration file has it
-        parseJsonData::GetInstance()->init();  // the row counts of the tables
+        parseJsonData::GetInstance()->init();              // the row counts of the tables
         parseJsonData::GetInstance()->parse_Hall_Data();
         parseJsonData::GetInstance()->parse_Head_Data();
         ReceiveMessagePool::GetInstance()->takeAll();

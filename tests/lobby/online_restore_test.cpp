@@ -18,6 +18,7 @@
 #include "OnlineTableFixture.h"
 #include "lobby/BreakConnectLayer.h"
 #include "lobby/HintLayer.h"
+#include "lobby/LineUp.h"
 #include "net/Message.h"
 #include "net/WireCards.h"
 #include "player/PlayerCommand.pb.h"
@@ -135,7 +136,8 @@ protected:
         return ownTurnToPlay(table) && table->getClockSeconds(kOwn) == LandlordsScene::turnSeconds;
     }
     bool inHall() {
-        return runningScene() && runningScene()->getName() == HallScene::kName && !director()->isRunningSceneTransition();
+        return runningScene() && runningScene()->getName() == HallScene::kName &&
+               !director()->isRunningSceneTransition();
     }
 };
 
@@ -299,18 +301,16 @@ std::string cardText(int code) { return wire::cardTextOf(wire::pokerOfCardCode(c
 
 INSTANTIATE_TEST_SUITE_P(
     Records, RefusedRestore,
-    testing::Values(BadRecord{"RefusedByTheServer", [](auto* r) { r->set_isucceed(false); }},
-                    BadRecord{"TwoBottomCards", [](auto* r) { r->mutable_tichucards()->RemoveLast(); }},
-                    BadRecord{"BottomCardInAHand",
-                              [](auto* r) { *r->mutable_tichucards(0) = r->playerinfos(0).cards(0); }},
-                    BadRecord{"ACardTwice",
-                              [](auto* r) { r->mutable_playerinfos(2)->add_cards(r->playerinfos(0).cards(0)); }},
-                    BadRecord{"HandShortOfSeventeen",
-                              [](auto* r) { r->mutable_playerinfos(1)->mutable_cards()->RemoveLast(); }},
-                    BadRecord{"RoomWithoutARow", [](auto* r) { r->set_roomindex(23); }},
-                    BadRecord{"BidderOutOfTheRange", [](auto* r) { r->set_grapnum(3); }},
-                    BadRecord{"PlayedCardsWhileBidding",
-                              [](auto* r) { r->mutable_playerinfos(0)->add_lastoutcard(cardText(413)); }}),
+    testing::Values(
+        BadRecord{"RefusedByTheServer", [](auto* r) { r->set_isucceed(false); }},
+        BadRecord{"TwoBottomCards", [](auto* r) { r->mutable_tichucards()->RemoveLast(); }},
+        BadRecord{"BottomCardInAHand", [](auto* r) { *r->mutable_tichucards(0) = r->playerinfos(0).cards(0); }},
+        BadRecord{"ACardTwice", [](auto* r) { r->mutable_playerinfos(2)->add_cards(r->playerinfos(0).cards(0)); }},
+        BadRecord{"HandShortOfSeventeen", [](auto* r) { r->mutable_playerinfos(1)->mutable_cards()->RemoveLast(); }},
+        BadRecord{"RoomWithoutARow", [](auto* r) { r->set_roomindex(23); }},
+        BadRecord{"BidderOutOfTheRange", [](auto* r) { r->set_grapnum(3); }},
+        BadRecord{"PlayedCardsWhileBidding",
+                  [](auto* r) { r->mutable_playerinfos(0)->add_lastoutcard(cardText(413)); }}),
     [](const testing::TestParamInfo<BadRecord>& info) { return info.param.name; });
 
 TEST_F(OnlineRestore, TheLoopGivesUpAfterItsTicksAndGoesToTheHallOnce) {
@@ -335,6 +335,30 @@ TEST_F(OnlineRestore, TheLoopGivesUpAfterItsTicksAndGoesToTheHallOnce) {
     EXPECT_FALSE(table->getReconnectOverlay());
     EXPECT_EQ(SystemControlData::GetInstance()->hintLayerType, 0);
     EXPECT_TRUE(advanceUntil([&] { return inHall(); }, 5));
+}
+
+TEST_F(OnlineRestore, AQueueOnTheWayBackHandsTheRoadToTheQueueScreen) {
+    fakes::SessionScript session = servers.script();
+    session.queuePositions = {4};
+    servers.setScript(session);
+    GameSceneNet* table = enter();
+    ASSERT_TRUE(table);
+    ASSERT_TRUE(walkUntil([&] { return ownTurnToBid(table); }, 10));
+    dropConnection(table);
+    pressReconnect(table);
+    // The table is gone with the replaced scene; the queue screen waits for the hand-over.
+    auto queueShown = [&] {
+        if (!runningScene()) return false;
+        for (engine::Node* child : runningScene()->getChildren())
+            if (dynamic_cast<LineUp*>(child)) return true;
+        return false;
+    };
+    ASSERT_TRUE(walkUntil(queueShown, 3));
+    EXPECT_EQ(RoleControlData::GetInstance()->roomIndex, 0);
+    // The queue screen's own road (session login, hall) ends in the hall; the table resumed nothing.
+    EXPECT_TRUE(walkUntil([&] { return inHall(); }, 10));
+    EXPECT_EQ(sent(38), 0u);
+    EXPECT_EQ(sent(34952), 1u);
 }
 
 TEST_F(OnlineRestore, ARoadThatStopsAnsweringIsALostConnectionAgain) {
