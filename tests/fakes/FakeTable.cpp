@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <random>
 
+#include "TableFrames.h"
 #include "net/WireCards.h"
 #include "net/WireTypes.h"
 #include "player/PlayerCommand.pb.h"
@@ -11,13 +12,9 @@ namespace fakes {
 
 namespace {
 
-constexpr int kSeats = 3;
+using namespace tableFrames;
 
 int nextSeat(int seat) { return (seat + 1) % kSeats; }
-
-std::string frameOf(int cmd, const google::protobuf::Message& message) {
-    return FakeGameServer::frame(cmd, message.SerializeAsString());
-}
 
 // The 54 cards in code order, shuffled by the seed.
 std::vector<poker> shuffledDeck(unsigned seed) {
@@ -29,11 +26,6 @@ std::vector<poker> shuffledDeck(unsigned seed) {
     std::mt19937 random(seed);
     std::shuffle(deck.begin(), deck.end(), random);
     return deck;
-}
-
-template <class Texts>
-void addTexts(const CountPokerSet& set, Texts* texts) {
-    for (const poker& card : set) *texts->Add() = wire::cardTextOf(card);
 }
 
 int roleOf(int seat, int landlord) {

@@ -3,6 +3,7 @@
 
 #include "FakeTable.h"
 
+#include "TableFrames.h"
 #include "net/WireCards.h"
 #include "net/WireTypes.h"
 #include "player/PlayerCommand.pb.h"
@@ -11,16 +12,7 @@ namespace fakes {
 
 namespace {
 
-constexpr int kSeats = 3;
-
-std::string frameOf(int cmd, const google::protobuf::Message& message) {
-    return FakeGameServer::frame(cmd, message.SerializeAsString());
-}
-
-template <class Texts>
-void addTexts(const CountPokerSet& set, Texts* texts) {
-    for (const poker& card : set) *texts->Add() = wire::cardTextOf(card);
-}
+using namespace tableFrames;
 
 msg::data::RoomState roomStateOf(FakeTable::Stage stage) {
     switch (stage) {

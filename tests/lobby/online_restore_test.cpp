@@ -61,7 +61,7 @@ Seen seenAt(const GameSceneNet* table) {
     Seen seen;
     seen.state = table->getTableState();
     seen.turn = table->getCurrentSeat();
-    seen.landlord = seen.state == LandlordsScene::GAME_PLAY_HAND ? table->getLandlordSeat() : -1;
+    seen.landlord = seen.state >= LandlordsScene::GAME_DOUBLE ? table->getLandlordSeat() : -1;
     seen.multiple = table->getGameMultiple();
     seen.ownHand = codesOf(table->getOwnHandHeap());
     for (int view = 0; view < 3; ++view) {
@@ -193,7 +193,8 @@ TEST_F(OnlineRestore, OwnTimeOutsMoveAndThenSwitchAutoPlayOn) {
 
 struct DropCase {
     const char* name;
-    bool duringPlay;
+    LandlordsScene::GAME_STATE stage;  // where the connection goes
+    int clock;                         // the own clock of the restored hand
 };
 
 class DroppedHand : public OnlineRestore, public testing::WithParamInterface<DropCase> {};
@@ -205,9 +206,13 @@ TEST_P(DroppedHand, ComesBackTheSameAndIsPlayedToItsEnd) {
     GameSceneNet* table = enter();
     ASSERT_TRUE(table);
     ASSERT_TRUE(walkUntil([&] { return ownTurnToBid(table); }, 10));
-    if (GetParam().duringPlay) {
+    const LandlordsScene::GAME_STATE stage = GetParam().stage;
+    if (stage != LandlordsScene::GAME_ROB_LANDLORD) {
         table->btnNoRob();
         ASSERT_TRUE(walkUntil([&] { return table->getTableState() == LandlordsScene::GAME_DOUBLE; }, 5));
+        walk(0.1f);  // the other seats' answers, kept for the stage, are shown
+    }
+    if (stage == LandlordsScene::GAME_PLAY_HAND) {
         table->onBtnDouble();
         ASSERT_TRUE(walkUntil([&] { return ownTurnToPlay(table); }, 10));
     }
@@ -249,15 +254,16 @@ TEST_P(DroppedHand, ComesBackTheSameAndIsPlayedToItsEnd) {
     const Seen after = seenAt(table);
     EXPECT_TRUE(after == before);
     EXPECT_EQ(after.ownHand, sorted(servers.table().handCodes(kOwn)));
-    const int clock = GetParam().duringPlay ? LandlordsScene::turnSeconds : LandlordsScene::bidSeconds;
-    EXPECT_EQ(table->getClockSeconds(kOwn), clock);
+    EXPECT_EQ(table->getClockSeconds(kOwn), GetParam().clock);
     EXPECT_EQ(table->getClockSeconds(0), -1);
     EXPECT_EQ(table->getClockSeconds(2), -1);
 
     // Played on to its end through the new connection.
-    if (!GetParam().duringPlay) {
+    if (stage == LandlordsScene::GAME_ROB_LANDLORD) {
         table->btnNoRob();
         ASSERT_TRUE(walkUntil([&] { return table->getTableState() == LandlordsScene::GAME_DOUBLE; }, 5));
+    }
+    if (stage != LandlordsScene::GAME_PLAY_HAND) {
         table->onBtnNoDouble();
         ASSERT_TRUE(walkUntil([&] { return table->getTableState() == LandlordsScene::GAME_PLAY_HAND; }, 5));
     }
@@ -269,7 +275,11 @@ TEST_P(DroppedHand, ComesBackTheSameAndIsPlayedToItsEnd) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Stages, DroppedHand,
-                         testing::Values(DropCase{"DuringBidding", false}, DropCase{"DuringPlay", true}),
+                         testing::Values(DropCase{"DuringBidding", LandlordsScene::GAME_ROB_LANDLORD,
+                                                  LandlordsScene::bidSeconds},
+                                         DropCase{"DuringDoubling", LandlordsScene::GAME_DOUBLE, 10},
+                                         DropCase{"DuringPlay", LandlordsScene::GAME_PLAY_HAND,
+                                                  LandlordsScene::turnSeconds}),
                          [](const testing::TestParamInfo<DropCase>& info) { return info.param.name; });
 
 struct BadRecord {
