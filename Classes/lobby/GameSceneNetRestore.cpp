@@ -109,9 +109,11 @@ void GameSceneNet::subscribeRestoreRoutes() {
         {40967, &GameSceneNet::getLineEnterHall},
         {40966, &GameSceneNet::getLineUp_Fc},
     };
-    for (const auto& [cmd, handler] : handlers)
+    for (const auto& route : handlers) {
+        const Handler handler = route.second;
         restoreRoutes.add(
-            routes->subscribe(cmd, [this, handler](Message* message) { (this->*handler)(message, this); }));
+            routes->subscribe(route.first, [this, handler](Message* message) { (this->*handler)(message, this); }));
+    }
 }
 
 bool GameSceneNet::isAutoPlayMarkerShown(int view) const {
