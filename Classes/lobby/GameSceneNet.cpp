@@ -73,6 +73,7 @@ GameSceneNet::GameSceneNet() {
     routes->RegistCallback(9, this, &GameSceneNet::is_creatHome_Fc);
     routes->RegistCallback(46, this, &GameSceneNet::getGameIsReady_Fc);
     routes->RegistCallback(53, this, &GameSceneNet::redouble);
+    subscribeRestoreRoutes();
 }
 
 GameSceneNet::~GameSceneNet() { unschedule(readyRetryKey); }
@@ -170,7 +171,10 @@ bool GameSceneNet::checkHeapCounts() {
 
 void GameSceneNet::onEndDeal() {
     checkHeapCounts();
-    startRobLandlord(table()->grapTiChuPos);
+    startRobLandlord(dealtFirstBidder);
+    std::vector<bool> early;
+    early.swap(earlyBids);
+    for (bool landlordDecided : early) applyBid(landlordDecided);
 }
 
 void GameSceneNet::onAllNoRobLandlord() {
@@ -208,6 +212,8 @@ void GameSceneNet::backToHall() {
     if (leftTable) return;
     leftTable = true;
     unschedule(readyRetryKey);
+    reconnectTimer.cancel();
+    rejoinTimer.cancel();
     role()->roomIndex = 0;
     closeGameScene();
     table()->clearMessage();
@@ -249,7 +255,10 @@ void GameSceneNet::showUI_3() { seatScore[static_cast<size_t>(getDownSeatNumber(
 void GameSceneNet::is_gameBegin_Fc(Message* message, void*) {
     PzBeginGame deal;
     deal.receiveParse(message);
-    if (deal.isSuccess) startDeal();
+    if (!deal.isSuccess) return;
+    dealtFirstBidder = table()->grapTiChuPos;
+    earlyBids.clear();
+    startDeal();
 }
 
 void GameSceneNet::is_otherRole_Fc(Message* message, void*) {
@@ -289,7 +298,16 @@ void GameSceneNet::is_gropHost_Fc(Message* message, void*) {
     PzGropHost bid;
     bid.receiveParse(message);
     if (!bid.isSuccess) return;
-    if (!bid.landlordDecided) {
+    // A bid of a seat that answered while the cards were still being dealt waits for the bidding.
+    if (tableState == GAME_DEAL) {
+        earlyBids.push_back(bid.landlordDecided);
+        return;
+    }
+    applyBid(bid.landlordDecided);
+}
+
+void GameSceneNet::applyBid(bool landlordDecided) {
+    if (!landlordDecided) {
         nextRobLandlord();
         return;
     }

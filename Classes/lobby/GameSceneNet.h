@@ -12,17 +12,28 @@
 // A notice that comes before its stage (a double answer while the bottom cards are still shown)
 // is kept and applied when the stage starts.
 //
+// A lost connection opens the connection-lost pop-up; its reconnect button starts the
+// reconnection loop (GameSceneNetRestore.cpp): behind the reconnection overlay the table tries
+// the login server once a second, at most reconnectTries times, then logs in, moves to the logic
+// server, resumes the session and asks for the running hand, which is checked whole and restored
+// as the server has it (cards, turn, multiple, clocks). A refused or impossible hand, a hand that
+// is over, or a loop that never reached the server leads back to the hall; a road that stops
+// answering for rejoinSeconds counts as a lost connection again.
+//
 // Owned by the engine like every node; main thread only.
 //
 //   GameSceneNet::enterTable();   // after a successful enter-room answer
 
 #include <deque>
+#include <string>
 #include <utility>
 #include <vector>
 
-#include "HintLayerOwner.h"
 #include "GameResult.h"
+#include "HintLayerOwner.h"
+#include "base/Subscription.h"
 
+class BreakConnectLayer;
 class Message;
 
 class GameSceneNet : public GameResult, public HintLayerOwner {
@@ -78,6 +89,29 @@ public:
     void getGameIsReady_Fc(Message* message, void*);
     void redouble(Message* message, void*);
 
+    // Restore of a running hand and the reconnection loop.
+    static constexpr int reconnectTries = 20;
+    static constexpr float reconnectTickSeconds = 1.0f;
+    static constexpr float rejoinSeconds = 15.0f;
+    void loadingOnline() override;
+    int checkNet();
+    int checkGameNet(const std::string& address);
+    // Shows the running hand the server sent; false (logged, nothing shown) when it cannot be
+    // this table's hand.
+    bool contiuneGameInfo();
+    void is_offline_Fc(Message* message, void*);
+    void hall_continueGame_Fc(Message* message, void*);
+    void is_online_Fc(Message* message, void*);
+    void is_isPlayer_Fc(Message* message, void*);
+    void getLineEnterHall(Message* message, void*);
+    void getLineUp_Fc(Message* message, void*);
+    bool isReconnecting() const { return reconnectTimer.active(); }
+    bool isRejoining() const { return rejoinTimer.active(); }
+    int getReconnectTicks() const { return reconnectTicks; }
+    BreakConnectLayer* getReconnectOverlay() const { return reconnectOverlay; }
+    // Whether the up or down seat shows the auto-play marker.
+    bool isAutoPlayMarkerShown(int view) const;
+
     bool hasLeftTable() const { return leftTable; }
     bool isUpInfoShown() const { return upInfoShown; }
     bool isDownInfoShown() const { return downInfoShown; }
@@ -94,7 +128,13 @@ private:
     // The dealt or bid-over heaps hold impossible counts: the connection is treated as lost.
     bool checkHeapCounts();
     void dropConnection(const char* why);
+    // One seat's bid: the next seat's turn, or the landlord known.
+    void applyBid(bool landlordDecided);
     void sendReady();
+    void subscribeRestoreRoutes();
+    void checkupdate(float dt);
+    void removeReconnectOverlay();
+    void showRestoredRoom(int room);
 
     bool upInfoShown = false;
     bool downInfoShown = false;
@@ -104,6 +144,13 @@ private:
     int taskReward = 0;
     bool leftTable = false;
     int readyRefusals = 0;  // refused readies of this hand
+    int dealtFirstBidder = 0;
+    std::vector<bool> earlyBids;  // bids that came during the dealing, applied when bidding starts
     // Double answers that came before the double stage started, applied when it starts.
     std::vector<std::pair<int, bool>> earlyDoubles;
+    int reconnectTicks = 0;  // failed ticks of the reconnection loop
+    BreakConnectLayer* reconnectOverlay = nullptr;  // a child while the loop runs
+    engine::Subscription reconnectTimer;
+    engine::Subscription rejoinTimer;  // from the login to the restored hand
+    engine::Subscriptions restoreRoutes;  // last: they end before anything their handlers use
 };

@@ -3,6 +3,7 @@
 
 #include <string>
 
+#include "QPKClient.h"
 #include "achievement/AchievementCommand.pb.h"
 #include "activity/ActivityCommand.pb.h"
 #include "base/Log.h"
@@ -10,7 +11,6 @@
 #include "head/HeadCommand.pb.h"
 #include "login/LoginCommand.pb.h"
 #include "lottery/LotteryCommand.pb.h"
-#include "QPKClient.h"
 
 #include "RoleControlData.h"
 #include "ServerConnection.h"
@@ -77,8 +77,11 @@ void QPKClient::Client_CallMethod_IsGrap(bool isGrap) {
 }
 
 void QPKClient::Client_CallMethodAccount(const std::string& accountId, const std::string& password) {
-    // An account login starts a new player's session: nothing of the previous one carries over.
-    RoleControlData::GetInstance()->startNewPlayer();
+    // Another account's login starts a new player's session: nothing of the previous one carries
+    // over. The same account logging in again (a reconnection) is the same player, whose seat,
+    // name and hand the way back to the table still needs.
+    RoleControlData* role = RoleControlData::GetInstance();
+    if (role->account != accountId) role->startNewPlayer();
     login::CTSAccountLogin m;
     m.set_accountid(accountId);
     m.set_password(password);
@@ -94,7 +97,8 @@ void QPKClient::Client_CallMethod_PlayerOutCards(msg::data::CardType cardType, b
         for (const poker& card : cards) {
             std::string text = wire::cardTextOf(card);
             if (text.empty()) {
-                ENGINE_LOGE("Client_CallMethod_PlayerOutCards: (%d, %d) is no card; nothing sent", card.color, card.count);
+                ENGINE_LOGE("Client_CallMethod_PlayerOutCards: (%d, %d) is no card; nothing sent", card.color,
+                            card.count);
                 return;
             }
             m.add_cardsid(std::move(text));

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <random>
 
+#include "TableFrames.h"
 #include "WireCards.h"
 #include "WireTypes.h"
 #include "player/PlayerCommand.pb.h"
@@ -11,13 +12,9 @@ namespace fakes {
 
 namespace {
 
-constexpr int kSeats = 3;
+using namespace tableFrames;
 
 int nextSeat(int seat) { return (seat + 1) % kSeats; }
-
-std::string frameOf(int cmd, const google::protobuf::Message& message) {
-    return FakeGameServer::frame(cmd, message.SerializeAsString());
-}
 
 // The 54 cards in code order, shuffled by the seed.
 std::vector<poker> shuffledDeck(unsigned seed) {
@@ -31,11 +28,6 @@ std::vector<poker> shuffledDeck(unsigned seed) {
     return deck;
 }
 
-template <class Texts>
-void addTexts(const CountPokerSet& set, Texts* texts) {
-    for (const poker& card : set) *texts->Add() = wire::cardTextOf(card);
-}
-
 int roleOf(int seat, int landlord) {
     if (seat == landlord) return LandlordsAI::LANDLORD;
     return seat == nextSeat(landlord) ? LandlordsAI::DOWN_PEASANT : LandlordsAI::UP_PEASANT;
@@ -43,7 +35,7 @@ int roleOf(int seat, int landlord) {
 
 }  // namespace
 
-FakeTable::FakeTable(FakeGameServer& server) {
+FakeTable::FakeTable(FakeGameServer& server) : server_(server) {
     for (auto& seat : seats_) seat = std::make_unique<Seat>();
     server.onRequest(10, [this](const ReceivedFrame&) {
         std::lock_guard<std::mutex> lock(mutex_);
@@ -63,6 +55,7 @@ FakeTable::FakeTable(FakeGameServer& server) {
     server.onRequest(14, [this](const ReceivedFrame& request) { return onBid(request); });
     server.onRequest(52, [this](const ReceivedFrame& request) { return onDouble(request); });
     server.onRequest(20, [this](const ReceivedFrame& request) { return onPlay(request); });
+    scriptRestore(server);
 }
 
 void FakeTable::setScript(const TableScript& script) {
@@ -147,6 +140,10 @@ void FakeTable::deal(std::vector<ScriptedSend>* sends) {
     for (int seat = 0; seat < kSeats; ++seat) {
         Seat& s = *seats_[seat];
         s.hand.clear();
+        s.row.clear();
+        s.passed = false;
+        s.bombs = 0;
+        s.doubled = s.answeredDouble = false;
         for (int i = 0; i < 17; ++i) s.hand.addPoker(deck[static_cast<size_t>(seat * 17 + i)]);
         msg::data::CardInfo* hand = notice.add_cardinfos();
         hand->set_posmark(static_cast<msg::data::PlayerPosMark>(seat));
@@ -164,7 +161,10 @@ void FakeTable::deal(std::vector<ScriptedSend>* sends) {
     doubles_ = 0;
     lastBy_ = -1;
     last_.clear();
+    landlordPlays_ = 0;
     push(sends, frameOf(13, notice));
+    for (int seat = 0; seat < kSeats; ++seat)
+        if (seat != script_.ownSeat && script_.autoSeats[seat]) announceState(seat, true, sends);
 }
 
 void FakeTable::bid(int seat, bool take, std::vector<ScriptedSend>* sends) {
@@ -191,6 +191,7 @@ void FakeTable::bid(int seat, bool take, std::vector<ScriptedSend>* sends) {
         answer.set_isredouble(false);
         push(sends, frameOf(53, answer));
         ++doubles_;
+        seats_[s]->answeredDouble = true;
     }
 }
 
@@ -206,9 +207,14 @@ void FakeTable::play(int seat, const LandlordPokerSet& set, std::vector<Scripted
         seats_[seat]->hand.removePokerSet(&set);
         last_ = set;
         lastBy_ = seat;
+        if (wire::isBombCardType(notice.cardtype())) ++seats_[seat]->bombs;
+        if (seat == landlord_) ++landlordPlays_;
     }
+    seats_[seat]->row = set;
+    seats_[seat]->passed = set.empty();
     push(sends, frameOf(22, notice));
     turn_ = nextSeat(seat);
+    beginTurn();
     if (seats_[seat]->hand.empty()) {
         winner_ = seat;
         stage_ = Stage::Ended;
@@ -265,6 +271,8 @@ std::vector<ScriptedSend> FakeTable::onDouble(const ReceivedFrame& request) {
     answer.set_pos(static_cast<msg::data::PlayerPosMark>(script_.ownSeat));
     answer.set_isredouble(asked.isredouble());
     push(&sends, frameOf(53, answer));
+    seats_[script_.ownSeat]->doubled = asked.isredouble();
+    seats_[script_.ownSeat]->answeredDouble = true;
     stage_ = Stage::Playing;
     turn_ = landlord_;
     serverMoves(&sends);

@@ -8,12 +8,19 @@
 //
 // The server-side seats never double and move a short delay after the move before theirs. A
 // client move out of turn or with cards it does not hold is ignored (recorded, not relayed).
+// The client's auto-play switch (47) is answered (48) and announced to the table (24); seats the
+// script puts on auto-play are announced after the deal.
+//
+// A test can drop the client's connection mid-hand (dropClient). The hand waits for the client:
+// once it is back and asks (session resume 38 -> 39 in game, may-I-enter 26 -> 27 not allowed,
+// running hand 34 -> 35), the restore record carries the hand as it stands, and play goes on.
 // Threads as FakeGameServer: handlers run on the service thread; every public call locks.
 //
 //   fakes::FakeSessionServers servers;
 //   servers.table().setScript({.seed = 7});
 
 #include <array>
+#include <functional>
 #include <memory>
 #include <mutex>
 #include <string>
@@ -21,6 +28,10 @@
 
 #include "FakeGameServer.h"
 #include "LandlordsAI.h"
+
+namespace msg::player {
+class STCReconnectionGame;
+}
 
 namespace fakes {
 
@@ -35,6 +46,8 @@ struct TableScript {
     std::array<std::string, 3> names{{"North Wind", "", "South Sea"}};
     std::array<int, 3> gold{{8000, 0, 6000}};
     std::array<int, 3> headIcons{{2, 3, 5}};
+    int roomIndex = 0;              // the room the restore record names
+    std::array<bool, 3> autoSeats{};  // server seats announced on auto-play after the deal
 };
 
 class FakeTable {
@@ -55,11 +68,24 @@ public:
     std::vector<int> handCodes(int seat) const;  // card codes the seat still holds
     std::vector<int> bottomCodes() const;
     int ignoredMoves() const;                  // client moves refused as out of turn or unheld
+    int turn() const;                          // the seat to bid or play, -1 when none
+
+    // Closes the client's connection (the newest one) as a lost connection; the hand stays.
+    void dropClient();
+    // Applied to every restore record before it is sent (a malformed record for a test).
+    void setRestoreEdit(std::function<void(msg::player::STCReconnectionGame*)> edit);
+    int restoresSent() const;
 
 private:
     struct Seat {
         HandPoker hand;     // the live hand
         LandlordsAI ai;     // unused at the client's seat
+        LandlordPokerSet row;  // what the seat shows on the table in this round (empty: passed)
+        bool passed = false;
+        int bombs = 0;
+        bool doubled = false;
+        bool answeredDouble = false;
+        bool autoPlay = false;
     };
 
     std::vector<ScriptedSend> onReady();
@@ -72,6 +98,15 @@ private:
     void play(int seat, const LandlordPokerSet& set, std::vector<ScriptedSend>* sends);
     void serverMoves(std::vector<ScriptedSend>* sends);
     void push(std::vector<ScriptedSend>* sends, std::string bytes);
+    // The client's and the server seats' rows as the client's table keeps them: a seat's row is
+    // cleared when its turn begins, all rows when it leads.
+    void beginTurn();
+    void scriptRestore(FakeGameServer& server);
+    std::vector<ScriptedSend> onAuto(const ReceivedFrame& request);
+    std::vector<ScriptedSend> onRestore();
+    void announceState(int seat, bool autoPlay, std::vector<ScriptedSend>* sends);
+    bool handRunning() const;
+    void fillRestore(msg::player::STCReconnectionGame* record) const;
 
     mutable std::mutex mutex_;
     TableScript script_;
@@ -89,6 +124,10 @@ private:
     HandPoker bottom_;
     double nextDelay_ = 0;
     std::array<std::unique_ptr<Seat>, 3> seats_;
+    int landlordPlays_ = 0;
+    int restoresSent_ = 0;
+    std::function<void(msg::player::STCReconnectionGame*)> restoreEdit_;
+    FakeGameServer& server_;
 };
 
 }  // namespace fakes

@@ -14,6 +14,7 @@
 #include "GameSceneNet.h"
 #include "GameTest.h"
 #include "HallScene.h"
+#include "OnlineTableFixture.h"
 #include "RoleControlData.h"
 #include "SceneSkipManage.h"
 #include "ServerFrames.h"
@@ -34,64 +35,7 @@ namespace {
 
 using fakes::FakeTable;
 
-class OnlineTable : public engine::testing::GameTest {
-protected:
-    void SetUp() override {
-        GameTest::SetUp();
-        engine::FileUtils::getInstance()->setDefaultResourceRootPath(LL_RESOURCES_DIR);
-        engine::FileUtils::getInstance()->purgeCachedEntries();
-        GameCache::getInstance()->init();
-        qpkConfiguration::getInstance()->doubleTime = 10;  // as the configuration file has it
-        parseJsonData::GetInstance()->parse_Hall_Data();
-        parseJsonData::GetInstance()->parse_Head_Data();
-        ReceiveMessagePool::GetInstance()->takeAll();
-        SceneSkipManage::getInstance()->cancelPending();
-        SystemControlData::GetInstance()->clearMessage();
-        SystemControlData::GetInstance()->reconnectPending = false;
-        script.ownSeat = 1;
-        script.firstBidder = 1;
-        script.bids = {{0, -1, 1}};  // the client declines, the down seat takes the landlord
-        servers.table().setScript(script);
-        // What the hall's enter-room answer leaves in the stores.
-        RoleControlData* role = RoleControlData::GetInstance();
-        role->roomIndex = 0;
-        role->activityIndex = 0;
-        role->ownSeat = 1;
-        role->upSeat = 0;
-        role->downSeat = 2;
-        role->name = "Player One";
-        role->seatName[1] = role->name;
-        role->headIcon = 3;
-        role->seatHeadIcon[1] = 3;
-        role->clearLayerMessage();
-        role->playerInfoShown[1] = true;
-        ASSERT_EQ(QPKClient::GetInstance()->setHost(servers.logic().address()), 1);
-    }
-    void TearDown() override {
-        lobbyTest::closeSession();
-        GameTest::TearDown();
-    }
-
-    // Lets the server answer what the last frame sent, and the answers reach the queue, before
-    // the next frame: the frame clock alone decides every time.
-    void settle() { frames.settle(); }
-    bool walkUntil(const std::function<bool()>& arrived, float seconds) {
-        return lobbyTest::walkFrames([this] { step(); settle(); }, arrived, seconds);
-    }
-
-    GameSceneNet* enter() {
-        director()->runWithScene(GameSceneNet::createScene());
-        step();
-        for (engine::Node* child : runningScene()->getChildren())
-            if (auto* t = dynamic_cast<GameSceneNet*>(child)) return t;
-        return nullptr;
-    }
-    size_t sent(int cmd) { return servers.logic().framesWithCmd(cmd).size(); }
-
-    fakes::TableScript script;
-    fakes::FakeSessionServers servers;
-    lobbyTest::ServerFrames frames{&servers.logic()};
-};
+using OnlineTable = lobbyTest::OnlineTableTest;
 
 TEST_F(OnlineTable, AWholeHandFromTheRoomToTheResult) {
     GameSceneNet* table = enter();

@@ -14,6 +14,11 @@
 #include <vector>
 
 #include "FakeGameServer.h"
+#include "GxBuffer.h"
+#include "Message.h"
+#include "QPKClient.h"
+#include "ReceiveMessagePool.h"
+#include "RequestFrame.h"
 #include "RoleControlData.h"
 #include "SteppedClock.h"
 #include "achievement/AchievementCommand.pb.h"
@@ -22,12 +27,7 @@
 #include "head/HeadCommand.pb.h"
 #include "login/LoginCommand.pb.h"
 #include "lottery/LotteryCommand.pb.h"
-#include "GxBuffer.h"
-#include "Message.h"
-#include "RequestFrame.h"
 #include "parseJsonData.h"
-#include "QPKClient.h"
-#include "ReceiveMessagePool.h"
 #include "player/PlayerCommand.pb.h"
 #include "shop/ShopCommand.pb.h"
 #include "sign/SignCommand.pb.h"
@@ -124,94 +124,109 @@ const std::string kLong(400, 'n');
 INSTANTIATE_TEST_SUITE_P(
     AllFunctions, Requests,
     testing::Values(
-        RequestCase{"Heart", [](QPKClient& c) { c.Client_CallMethodHeart(); }, 34956, as<msg::player::CTSHeartBeat>(), "time: 1"},
-        RequestCase{"SyncWorldTime", [](QPKClient& c) { c.Client_CallMethod(); }, 1, as<msg::player::CTSSyncWorldTime>(), "worldTime: 1"},
-        RequestCase{"EnterHall", [](QPKClient& c) { c.Client_CallMethod_Player("Zed"); }, 30, as<msg::player::CTSEnterHall>(),
-                    "name: \"Zed\"", true},
-        RequestCase{"ChangeHeadIcon", [](QPKClient& c) { c.Client_CallMethod(7); }, 5, as<msg::player::CTSChangeHeadIcon>(),
-                    "iconIndex: 7"},
-        RequestCase{"EnterRoom", [](QPKClient& c) { c.Client_CallMethod_InHome(2); }, 8, as<msg::player::CTSEnterRoom>(), "roomIndex: 2"},
-        RequestCase{"BeginGame", [](QPKClient& c) { c.Client_CallMethod_BeginGame(); }, 12, as<msg::player::CTSReadyGameRequest>(),
-                    "isReady: true"},
-        RequestCase{"Bid", [](QPKClient& c) { c.Client_CallMethod_IsGrap(true); }, 14, as<msg::player::CTSGrapTiChu>(), "isGrap: true"},
-        RequestCase{"NoBid", [](QPKClient& c) { c.Client_CallMethod_IsGrap(false); }, 14, as<msg::player::CTSGrapTiChu>(), "isGrap: false"},
+        RequestCase{"Heart", [](QPKClient& c) { c.Client_CallMethodHeart(); }, 34956, as<msg::player::CTSHeartBeat>(),
+                    "time: 1"},
+        RequestCase{"SyncWorldTime", [](QPKClient& c) { c.Client_CallMethod(); }, 1,
+                    as<msg::player::CTSSyncWorldTime>(), "worldTime: 1"},
+        RequestCase{"EnterHall", [](QPKClient& c) { c.Client_CallMethod_Player("Zed"); }, 30,
+                    as<msg::player::CTSEnterHall>(), "name: \"Zed\"", true},
+        RequestCase{"ChangeHeadIcon", [](QPKClient& c) { c.Client_CallMethod(7); }, 5,
+                    as<msg::player::CTSChangeHeadIcon>(), "iconIndex: 7"},
+        RequestCase{"EnterRoom", [](QPKClient& c) { c.Client_CallMethod_InHome(2); }, 8,
+                    as<msg::player::CTSEnterRoom>(), "roomIndex: 2"},
+        RequestCase{"BeginGame", [](QPKClient& c) { c.Client_CallMethod_BeginGame(); }, 12,
+                    as<msg::player::CTSReadyGameRequest>(), "isReady: true"},
+        RequestCase{"Bid", [](QPKClient& c) { c.Client_CallMethod_IsGrap(true); }, 14, as<msg::player::CTSGrapTiChu>(),
+                    "isGrap: true"},
+        RequestCase{"NoBid", [](QPKClient& c) { c.Client_CallMethod_IsGrap(false); }, 14,
+                    as<msg::player::CTSGrapTiChu>(), "isGrap: false"},
         RequestCase{"AccountLogin", [](QPKClient& c) { c.Client_CallMethodAccount("serial-1", "TEST"); }, 40961,
                     as<login::CTSAccountLogin>(), "accountId: \"serial-1\" password: \"TEST\""},
         RequestCase{"OutCards",
-                    [](QPKClient& c) { c.Client_CallMethod_PlayerOutCards(msg::data::DOUBLE_CARD, false, {kSpadesFour, kDiamondsFour}); },
-                    20, as<msg::player::CTSPlayerOutCard>(), "isPass: false cardsId: \"0_1\" cardsId: \"3_1\" cardType: DOUBLE_CARD"},
+                    [](QPKClient& c) {
+                        c.Client_CallMethod_PlayerOutCards(msg::data::DOUBLE_CARD, false, {kSpadesFour, kDiamondsFour});
+                    },
+                    20, as<msg::player::CTSPlayerOutCard>(),
+                    "isPass: false cardsId: \"0_1\" cardsId: \"3_1\" cardType: DOUBLE_CARD"},
         RequestCase{"OutJokers",
                     [](QPKClient& c) {
-                        c.Client_CallMethod_PlayerOutCards(msg::data::ROCKET_CARD, false,
-                                                           {{poker::NO_COLOR, poker::SMALL_JOKER}, {poker::NO_COLOR, poker::BIG_JOKER}});
+                        c.Client_CallMethod_PlayerOutCards(
+                            msg::data::ROCKET_CARD, false,
+                            {{poker::NO_COLOR, poker::SMALL_JOKER}, {poker::NO_COLOR, poker::BIG_JOKER}});
                     },
-                    20, as<msg::player::CTSPlayerOutCard>(), "isPass: false cardsId: \"4_13\" cardsId: \"4_14\" cardType: ROCKET_CARD"},
+                    20, as<msg::player::CTSPlayerOutCard>(),
+                    "isPass: false cardsId: \"4_13\" cardsId: \"4_14\" cardType: ROCKET_CARD"},
         RequestCase{"PassSendsNoCards",
-                    [](QPKClient& c) { c.Client_CallMethod_PlayerOutCards(msg::data::ERROR_CARD, true, {kSpadesFour, kDiamondsFour}); }, 20,
-                    as<msg::player::CTSPlayerOutCard>(), "isPass: true cardType: ERROR_CARD"},
+                    [](QPKClient& c) {
+                        c.Client_CallMethod_PlayerOutCards(msg::data::ERROR_CARD, true, {kSpadesFour, kDiamondsFour});
+                    },
+                    20, as<msg::player::CTSPlayerOutCard>(), "isPass: true cardType: ERROR_CARD"},
         RequestCase{"Face", [](QPKClient& c) { c.Client_CallMethod_Chat(3, msg::data::EXPRESSION_CHAT); }, 17,
                     as<msg::player::CTSRoomChat>(), "chatType: EXPRESSION_CHAT chatIndex: 3"},
         RequestCase{"Phrase", [](QPKClient& c) { c.Client_CallMethod_Chat(0, msg::data::NORMAL_CHAT); }, 17,
                     as<msg::player::CTSRoomChat>(), "chatType: NORMAL_CHAT chatIndex: 0"},
-        RequestCase{"ExitHome", [](QPKClient& c) { c.Client_CallMethod_ExitHome(); }, 23, as<msg::player::CTSPlayerLeaveRoom>(),
-                    "isExit: true"},
-        RequestCase{"Regist", [](QPKClient& c) { c.Client_CallMethodRegist("acc", "pw"); }, 40963, as<login::CTSAccountRegist>(),
-                    "accountId: \"acc\" password: \"pw\""},
-        RequestCase{"RoomInfo", [](QPKClient& c) { c.Client_CallMethod_IsReady(); }, 10, as<msg::player::CTSGetRoomInfo>(), "index: 1"},
+        RequestCase{"ExitHome", [](QPKClient& c) { c.Client_CallMethod_ExitHome(); }, 23,
+                    as<msg::player::CTSPlayerLeaveRoom>(), "isExit: true"},
+        RequestCase{"Regist", [](QPKClient& c) { c.Client_CallMethodRegist("acc", "pw"); }, 40963,
+                    as<login::CTSAccountRegist>(), "accountId: \"acc\" password: \"pw\""},
+        RequestCase{"RoomInfo", [](QPKClient& c) { c.Client_CallMethod_IsReady(); }, 10,
+                    as<msg::player::CTSGetRoomInfo>(), "index: 1"},
         RequestCase{"EnterActivity", [](QPKClient& c) { c.Client_CallMethod_EnterActivity(5); }, 161,
                     as<msg::world::CTSEnterActivity>(), "index: 5"},
         RequestCase{"UpdateMessage", [](QPKClient& c) { c.Client_CallMethod_UpdateMessage("123", "Road 1"); }, 44,
                     as<msg::player::CTSChangeReceiveAwardInfo>(), "phoneNumber: \"123\" receivingAddress: \"Road 1\""},
-        RequestCase{"CanEnter", [](QPKClient& c) { c.Client_CallMethod_CanEnter(); }, 26, as<msg::player::CTSRequestEnterRoom>(),
-                    "enter: true"},
-        RequestCase{"RandomName", [](QPKClient& c) { c.Client_CallMethod_CreatName(1); }, 28, as<msg::player::CTSGetRandomName>(),
-                    "sex: 1"},
+        RequestCase{"CanEnter", [](QPKClient& c) { c.Client_CallMethod_CanEnter(); }, 26,
+                    as<msg::player::CTSRequestEnterRoom>(), "enter: true"},
+        RequestCase{"RandomName", [](QPKClient& c) { c.Client_CallMethod_CreatName(1); }, 28,
+                    as<msg::player::CTSGetRandomName>(), "sex: 1"},
         RequestCase{"RandomNameOtherSex", [](QPKClient& c) { c.Client_CallMethod_CreatName(0); }, 28,
                     as<msg::player::CTSGetRandomName>(), "sex: 0"},
-        RequestCase{"CreateRole", [](QPKClient& c) { c.Client_CallMethod_CreatRole("Ann", 4); }, 3, as<msg::player::CTSCreateRole>(),
-                    "roleName: \"Ann\" headIndex: 4"},
+        RequestCase{"CreateRole", [](QPKClient& c) { c.Client_CallMethod_CreatRole("Ann", 4); }, 3,
+                    as<msg::player::CTSCreateRole>(), "roleName: \"Ann\" headIndex: 4"},
         RequestCase{"CompleteTask", [](QPKClient& c) { c.Client_CallMethod_CompliteTask("t9"); }, 112,
                     as<msg::world::CTSCompleteTask>(), "taskCode: \"t9\""},
-        RequestCase{"UnlockHead", [](QPKClient& c) { c.Client_CallMethod_HeadLock(11); }, 145, as<msg::world::CTSUnLockHead>(),
-                    "index: 11"},
+        RequestCase{"UnlockHead", [](QPKClient& c) { c.Client_CallMethod_HeadLock(11); }, 145,
+                    as<msg::world::CTSUnLockHead>(), "index: 11"},
         RequestCase{"HeadAnimationShown", [](QPKClient& c) { c.Client_CallMethod_HeadLockOver(12); }, 144,
                     as<msg::world::CTSPlayHeadAnimation>(), "index: 12"},
         RequestCase{"AchievementAnimationShown", [](QPKClient& c) { c.Client_CallMethod_AchieveOver(13); }, 128,
                     as<msg::world::CTSPlayAchievementAnimation>(), "index: 13"},
         RequestCase{"AchievementUnlock", [](QPKClient& c) { c.Client_CallMethod_CompliteAchieve(14); }, 131,
                     as<msg::world::CTSAchievementUnlock>(), "index: 14"},
-        RequestCase{"ReliefMoney", [](QPKClient& c) { c.Client_CallMethod_HaveNoMoney(); }, 36, as<msg::player::CTSGetSendGold>(),
-                    "abc: 1"},
+        RequestCase{"ReliefMoney", [](QPKClient& c) { c.Client_CallMethod_HaveNoMoney(); }, 36,
+                    as<msg::player::CTSGetSendGold>(), "abc: 1"},
         RequestCase{"Reconnection", [](QPKClient& c) { c.Client_CallMethod_OffLine("s-1", "Ann"); }, 38,
                     as<msg::player::CTSReconnection>(), "sessionId: \"s-1\" roleName: \"Ann\"", true},
-        RequestCase{"RejoinHand", [](QPKClient& c) { c.Client_CallMethod_GetOtherInfor(); }, 34, as<msg::player::CTSReconnectionGame>(),
-                    "ttt: 1"},
+        RequestCase{"RejoinHand", [](QPKClient& c) { c.Client_CallMethod_GetOtherInfor(); }, 34,
+                    as<msg::player::CTSReconnectionGame>(), "ttt: 1"},
         RequestCase{"ActivityBonus", [](QPKClient& c) { c.Client_CallMethod_GetAwardResult("b7"); }, 165,
                     as<msg::world::CTSReceiveActivityBonus>(), "bonusId: \"b7\""},
         RequestCase{"LotteryEnter", [](QPKClient& c) { c.Client_CallMethod_SendCanEnterLottery(); }, 195,
                     as<msg::world::CTSLotteryEnter>(), "twj: 1"},
-        RequestCase{"Lottery", [](QPKClient& c) { c.Client_CallMethod_SendLottery(); }, 192, as<msg::world::CTSLottery>(), "twj: 1"},
-        RequestCase{"ExchangeShop", [](QPKClient& c) { c.Client_CallMethod_SendBuyGoods("g_1"); }, 224, as<msg::world::CTSExchangeShop>(),
-                    "code: \"g_1\""},
-        RequestCase{"GmCommand", [](QPKClient& c) { c.Client_CallMethod_GmMoney("[1,2]"); }, 256, as<msg::world::CTSGmCommand>(),
-                    "arrayJsonStr: \"[1,2]\""},
+        RequestCase{"Lottery", [](QPKClient& c) { c.Client_CallMethod_SendLottery(); }, 192,
+                    as<msg::world::CTSLottery>(), "twj: 1"},
+        RequestCase{"ExchangeShop", [](QPKClient& c) { c.Client_CallMethod_SendBuyGoods("g_1"); }, 224,
+                    as<msg::world::CTSExchangeShop>(), "code: \"g_1\""},
+        RequestCase{"GmCommand", [](QPKClient& c) { c.Client_CallMethod_GmMoney("[1,2]"); }, 256,
+                    as<msg::world::CTSGmCommand>(), "arrayJsonStr: \"[1,2]\""},
         RequestCase{"ReconnectEnter", [](QPKClient& c) { c.Client_CallMethod_SendReconnetEnter(); }, 32,
                     as<msg::player::CTSReconnectionEnter>(), "ttt: 1"},
-        RequestCase{"SignIn", [](QPKClient& c) { c.Client_CallMethod_SendSign(); }, 266, as<msg::world::CTSSignIn>(), "twj: 1"},
+        RequestCase{"SignIn", [](QPKClient& c) { c.Client_CallMethod_SendSign(); }, 266, as<msg::world::CTSSignIn>(),
+                    "twj: 1"},
         RequestCase{"OnlineCount", [](QPKClient& c) { c.Client_CallMethod_SendUpdateOnline(); }, 41,
                     as<msg::player::CTSSynRoomPlayerNum>(), "twj: 1"},
         RequestCase{"QueueUpdate", [](QPKClient& c) { c.Clinet_CallMethod_SendRequestLineUpServer("q-3"); }, 40965,
                     as<login::CTSQueueUpdate>(), "queueId: \"q-3\""},
         RequestCase{"LinkGameServer", [](QPKClient& c) { c.Client_CallMethod_SendLinkGameSever("s-2"); }, 34952,
                     as<msg::player::CTSAccountLogin>(), "sessionId: \"s-2\""},
-        RequestCase{"AutoPlay", [](QPKClient& c) { c.Client_CallMethod_SendDeposit(true); }, 47, as<msg::player::CTSPlayerAuto>(),
-                    "isAuto: true"},
-        RequestCase{"AutoPlayOff", [](QPKClient& c) { c.Client_CallMethod_SendDeposit(false); }, 47, as<msg::player::CTSPlayerAuto>(),
-                    "isAuto: false"},
+        RequestCase{"AutoPlay", [](QPKClient& c) { c.Client_CallMethod_SendDeposit(true); }, 47,
+                    as<msg::player::CTSPlayerAuto>(), "isAuto: true"},
+        RequestCase{"AutoPlayOff", [](QPKClient& c) { c.Client_CallMethod_SendDeposit(false); }, 47,
+                    as<msg::player::CTSPlayerAuto>(), "isAuto: false"},
         RequestCase{"RechargeReport", [](QPKClient& c) { c.Client_CallMethod_SendReChargeResult("o1", "ab12"); }, 51,
                     as<msg::player::CTSPlayerRecharge>(), "orderId: \"o1\" shopId: \"ab12\""},
-        RequestCase{"Redouble", [](QPKClient& c) { c.Client_CallMethod_SendRedouble(false); }, 52, as<msg::player::CTSPlayerRedouble>(),
-                    "isRedouble: false"},
+        RequestCase{"Redouble", [](QPKClient& c) { c.Client_CallMethod_SendRedouble(false); }, 52,
+                    as<msg::player::CTSPlayerRedouble>(), "isRedouble: false"},
         RequestCase{"RedoubleYes", [](QPKClient& c) { c.Client_CallMethod_SendRedouble(true); }, 52,
                     as<msg::player::CTSPlayerRedouble>(), "isRedouble: true"}),
     [](const testing::TestParamInfo<RequestCase>& info) { return info.param.name; });
@@ -245,7 +260,8 @@ TEST_F(RequestEdges, LongTextsAreSentWhole) {
 
 TEST_F(RequestEdges, PlayedCardsWithSomethingThatIsNoCardSendNothing) {
     ASSERT_TRUE(connect());
-    client.Client_CallMethod_PlayerOutCards(msg::data::DOUBLE_CARD, false, {kSpadesFour, {poker::HEI, poker::NO_COUNT}});
+    client.Client_CallMethod_PlayerOutCards(msg::data::DOUBLE_CARD, false,
+                                            {kSpadesFour, {poker::HEI, poker::NO_COUNT}});
     client.Client_CallMethod_BeginGame();
     ASSERT_TRUE(server.waitForFrames(1, kWait));
     EXPECT_EQ(server.frames().front().cmd, 12);  // only the request after it
@@ -270,6 +286,18 @@ TEST_F(RequestEdges, AnAccountLoginStartsANewPlayersRecord) {
     EXPECT_EQ(role->noticeVersion, 100);
     EXPECT_TRUE(role->hintOrderPending);
     role->notices.clear();
+}
+
+TEST_F(RequestEdges, TheSameAccountLoggingInAgainKeepsItsRecord) {
+    RoleControlData* role = RoleControlData::GetInstance();
+    role->account = "serial-3";
+    role->name = "reconnecting player";
+    role->ownSeat = 2;
+    ASSERT_TRUE(connect());
+    client.Client_CallMethodAccount("serial-3", "TEST");
+    EXPECT_EQ(role->name, "reconnecting player");
+    EXPECT_EQ(role->ownSeat, 2);
+    role->reset();
 }
 
 TEST_F(RequestEdges, RequestsWhileNotConnectedEachQueueOneNotice) {

@@ -1,0 +1,390 @@
+// The online table when the own player does not answer and when the connection goes mid-hand,
+// against the session server doubles on the stepped frame clock: the own time-outs move and then
+// switch auto-play on; a connection dropped while bidding or playing is found again through the
+// login and logic servers, and the same hand comes back (cards, turn, multiple, clocks) and is
+// played to its end; a running hand that cannot be right is a failed restore and leads to the
+// hall; a loop that never reaches the server gives up after its twenty ticks.
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <chrono>
+#include <functional>
+#include <string>
+#include <thread>
+#include <vector>
+
+#include "BreakConnectLayer.h"
+#include "HallScene.h"
+#include "HintLayer.h"
+#include "LineUp.h"
+#include "Message.h"
+#include "OnlineTableFixture.h"
+#include "WireCards.h"
+#include "player/PlayerCommand.pb.h"
+
+namespace {
+
+using fakes::FakeTable;
+
+constexpr int kOwn = 1;
+
+std::vector<int> codesOf(const PokerHeap* heap) {
+    std::vector<int> codes;
+    for (const auto& entry : heap->getPokers()) codes.push_back(wire::cardCodeOf(entry.first->getPoker()));
+    std::sort(codes.begin(), codes.end());
+    return codes;
+}
+
+std::vector<int> sorted(std::vector<int> codes) {
+    std::sort(codes.begin(), codes.end());
+    return codes;
+}
+
+// What the player sees of a running hand.
+struct Seen {
+    int state = 0;
+    int turn = -1;
+    int landlord = -1;
+    int multiple = 0;
+    std::vector<int> ownHand;
+    std::vector<size_t> counts;
+    std::vector<std::vector<int>> rows;
+
+    bool operator==(const Seen& o) const {
+        return state == o.state && turn == o.turn && landlord == o.landlord && multiple == o.multiple &&
+               ownHand == o.ownHand && counts == o.counts && rows == o.rows;
+    }
+};
+
+Seen seenAt(const GameSceneNet* table) {
+    Seen seen;
+    seen.state = table->getTableState();
+    seen.turn = table->getCurrentSeat();
+    seen.landlord = seen.state >= LandlordsScene::GAME_DOUBLE ? table->getLandlordSeat() : -1;
+    seen.multiple = table->getGameMultiple();
+    seen.ownHand = codesOf(table->getOwnHandHeap());
+    for (int view = 0; view < 3; ++view) {
+        seen.counts.push_back(table->getHandHeap(view)->getQuantity());
+        seen.rows.push_back(codesOf(table->getOutHeap(view)));
+    }
+    return seen;
+}
+
+class OnlineRestore : public lobbyTest::OnlineTableTest {
+protected:
+    void SetUp() override {
+        OnlineTableTest::SetUp();
+        withLoginServer = true;
+        parseJsonData* json = parseJsonData::GetInstance();
+        json->serverAddress = servers.loginAddress();
+        json->serverPort = servers.loginPort();  // no heartbeat on the login connection
+        RoleControlData::GetInstance()->account = "device-7";
+        SystemControlData* session = SystemControlData::GetInstance();
+        session->hintLayerType = 0;
+        session->reconnectGameFailed = false;
+    }
+    void TearDown() override {
+        OnlineTableTest::TearDown();
+        parseJsonData::GetInstance()->serverAddress.clear();
+        parseJsonData::GetInstance()->serverPort = parseJsonData::defaultServerPort;
+        SystemControlData::GetInstance()->hintLayerType = 0;
+    }
+
+    // Real time until the client has noticed the server's close and queued its notice.
+    static bool noticedTheLoss() {
+        const auto limit = std::chrono::steady_clock::now() + std::chrono::seconds(5);
+        while (std::chrono::steady_clock::now() < limit) {
+            if (QPKClient::GetInstance()->getConnectState() != Connected &&
+                ReceiveMessagePool::GetInstance()->pendingCount() > 0)
+                return true;
+            std::this_thread::yield();
+        }
+        return false;
+    }
+    // The server closes the client's connection; the table opens its connection-lost pop-up.
+    void dropConnection(GameSceneNet* table) {
+        servers.table().dropClient();
+        ASSERT_TRUE(noticedTheLoss());
+        ASSERT_TRUE(walkUntil([&] { return table->getChildByTag(HintLayer::tableOfflineTag) != nullptr; }, 1));
+        answered = servers.login().scriptedSent() + servers.logic().scriptedSent();
+    }
+    // The pop-up's reconnect button (it has the focus), then the loop's first tick.
+    void pressReconnect(GameSceneNet* table) {
+        advance(0.3f);  // the pop-up's opening
+        tapKey(engine::KeyCode::KEY_ENTER);
+        ASSERT_TRUE(table->isReconnecting());
+        ASSERT_TRUE(table->getReconnectOverlay());
+        EXPECT_TRUE(table->getReconnectOverlay()->isHoldingInput());
+    }
+    bool handEnded(const GameSceneNet* table) {
+        return servers.table().stage() == FakeTable::Stage::Ended && table->getTableState() == LandlordsScene::GAME_END;
+    }
+    bool ownTurnToPlay(const GameSceneNet* table) {
+        return table->getTableState() == LandlordsScene::GAME_PLAY_HAND && table->getCurrentSeat() == kOwn &&
+               servers.table().turn() == kOwn && servers.table().stage() == FakeTable::Stage::Playing;
+    }
+    bool ownTurnToBid(const GameSceneNet* table) {
+        return table->getTableState() == LandlordsScene::GAME_ROB_LANDLORD && table->getCurrentSeat() == kOwn;
+    }
+    // Frames for that long, each once the servers have answered.
+    void walk(float seconds) {
+        walkUntil([] { return false; }, seconds);
+    }
+    // A fresh own turn of the play: the own clock has just been started.
+    bool ownTurnBegun(const GameSceneNet* table) {
+        return ownTurnToPlay(table) && table->getClockSeconds(kOwn) == LandlordsScene::turnSeconds;
+    }
+    bool inHall() {
+        return runningScene() && runningScene()->getName() == HallScene::kName &&
+               !director()->isRunningSceneTransition();
+    }
+};
+
+TEST_F(OnlineRestore, OwnTimeOutsMoveAndThenSwitchAutoPlayOn) {
+    script.autoSeats = {{true, false, false}};  // the server announces the up seat on auto-play
+    servers.table().setScript(script);
+    GameSceneNet* table = enter();
+    ASSERT_TRUE(table);
+    ASSERT_TRUE(walkUntil([&] { return ownTurnToBid(table); }, 10));
+    EXPECT_TRUE(table->isAutoPlayMarkerShown(LandlordsScene::VIEW_UP));
+    EXPECT_FALSE(table->isAutoPlayMarkerShown(LandlordsScene::VIEW_DOWN));
+
+    // The bidding clock runs out: a declined bid, the first counted time-out.
+    walk(LandlordsScene::bidSeconds - 1);
+    EXPECT_EQ(sent(14), 0u);
+    ASSERT_TRUE(walkUntil([&] { return sent(14) == 1; }, 2));
+    EXPECT_EQ(table->getOwnTimeOutCount(), 1);
+    // The double clock runs out: no double, not counted.
+    ASSERT_TRUE(walkUntil([&] { return table->getTableState() == LandlordsScene::GAME_DOUBLE; }, 5));
+    ASSERT_TRUE(walkUntil([&] { return sent(52) == 1; }, 12));
+    ASSERT_TRUE(walkUntil([&] { return ownTurnToPlay(table); }, 10));
+    EXPECT_EQ(table->getOwnTimeOutCount(), 1);
+    // After one time-out the own turn has the short clock; when it runs out the table answers for
+    // the player and switches auto-play on.
+    EXPECT_EQ(table->getClockSeconds(kOwn), LandlordsScene::shortTurnSeconds);
+    walk(LandlordsScene::shortTurnSeconds - 1);
+    EXPECT_EQ(sent(20), 0u);
+    EXPECT_FALSE(table->isOwnTrusteeship());
+    ASSERT_TRUE(walkUntil([&] { return sent(20) == 1; }, 2));
+    EXPECT_TRUE(table->isOwnTrusteeship());
+    ASSERT_EQ(sent(47), 1u);
+    msg::player::CTSPlayerAuto deposit;
+    ASSERT_TRUE(deposit.ParseFromString(servers.logic().framesWithCmd(47)[0].payload));
+    EXPECT_TRUE(deposit.isauto());
+    msg::player::CTSPlayerOutCard timedOut;
+    ASSERT_TRUE(timedOut.ParseFromString(servers.logic().framesWithCmd(20)[0].payload));
+    // Following a set the time-out passes; leading it plays the lowest single.
+    EXPECT_TRUE(timedOut.ispass() || timedOut.cardsid_size() == 1);
+
+    // On auto-play every own turn is answered a second after it starts, to the end of the hand.
+    ASSERT_TRUE(walkUntil([&] { return ownTurnBegun(table) || handEnded(table); }, 30));
+    if (!handEnded(table)) {
+        const size_t plays = sent(20);
+        walk(LandlordsScene::ownMoveDelay * 0.8f);
+        EXPECT_EQ(sent(20), plays);
+        ASSERT_TRUE(walkUntil([&] { return sent(20) == plays + 1; }, 1));
+    }
+    ASSERT_TRUE(walkUntil([&] { return handEnded(table); }, 240));
+    EXPECT_EQ(servers.table().ignoredMoves(), 0);
+    // A hand that ends on auto-play leaves the table.
+    EXPECT_TRUE(walkUntil([&] { return inHall(); }, 5));
+}
+
+struct DropCase {
+    const char* name;
+    LandlordsScene::GAME_STATE stage;  // where the connection goes
+    int clock;                         // the own clock of the restored hand
+};
+
+class DroppedHand : public OnlineRestore, public testing::WithParamInterface<DropCase> {};
+
+TEST_P(DroppedHand, ComesBackTheSameAndIsPlayedToItsEnd) {
+    script.firstBidder = 0;
+    script.bids = {{0, -1, 1}};  // the up seat declines, the client declines, the down seat takes it
+    servers.table().setScript(script);
+    GameSceneNet* table = enter();
+    ASSERT_TRUE(table);
+    ASSERT_TRUE(walkUntil([&] { return ownTurnToBid(table); }, 10));
+    const LandlordsScene::GAME_STATE stage = GetParam().stage;
+    if (stage != LandlordsScene::GAME_ROB_LANDLORD) {
+        table->btnNoRob();
+        ASSERT_TRUE(walkUntil([&] { return table->getTableState() == LandlordsScene::GAME_DOUBLE; }, 5));
+        walk(0.1f);  // the other seats' answers, kept for the stage, are shown
+    }
+    if (stage == LandlordsScene::GAME_PLAY_HAND) {
+        table->onBtnDouble();
+        ASSERT_TRUE(walkUntil([&] { return ownTurnToPlay(table); }, 10));
+    }
+    const Seen before = seenAt(table);
+    ASSERT_EQ(before.ownHand, sorted(servers.table().handCodes(kOwn)));
+    ASSERT_EQ(table->getClockSeconds(kOwn) > 0, true);
+
+    dropConnection(table);
+    // Nothing of this turn can reach the server: its clock stops.
+    EXPECT_EQ(table->getClockSeconds(kOwn), -1);
+    // A second notice of the same loss opens nothing more.
+    Message* again = new Message();
+    again->outLine();
+    ReceiveMessagePool::GetInstance()->AddRecevieMessage(again);
+    step();
+    size_t popups = 0;
+    for (engine::Node* child : table->getChildren()) popups += dynamic_cast<HintLayer*>(child) != nullptr;
+    EXPECT_EQ(popups, 1u);
+
+    pressReconnect(table);
+    ASSERT_TRUE(walkUntil([&] { return servers.table().restoresSent() == 1 && !table->isRejoining(); }, 5));
+    step();
+
+    // The way back: the account login, the session resume, may-I-enter, the running hand.
+    ASSERT_EQ(servers.login().framesWithCmd(40961).size(), 1u);
+    msg::player::CTSReconnection resume;
+    ASSERT_EQ(sent(38), 1u);
+    ASSERT_TRUE(resume.ParseFromString(servers.logic().framesWithCmd(38)[0].payload));
+    EXPECT_EQ(resume.sessionid(), servers.script().sessionId);
+    EXPECT_EQ(resume.rolename(), "Player One");
+    EXPECT_EQ(sent(26), 1u);
+    EXPECT_EQ(sent(34), 1u);
+    EXPECT_FALSE(table->getChildByTag(HintLayer::tableOfflineTag));
+    EXPECT_FALSE(table->getReconnectOverlay());
+    EXPECT_FALSE(SystemControlData::GetInstance()->reconnectGameFailed);
+    EXPECT_FALSE(table->hasLeftTable());
+
+    // The same hand: cards, turn, rows, landlord, multiple; the turn's clock runs afresh.
+    const Seen after = seenAt(table);
+    EXPECT_TRUE(after == before);
+    EXPECT_EQ(after.ownHand, sorted(servers.table().handCodes(kOwn)));
+    EXPECT_EQ(table->getClockSeconds(kOwn), GetParam().clock);
+    EXPECT_EQ(table->getClockSeconds(0), -1);
+    EXPECT_EQ(table->getClockSeconds(2), -1);
+
+    // Played on to its end through the new connection.
+    if (stage == LandlordsScene::GAME_ROB_LANDLORD) {
+        table->btnNoRob();
+        ASSERT_TRUE(walkUntil([&] { return table->getTableState() == LandlordsScene::GAME_DOUBLE; }, 5));
+    }
+    if (stage != LandlordsScene::GAME_PLAY_HAND) {
+        table->onBtnNoDouble();
+        ASSERT_TRUE(walkUntil([&] { return table->getTableState() == LandlordsScene::GAME_PLAY_HAND; }, 5));
+    }
+    table->setOwnTrusteeshipState(true);
+    ASSERT_TRUE(walkUntil([&] { return handEnded(table); }, 240));
+    EXPECT_EQ(servers.table().ignoredMoves(), 0);
+    EXPECT_EQ(table->hasLandlordWon(), servers.table().winner() == servers.table().landlord());
+    EXPECT_TRUE(walkUntil([&] { return inHall(); }, 5));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Stages, DroppedHand,
+    testing::Values(DropCase{"DuringBidding", LandlordsScene::GAME_ROB_LANDLORD, LandlordsScene::bidSeconds},
+                    DropCase{"DuringDoubling", LandlordsScene::GAME_DOUBLE, 10},
+                    DropCase{"DuringPlay", LandlordsScene::GAME_PLAY_HAND, LandlordsScene::turnSeconds}),
+    [](const testing::TestParamInfo<DropCase>& info) { return info.param.name; });
+
+struct BadRecord {
+    const char* name;
+    std::function<void(msg::player::STCReconnectionGame*)> edit;
+};
+
+class RefusedRestore : public OnlineRestore, public testing::WithParamInterface<BadRecord> {};
+
+TEST_P(RefusedRestore, IsAFailedRestoreThatLeadsToTheHall) {
+    servers.table().setRestoreEdit(GetParam().edit);
+    GameSceneNet* table = enter();
+    ASSERT_TRUE(table);
+    ASSERT_TRUE(walkUntil([&] { return ownTurnToBid(table); }, 10));
+    dropConnection(table);
+    pressReconnect(table);
+    ASSERT_TRUE(walkUntil([&] { return servers.table().restoresSent() == 1 && !table->isRejoining(); }, 5));
+    step();
+    EXPECT_TRUE(table->hasLeftTable());
+    // The hall takes the failure up with its notice.
+    EXPECT_TRUE(findByName(HallScene::kToastName));
+    ASSERT_TRUE(walkUntil([&] { return inHall(); }, 5));
+    ASSERT_TRUE(servers.logic().waitForFramesWithCmd(23, 1, 2));
+    EXPECT_EQ(sent(23), 1u);
+}
+
+// A card text of the record.
+std::string cardText(int code) { return wire::cardTextOf(wire::pokerOfCardCode(code)); }
+
+INSTANTIATE_TEST_SUITE_P(
+    Records, RefusedRestore,
+    testing::Values(
+        BadRecord{"RefusedByTheServer", [](auto* r) { r->set_isucceed(false); }},
+        BadRecord{"TwoBottomCards", [](auto* r) { r->mutable_tichucards()->RemoveLast(); }},
+        BadRecord{"BottomCardInAHand", [](auto* r) { *r->mutable_tichucards(0) = r->playerinfos(0).cards(0); }},
+        BadRecord{"ACardTwice", [](auto* r) { r->mutable_playerinfos(2)->add_cards(r->playerinfos(0).cards(0)); }},
+        BadRecord{"HandShortOfSeventeen", [](auto* r) { r->mutable_playerinfos(1)->mutable_cards()->RemoveLast(); }},
+        BadRecord{"RoomWithoutARow", [](auto* r) { r->set_roomindex(23); }},
+        BadRecord{"BidderOutOfTheRange", [](auto* r) { r->set_grapnum(3); }},
+        BadRecord{"PlayedCardsWhileBidding",
+                  [](auto* r) { r->mutable_playerinfos(0)->add_lastoutcard(cardText(413)); }}),
+    [](const testing::TestParamInfo<BadRecord>& info) { return info.param.name; });
+
+TEST_F(OnlineRestore, TheLoopGivesUpAfterItsTicksAndGoesToTheHallOnce) {
+    GameSceneNet* table = enter();
+    ASSERT_TRUE(table);
+    ASSERT_TRUE(walkUntil([&] { return ownTurnToBid(table); }, 10));
+    {
+        // A login server that has gone: every try is refused.
+        fakes::FakeGameServer gone;
+        parseJsonData::GetInstance()->serverAddress = gone.address();
+    }
+    dropConnection(table);
+    pressReconnect(table);
+    advance(GameSceneNet::reconnectTickSeconds * (GameSceneNet::reconnectTries - 1));
+    EXPECT_EQ(table->getReconnectTicks(), GameSceneNet::reconnectTries - 1);
+    ASSERT_TRUE(table->getReconnectOverlay());
+    EXPECT_TRUE(table->getReconnectOverlay()->isHoldingInput());
+    EXPECT_FALSE(table->hasLeftTable());
+    advance(GameSceneNet::reconnectTickSeconds);
+    EXPECT_TRUE(table->hasLeftTable());
+    EXPECT_FALSE(table->isReconnecting());
+    EXPECT_FALSE(table->getReconnectOverlay());
+    EXPECT_EQ(SystemControlData::GetInstance()->hintLayerType, 0);
+    EXPECT_TRUE(advanceUntil([&] { return inHall(); }, 5));
+}
+
+TEST_F(OnlineRestore, AQueueOnTheWayBackHandsTheRoadToTheQueueScreen) {
+    fakes::SessionScript session = servers.script();
+    session.queuePositions = {4};
+    servers.setScript(session);
+    GameSceneNet* table = enter();
+    ASSERT_TRUE(table);
+    ASSERT_TRUE(walkUntil([&] { return ownTurnToBid(table); }, 10));
+    dropConnection(table);
+    pressReconnect(table);
+    // The table is gone with the replaced scene; the queue screen waits for the hand-over.
+    auto queueShown = [&] {
+        if (!runningScene()) return false;
+        for (engine::Node* child : runningScene()->getChildren())
+            if (dynamic_cast<LineUp*>(child)) return true;
+        return false;
+    };
+    ASSERT_TRUE(walkUntil(queueShown, 3));
+    EXPECT_EQ(RoleControlData::GetInstance()->roomIndex, 0);
+    // The queue screen's own road (session login, hall) ends in the hall; the table resumed nothing.
+    EXPECT_TRUE(walkUntil([&] { return inHall(); }, 10));
+    EXPECT_EQ(sent(38), 0u);
+    EXPECT_EQ(sent(34952), 1u);
+}
+
+TEST_F(OnlineRestore, ARoadThatStopsAnsweringIsALostConnectionAgain) {
+    GameSceneNet* table = enter();
+    ASSERT_TRUE(table);
+    ASSERT_TRUE(walkUntil([&] { return ownTurnToBid(table); }, 10));
+    dropConnection(table);
+    servers.logic().setSilent(true);  // the session resume is never answered
+    pressReconnect(table);
+    ASSERT_TRUE(walkUntil([&] { return sent(38) == 1; }, 3));
+    EXPECT_TRUE(table->isRejoining());
+    EXPECT_FALSE(table->getChildByTag(HintLayer::tableOfflineTag));
+    advance(GameSceneNet::rejoinSeconds - 2);
+    EXPECT_FALSE(table->getChildByTag(HintLayer::tableOfflineTag));
+    ASSERT_TRUE(advanceUntil([&] { return table->getChildByTag(HintLayer::tableOfflineTag) != nullptr; }, 3));
+    EXPECT_NE(QPKClient::GetInstance()->getConnectState(), Connected);
+    EXPECT_FALSE(table->hasLeftTable());
+}
+
+}  // namespace
