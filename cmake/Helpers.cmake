@@ -18,14 +18,25 @@ function(ll_add_all_subdirectories)
   endforeach()
 endfunction()
 
-# ll_test(<name> SOURCES ... [LIBS ...] [LABELS ...])
+# ll_test(<name> SOURCES ... [LIBS ...] [LABELS ...] [SHARDS n])
 # One GoogleTest program registered with CTest. Label "threaded" puts it in the ThreadSanitizer run.
+# SHARDS n registers it as n CTest tests <name>_0 ... that each run every n-th case (GoogleTest's
+# sharding), so a long program's cases run side by side.
 function(ll_test name)
-  cmake_parse_arguments(T "" "" "SOURCES;LIBS;LABELS" ${ARGN})
+  cmake_parse_arguments(T "" "SHARDS" "SOURCES;LIBS;LABELS" ${ARGN})
   add_executable(${name} ${T_SOURCES})
   target_link_libraries(${name} PRIVATE ${T_LIBS} GTest::gmock GTest::gtest GTest::gtest_main Threads::Threads)
-  add_test(NAME ${name} COMMAND ${name} --gtest_color=no)
-  set_tests_properties(${name} PROPERTIES TIMEOUT 600 LABELS "unit;${T_LABELS}")
+  if(NOT T_SHARDS)
+    add_test(NAME ${name} COMMAND ${name} --gtest_color=no)
+    set_tests_properties(${name} PROPERTIES TIMEOUT 600 LABELS "unit;${T_LABELS}")
+    return()
+  endif()
+  math(EXPR last "${T_SHARDS} - 1")
+  foreach(shard RANGE ${last})
+    add_test(NAME ${name}_${shard} COMMAND ${name} --gtest_color=no)
+    set_tests_properties(${name}_${shard} PROPERTIES TIMEOUT 600 LABELS "unit;${T_LABELS}"
+      ENVIRONMENT "GTEST_TOTAL_SHARDS=${T_SHARDS};GTEST_SHARD_INDEX=${shard}")
+  endforeach()
 endfunction()
 
 # ll_benchmark(<name> SOURCES ... [LIBS ...])
