@@ -45,10 +45,15 @@ const char* noticeTipKey(unsigned int n) {
 }
 
 void showNoticeTip(unsigned int n) {
+    const char* key = noticeTipKey(n);
+    showNoticeText(key ? ChineseWord(key) : std::string());
+}
+
+void showNoticeText(const std::string& message) {
     engine::Director* director = engine::Director::getInstance();
     engine::Scene* scene = director->getRunningScene();
     if (!scene) {
-        ENGINE_LOGE("showNoticeTip(%u): no running scene to show it on", n);
+        ENGINE_LOGE("showNoticeTip: no running scene to show it on");
         return;
     }
     const engine::Size visible = director->getVisibleSize();
@@ -57,7 +62,7 @@ void showNoticeTip(unsigned int n) {
     plate->setPosition(visible.width * 0.5f, visible.height * 0.5f);
 
     TextMixtureColor* text = TextMixtureColor::create();
-    if (const char* key = noticeTipKey(n)) text->addText(ChineseWord(key), "Arial", 35, engine::Color3B(255, 255, 255), 0);
+    if (!message.empty()) text->addText(message, "Arial", 35, engine::Color3B(255, 255, 255), 0);
     text->setAnchorPoint(engine::Vec2(0.5f, 0.5f));
     const engine::Size plateSize = plate->getContentSize();
     text->setPosition(plateSize.width / 2.0f, plateSize.height / 2.0f);

@@ -7,8 +7,8 @@
 
 #include "Area.h"
 #include "AudioManager.h"
+#include "GameSceneNet.h"
 #include "NoticeTip.h"
-#include "RoadPlaceholders.h"
 #include "LineUp.h"
 #include "RoleControlData.h"
 #include "SceneSkipManage.h"
@@ -25,7 +25,6 @@
 #include "net/QPKClient.h"
 #include "parseJsonData.h"
 #include "platform/FileUtils.h"
-#include "qxTransitionScene.h"
 #include "scene/Director.h"
 #include "scene/Scene.h"
 #include "ui/Button.h"
@@ -299,7 +298,7 @@ void SelectHeadPortraitScene::creatHome_Fc(Message* message, void*) {
     if (!answer.isSuccess) return;
     // The stakes of room 0 again; the room was asked for once, on the enter-hall answer.
     inToHall();
-    SceneSkipManage::getInstance()->replaceScene(qxTransitionScene::createStandard(TablePlaceholderScene::createScene()));
+    GameSceneNet::enterTable();
 }
 
 void SelectHeadPortraitScene::getLineUp_Fc(Message*, void*) {

@@ -11,6 +11,7 @@
 #include "FakeDownloadServer.h"
 #include "FakeHallServer.h"
 #include "FakeSessionServers.h"
+#include "GameSceneNet.h"
 #include "GameTest.h"
 #include "ChineseWord.h"
 #include "HallPopups.h"
@@ -18,7 +19,6 @@
 #include "HallScreens.h"
 #include "HintOrder.h"
 #include "RechargeFileCache.h"
-#include "RoadPlaceholders.h"
 #include "RoleControlData.h"
 #include "RollNotice.h"
 #include "SceneSkipManage.h"
@@ -256,7 +256,7 @@ TEST_P(HallRoomTest, ACardEntersItsTableOrAsksForReliefMoney) {
     h->hall_control_model_btn(h->roomCard(c.room), TouchType::ENDED);
     if (c.enters) {
         EXPECT_TRUE(waiting()) << "the may-enter request waits under the overlay";
-        ASSERT_TRUE(walkUntil([&] { return sceneNamed(TablePlaceholderScene::kName); }, 5));
+        ASSERT_TRUE(walkUntil([&] { return sceneNamed(GameSceneNet::kName); }, 5));
         const auto rooms = servers_.logic().framesWithCmd(8);
         ASSERT_EQ(rooms.size(), 1u);
         EXPECT_EQ(RoleControlData::GetInstance()->roomIndex, c.room);
@@ -304,7 +304,7 @@ TEST_P(HallQuickStartTest, TheMoneyChoosesTheRoom) {
     ASSERT_NE(h, nullptr);
     h->hall_quick_start(nullptr, TouchType::ENDED);
     if (c.room >= 0) {
-        ASSERT_TRUE(walkUntil([&] { return sceneNamed(TablePlaceholderScene::kName); }, 5));
+        ASSERT_TRUE(walkUntil([&] { return sceneNamed(GameSceneNet::kName); }, 5));
         EXPECT_EQ(RoleControlData::GetInstance()->roomIndex, c.room);
         EXPECT_EQ(sent(36), 0u);
     } else {

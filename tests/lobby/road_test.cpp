@@ -9,13 +9,13 @@
 
 #include "FakeDownloadServer.h"
 #include "FakeSessionServers.h"
+#include "GameSceneNet.h"
 #include "GameTest.h"
 #include "HallScene.h"
 #include "LineUp.h"
 #include "LoadingScene.h"
 #include "PreloadLayer.h"
 #include "RemoteKeyEntry.h"
-#include "RoadPlaceholders.h"
 #include "RoleControlData.h"
 #include "SceneSkipManage.h"
 #include "SelectHeadPortraitScene.h"
@@ -129,7 +129,7 @@ protected:
         return runningScene() && runningScene()->getName() == name && !director()->isRunningSceneTransition();
     }
     bool atHall() const { return sceneNamed(HallScene::kName); }
-    bool atTable() const { return sceneNamed(TablePlaceholderScene::kName); }
+    bool atTable() const { return sceneNamed(GameSceneNet::kName); }
     bool outOfService() const {
         if (!runningScene() || director()->isRunningSceneTransition()) return false;
         for (engine::Node* child : runningScene()->getChildren()) {
