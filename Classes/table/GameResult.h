@@ -85,6 +85,7 @@ public:
     virtual int checkGameOverMoney(int, int, int, bool) { return 0; }
 
     int getCountdown() const { return countdown; }
+    engine::Widget* getResultPanel() const { return resultPanel; }
     bool isInputHeld() const { return inputHeld; }
     int getLastFarmerAmount() const { return lastFarmerAmount; }
     int getNextFarmerAmount() const { return nextFarmerAmount; }

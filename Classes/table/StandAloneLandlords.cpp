@@ -334,20 +334,31 @@ void StandAloneLandlords::updateMoney() {
 
 // ---- the result rows ----
 
+engine::Node* StandAloneLandlords::fillResultRow(const char* rowName, int view, const std::string& headPicture,
+                                                const char* moneyPicture) {
+    engine::Node* row = engine::Helper::seekWidgetByName(resultPanel, rowName);
+    if (!row) {
+        ENGINE_LOGE("StandAloneLandlords: %s lacks %s", resultLayoutFile, rowName);
+        return nullptr;
+    }
+    const int seat = seatOfView(view);
+    setRowPicture(row, "Image_over_head", headPicture);
+    setRowPicture(row, "Image_over_money", moneyPicture);
+    setRowText(row, "Atl_win_money", OtherControl::signedNumber(seatScore[seat]));
+    setRowText(row, "Atl_win_bomb_num", std::to_string(bombCount[view]));
+    showRowWidget(row, "Image_game_host", seat == SystemControlData::GetInstance()->landlordPos);
+    return row;
+}
+
 void StandAloneLandlords::showUI_1() {
-    engine::Node* row = engine::Helper::seekWidgetByName(resultPanel, "Image_pl_1");
-    const int seat = getSeatNumber();
     const RoleControlData* role = RoleControlData::GetInstance();
     JsonInfo head;
     getJsonData::parseHeadJSON(role->headIcon + 1, &head);
-    setRowPicture(row, "Image_head", head.head.pic);
-    setRowText(row, "Atl_multiple", std::to_string(gameMultiple));
-    setRowText(row, "Atl_bomb", std::to_string(bombCount[VIEW_OWN]));
-    setRowPicture(row, "Image_winorlose", ownWin ? "other/result_win.png" : "other/result_lose.png");
-    setRowPicture(row, "Image_money_icon", "other/landicon.png");
-    setRowText(row, "Atl_money", OtherControl::signedNumber(seatScore[seat]));
-    showRowWidget(row, "Image_game_host", seat == landlordSeat);
-    const int money = role->seatGold[seat];
+    if (engine::Node* row = fillResultRow("Image_pl_1", VIEW_OWN, head.head.pic, "other/landicon.png")) {
+        setRowText(row, "Atl_beishu", std::to_string(gameMultiple));
+        setRowPicture(row, "Image_winorlose", ownWin ? "other/result_win.png" : "other/result_lose.png");
+    }
+    const int money = role->seatGold[getSeatNumber()];
     if (money < 0)
         updateOwnMoney(money);
     else
@@ -355,17 +366,12 @@ void StandAloneLandlords::showUI_1() {
 }
 
 void StandAloneLandlords::showRobotRow(int view, const char* rowName) {
-    engine::Node* row = engine::Helper::seekWidgetByName(resultPanel, rowName);
-    const int seat = seatOfView(view);
     const RoleControlData* role = RoleControlData::GetInstance();
+    const int seat = seatOfView(view);
     JsonInfo info;
     getJsonData::parseRobotJSON(role->seatHeadIcon[seat] - 100, &info);
-    setRowPicture(row, "Image_head", info.robot.rob_head);
-    setRowPicture(row, "Image_money_icon", "other/landsmallicon.png");
-    setRowText(row, "Atl_money", OtherControl::signedNumber(seatScore[seat]));
-    setRowText(row, "Atl_bomb", std::to_string(bombCount[view]));
-    showRowWidget(row, "Image_game_host", seat == landlordSeat);
-    setRowText(row, "Label_name", role->seatName[seat]);
+    if (engine::Node* row = fillResultRow(rowName, view, info.robot.rob_head, "other/landsmallicon.png"))
+        setRowText(row, "Label_name", role->seatName[seat]);
 }
 
 void StandAloneLandlords::showUI_2() { showRobotRow(VIEW_UP, "Image_pl_2"); }

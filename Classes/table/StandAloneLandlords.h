@@ -16,11 +16,14 @@
 //   SceneSkipManage::getInstance()->replaceScene(qxTransitionScene::createStandard(
 //       StandAloneLandlords::createScene()));
 
+#include <string>
+
 #include "GameResult.h"
 #include "lobby/HintLayerOwner.h"
 #include "LandlordsAI.h"
 
 namespace engine {
+class Node;
 class Scene;
 }
 
@@ -96,6 +99,10 @@ private:
     // Tells both computer players who the landlord is and hands them the bottom cards.
     void announceLandlord(int seat);
     void setUpRobot(int view, int row);
+    // Fills what every result row shows (head, money picture, signed amount, bombs, landlord
+    // mark) for the seat of view; the row, or null when the layout lacks it.
+    engine::Node* fillResultRow(const char* rowName, int view, const std::string& headPicture,
+                                const char* moneyPicture);
     void showRobotRow(int view, const char* rowName);
     // The stake of the hand just ended: base x room multiple x table multiple, in 64 bits.
     int64_t stake() const;

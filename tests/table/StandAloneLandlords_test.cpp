@@ -18,11 +18,18 @@
 #include "StandAloneLandlords.h"
 #include "SystemControlData.h"
 #include "TableTest.h"
+#include "JsonInfo.h"
+#include "OtherControl.h"
+#include "getJsonData.h"
 #include "input/EventDispatcher.h"
 #include "lobby/HallScene.h"
 #include "platform/UserDefault.h"
 #include "qxTransitionScene.h"
 #include "ui/Button.h"
+#include "ui/Helper.h"
+#include "ui/ImageView.h"
+#include "ui/Text.h"
+#include "ui/TextAtlas.h"
 
 #if defined(__SANITIZE_ADDRESS__)
 #define LL_UNDER_SANITIZER 1
@@ -208,10 +215,69 @@ protected:
         EXPECT_EQ(settledMoney, RoleControlData::GetInstance()->seatGold[1]);
     }
 
+    template <class T>
+    T* rowChild(engine::Node* row, const char* name) {
+        auto* widget = dynamic_cast<T*>(engine::Helper::seekWidgetByName(row, name));
+        EXPECT_TRUE(widget) << name;
+        return widget;
+    }
+    std::string rowPicture(engine::Node* row, const char* name) {
+        auto* image = rowChild<engine::ImageView>(row, name);
+        return image ? image->getPicture().getName() : "";
+    }
+    std::string rowAtlas(engine::Node* row, const char* name) {
+        auto* atlas = rowChild<engine::TextAtlas>(row, name);
+        return atlas ? atlas->getString() : "";
+    }
+
+    // The three rows of the open result panel show the hand just ended: heads, money pictures,
+    // signed amounts, bombs, landlord marks; the own row the multiple and win or lose, the
+    // computer rows their names.
+    void expectResultRows() {
+        const RoleControlData* role = RoleControlData::GetInstance();
+        const int landlord = table->getLandlordSeat();
+        struct Row {
+            const char* name;
+            int view;
+        };
+        for (const Row& r : {Row{"Image_pl_1", Table::VIEW_OWN}, Row{"Image_pl_2", Table::VIEW_UP},
+                             Row{"Image_pl_3", Table::VIEW_DOWN}}) {
+            SCOPED_TRACE(r.name);
+            engine::Node* row = engine::Helper::seekWidgetByName(table->getResultPanel(), r.name);
+            ASSERT_TRUE(row);
+            const int seat = table->seatOfView(r.view);
+            JsonInfo info;
+            std::string head;
+            if (r.view == Table::VIEW_OWN) {
+                getJsonData::parseHeadJSON(role->headIcon + 1, &info);
+                head = info.head.pic;
+            } else {
+                getJsonData::parseRobotJSON(table->getRobotRow(r.view), &info);
+                head = info.robot.rob_head;
+                auto* name = rowChild<engine::Text>(row, "Label_name");
+                EXPECT_EQ(info.robot.robotname, name ? name->getString() : "");
+            }
+            EXPECT_FALSE(head.empty());
+            EXPECT_EQ(head, rowPicture(row, "Image_over_head"));
+            EXPECT_EQ(r.view == Table::VIEW_OWN ? "other/landicon.png" : "other/landsmallicon.png",
+                      rowPicture(row, "Image_over_money"));
+            EXPECT_EQ(OtherControl::signedNumber(table->handAmount(seat)), rowAtlas(row, "Atl_win_money"));
+            EXPECT_EQ(std::to_string(table->getBombCount(r.view)), rowAtlas(row, "Atl_win_bomb_num"));
+            auto* host = rowChild<engine::Widget>(row, "Image_game_host");
+            EXPECT_EQ(seat == landlord, host && host->isVisible());
+        }
+        engine::Node* own = engine::Helper::seekWidgetByName(table->getResultPanel(), "Image_pl_1");
+        EXPECT_EQ(std::to_string(table->getGameMultiple()), rowAtlas(own, "Atl_beishu"));
+        const bool ownWon = (landlord == 1) == table->hasLandlordWon();
+        EXPECT_EQ(ownWon ? "other/result_win.png" : "other/result_lose.png", rowPicture(own, "Image_winorlose"));
+        EXPECT_EQ(role->seatGold[1], table->getSeatMoney(Table::VIEW_OWN));
+        EXPECT_EQ(0u, logLines("lacks"));
+    }
+
     Table* table = nullptr;
 };
 
-TEST_F(StandAloneLandlordsTest, WholeHandsByKeysWithCountdownAndContinue) {
+TEST_F(StandAloneLandlordsTest, WholeHandsByKeysWithResultRowsCountdownAndContinue) {
     table = openFromHall();
     ASSERT_TRUE(table);
     EXPECT_EQ(-100, RoleControlData::GetInstance()->activityIndex);
@@ -223,8 +289,10 @@ TEST_F(StandAloneLandlordsTest, WholeHandsByKeysWithCountdownAndContinue) {
         playHand(true, hand % 2 == 0);
         const int stored = storedMoney();
         // The effects, then the panel counting down from 5; continue (or the countdown) deals again.
-        ASSERT_TRUE(advanceUntil([&] { return table->getCountdown() > 0; }, 30));
+        ASSERT_TRUE(
+            advanceUntil([&] { return table->getResultPanel()->isVisible() && table->getCountdown() > 0; }, 30));
         EXPECT_EQ(stored, storedMoney());
+        expectResultRows();
         if (hand % 2 == 0) {
             advance(1.2f);
             tapKey(engine::KeyCode::KEY_ENTER);  // the continue button has the focus
