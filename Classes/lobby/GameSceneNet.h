@@ -128,6 +128,8 @@ public:
     bool mayContinue() const { return canContinue; }
     bool isAchieveCheckRunning() const { return achieveTimer.active(); }
     int getTaskProgress() const { return taskProgress; }
+    engine::Widget* getResultPanel() const { return resultPanel; }
+    int getSeatScore(int seat) const { return isSeat(seat) ? seatScore[static_cast<size_t>(seat)] : 0; }
 
 protected:
     GameSceneNet();

@@ -148,11 +148,16 @@ void FakeSessionServers::scriptLogic() {
         }
         return one(frameOf(4, answer));
     });
-    logic_->onRequest(8, [this](const ReceivedFrame&) {
+    logic_->onRequest(8, [this](const ReceivedFrame& request) {
+        msg::player::CTSEnterRoom asked;
+        asked.ParseFromString(request.payload);
+        const bool accepted = script().acceptEnterRoom;
         msg::player::STCEnterRoom answer;
-        answer.set_issucceed(script().acceptEnterRoom);
+        answer.set_issucceed(accepted);
         answer.set_posmark(static_cast<msg::data::PlayerPosMark>(table_->script().ownSeat));
-        return one(frameOf(9, answer));
+        std::vector<ScriptedSend> sends = one(frameOf(9, answer));
+        if (accepted) table_->enterRoom(asked.roomindex(), &sends);
+        return sends;
     });
 }
 

@@ -43,17 +43,18 @@ int roleOf(int seat, int landlord) {
 
 }  // namespace
 
-FakeTable::FakeTable(FakeGameServer& server) {
+FakeTable::FakeTable(FakeGameServer& server) : server_(server), gold_(script_.gold) {
     for (auto& seat : seats_) seat = std::make_unique<Seat>();
     server.onRequest(10, [this](const ReceivedFrame&) {
         std::lock_guard<std::mutex> lock(mutex_);
         msg::player::STCGetRoomInfo answer;
+        const auto& names = leaves_ > 0 ? script_.otherTableNames : script_.names;
         for (int seat = 0; seat < kSeats; ++seat) {
             msg::data::OtherPlayerInfo* player = answer.add_playerinfos();
             player->set_title(1);
-            player->set_gold(script_.gold[seat]);
+            player->set_gold(gold_[seat]);
             player->set_headicon(script_.headIcons[seat]);
-            player->set_name(script_.names[seat]);
+            player->set_name(names[seat]);
             player->set_posmark(static_cast<msg::data::PlayerPosMark>(seat));
             player->set_state(msg::data::IS_READY);
         }
@@ -63,12 +64,14 @@ FakeTable::FakeTable(FakeGameServer& server) {
     server.onRequest(14, [this](const ReceivedFrame& request) { return onBid(request); });
     server.onRequest(52, [this](const ReceivedFrame& request) { return onDouble(request); });
     server.onRequest(20, [this](const ReceivedFrame& request) { return onPlay(request); });
+    server.onRequest(23, [this](const ReceivedFrame&) { return onLeave(); });
 }
 
 void FakeTable::setScript(const TableScript& script) {
     std::lock_guard<std::mutex> lock(mutex_);
     script_ = script;
     refusalsLeft_ = script.readyRefusals;
+    gold_ = script.gold;
 }
 
 TableScript FakeTable::script() const {
@@ -164,6 +167,9 @@ void FakeTable::deal(std::vector<ScriptedSend>* sends) {
     doubles_ = 0;
     lastBy_ = -1;
     last_.clear();
+    bombs_ = 0;
+    plays_ = {};
+    doubled_ = {};
     push(sends, frameOf(13, notice));
 }
 
@@ -206,12 +212,15 @@ void FakeTable::play(int seat, const LandlordPokerSet& set, std::vector<Scripted
         seats_[seat]->hand.removePokerSet(&set);
         last_ = set;
         lastBy_ = seat;
+        ++plays_[static_cast<size_t>(seat)];
+        if (set.getType() == LandlordPokerSet::BOMB) ++bombs_;
     }
     push(sends, frameOf(22, notice));
     turn_ = nextSeat(seat);
     if (seats_[seat]->hand.empty()) {
         winner_ = seat;
         stage_ = Stage::Ended;
+        endHand(sends);
     }
 }
 
@@ -264,6 +273,7 @@ std::vector<ScriptedSend> FakeTable::onDouble(const ReceivedFrame& request) {
     msg::player::STCPlayerRedoubleNotify answer;
     answer.set_pos(static_cast<msg::data::PlayerPosMark>(script_.ownSeat));
     answer.set_isredouble(asked.isredouble());
+    doubled_[static_cast<size_t>(script_.ownSeat)] = asked.isredouble();
     push(&sends, frameOf(53, answer));
     stage_ = Stage::Playing;
     turn_ = landlord_;
