@@ -205,7 +205,7 @@ void GameSceneNet::backToHall() {
     if (leftTable) return;
     leftTable = true;
     readyRetry.cancel();
-    stopAchieveCheck();
+    stopResultTimers();
     role()->roomIndex = 0;
     closeGameScene();
     table()->clearMessage();

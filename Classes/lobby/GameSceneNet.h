@@ -163,6 +163,8 @@ private:
     void taskWon();
     void taskLost();
     void stopAchieveCheck();
+    // The achievement announcements and the change of table's room-information request.
+    void stopResultTimers();
     // The room kind's limits allow another hand (ordinary rooms: the money within the room's
     // bounds; activity rooms: power left).
     bool mayPlayOn() const;

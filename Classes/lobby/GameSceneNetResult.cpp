@@ -310,6 +310,11 @@ void GameSceneNet::stopAchieveCheck() {
     AchieveCheck::GetInstance()->unlockedIds.clear();
 }
 
+void GameSceneNet::stopResultTimers() {
+    stopAchieveCheck();
+    roomInfoTimer.cancel();
+}
+
 // ---- the next hand and another table ----
 
 bool GameSceneNet::mayPlayOn() const {

@@ -176,15 +176,21 @@ void GameResult::showGameUIOrLeave() {
         showGameUI();
         return;
     }
-    schedule([this](float dt) { checkActivityGameOver(dt); }, 0.5f, activityPollKey);
+    showActiveGameUI();
 }
 
 void GameResult::showActiveGameUI() {
+    activityWaited = 0;
     schedule([this](float dt) { checkActivityGameOver(dt); }, 0.5f, activityPollKey);
 }
 
-void GameResult::checkActivityGameOver(float) {
-    if (!SystemControlData::GetInstance()->activityGameOver) return;
+void GameResult::checkActivityGameOver(float dt) {
+    activityWaited += dt;
+    if (!SystemControlData::GetInstance()->activityGameOver) {
+        if (activityWaited < activityGameOverWaitSeconds) return;
+        ENGINE_LOGE("GameResult: no activity game end from the server after %.0f s; the result opens without it",
+                    static_cast<double>(activityGameOverWaitSeconds));
+    }
     unschedule(activityPollKey);
     showGameUI();
 }

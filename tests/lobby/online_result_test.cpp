@@ -253,6 +253,21 @@ TEST_F(OnlineResult, TheActivitysEndLeavesItsTableForTheHall) {
     EXPECT_TRUE(table->hasLeftTable());
 }
 
+TEST_F(OnlineResult, AnActivityTableWithoutTheServersGameEndOpensItsResultAfterAWait) {
+    ASSERT_NO_FATAL_FAILURE(enterActivityRoom());
+    GameSceneNet* table = enter();
+    ASSERT_TRUE(table);
+    ASSERT_FALSE(SystemControlData::GetInstance()->activityGameOver);
+    table->onEndOutPoker(true);
+    table->landlordWin(false);
+    ASSERT_TRUE(table->isInputHeld());
+    advance(GameResult::activityGameOverWaitSeconds - 1);
+    EXPECT_FALSE(resultShown(table)) << "still waiting for the game end";
+    advance(1.5f);
+    EXPECT_TRUE(resultShown(table));
+    EXPECT_FALSE(table->isInputHeld()) << "the keys work again";
+}
+
 struct StayCase {
     const char* name;
     int activity;  // 0 an ordinary room (room 0), else activity room 3

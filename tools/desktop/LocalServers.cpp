@@ -28,6 +28,14 @@ void LocalServers::start() {
     download_ = std::make_unique<fakes::FakeDownloadServer>();
     session_ = std::make_unique<fakes::FakeSessionServers>(kLifetimeSeconds);
     hall_ = std::make_unique<fakes::FakeHallServer>(session_->logic());
+    // The table plays at a pace a person can follow, and settles hands at the stake and fee of
+    // room 0 of "json_data/Hall.json", the room the local player's money fits.
+    fakes::TableScript table = session_->table().script();
+    table.gold[static_cast<size_t>(table.ownSeat)] = session_->script().gold;
+    table.baseScore = 50;
+    table.tableFee = 20;
+    table.moveDelaySeconds = 1.0;
+    session_->table().setScript(table);
     using fakes::FakeDownloadServer;
     download_->serve(FakeDownloadServer::pathOf("ipPort_info.json"), session_->ipPortFile(), "application/json");
     download_->serve(FakeDownloadServer::pathOf("notice_info.json"), kNotices, "application/json");
