@@ -35,6 +35,7 @@ void LocalServers::start() {
     table.baseScore = 50;
     table.tableFee = 20;
     table.moveDelaySeconds = 1.0;
+    table.firstBidder = table.ownSeat;  // the person opens the bidding
     session_->table().setScript(table);
     using fakes::FakeDownloadServer;
     download_->serve(FakeDownloadServer::pathOf("ipPort_info.json"), session_->ipPortFile(), "application/json");
