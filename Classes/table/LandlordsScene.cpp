@@ -10,6 +10,7 @@
 #include "AudioManager.h"
 #include "RoleControlData.h"
 #include "SpecialEffectsManage.h"
+#include "armature/Armature.h"
 #include "armature/ArmatureDataManager.h"
 #include "base/Log.h"
 #include "input/EventDispatcher.h"
@@ -111,6 +112,13 @@ LandlordsScene::~LandlordsScene() {
     unschedule(endKey);
     unschedule(ownMoveKey);
     unschedule(stageKey);
+    // The animations still up hold a reference of the table's besides their place among its
+    // children (a table may leave before the deal takes the start animation down).
+    if (startArmature) startArmature->release();
+    for (engine::Armature* armature : faceArmature)
+        if (armature) armature->release();
+    for (engine::Armature* armature : clockAlarm)
+        if (armature) armature->release();
 }
 
 bool LandlordsScene::init() {

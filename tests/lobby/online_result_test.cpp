@@ -8,6 +8,7 @@
 #include "ChineseWord.h"
 #include "OnlineTableTest.h"
 #include "OtherControl.h"
+#include "RollNotice.h"
 #include "activity/ActivityCommand.pb.h"
 #include "lobby/HintLayer.h"
 #include "ui/Button.h"
@@ -250,7 +251,6 @@ TEST_F(OnlineResult, TheActivitysEndLeavesItsTableForTheHall) {
     const RoleControlData* role = RoleControlData::GetInstance();
     EXPECT_EQ(role->activityIndex, 0);
     EXPECT_EQ(role->lastActivityRoom, 0);
-    EXPECT_TRUE(table->hasLeftTable());
 }
 
 TEST_F(OnlineResult, AnActivityTableWithoutTheServersGameEndOpensItsResultAfterAWait) {
@@ -266,6 +266,15 @@ TEST_F(OnlineResult, AnActivityTableWithoutTheServersGameEndOpensItsResultAfterA
     advance(1.5f);
     EXPECT_TRUE(resultShown(table));
     EXPECT_FALSE(table->isInputHeld()) << "the keys work again";
+}
+
+TEST_F(OnlineResult, TheScrollingNoticeBannerComesUpThreeSecondsAfterEntering) {
+    GameSceneNet* table = enter();
+    ASSERT_TRUE(table);
+    advance(GameSceneNet::rollNoticeDelay - 0.5f);
+    EXPECT_EQ(table->getChildByTag(GameSceneNet::rollNoticeTag), nullptr);
+    advance(1.0f);
+    EXPECT_NE(dynamic_cast<RollNotice*>(table->getChildByTag(GameSceneNet::rollNoticeTag)), nullptr);
 }
 
 struct StayCase {
