@@ -9,7 +9,7 @@
 float sceneChangeSeconds(float seconds) { return std::isfinite(seconds) && seconds > 0 ? seconds : 0; }
 
 SceneChange::~SceneChange() {
-    engine::Director::getInstance()->getScheduler()->unschedule(timerKey, this);
+    tick.cancel();
     if (scene) scene->release();
 }
 
@@ -19,9 +19,7 @@ void SceneChange::setScene(engine::Scene* newScene) {
     scene = newScene;
 }
 
-bool SceneChange::isRunning() const {
-    return engine::Director::getInstance()->getScheduler()->isScheduled(timerKey, const_cast<SceneChange*>(this));
-}
+bool SceneChange::isRunning() const { return tick.active(); }
 
 bool SceneChange::init(float seconds) {
     duration = sceneChangeSeconds(seconds);
@@ -30,15 +28,19 @@ bool SceneChange::init(float seconds) {
 
 void SceneChange::StartChange() {
     elapsed = 0;
-    engine::Director::getInstance()->getScheduler()->schedule([this](float dt) { timer(dt); }, this, 0, false,
-                                                              timerKey);
+    tick = engine::Director::getInstance()->getScheduler()->scheduleScoped(
+        [this](float dt) {
+            engine::RefGuard keep(this);  // the end callback may drop the last reference on the half
+            timer(dt);
+        },
+        0, engine::kRepeatForever, 0, timerKey);
 }
 
 void SceneChange::timer(float dt) {
     elapsed += dt;
     if (!onUpdate(elapsed)) return;
     if (elapsed + sceneChangeTolerance < duration) return;
-    engine::Director::getInstance()->getScheduler()->unschedule(timerKey, this);
+    tick.cancel();
     onEndChange();
 }
 
@@ -46,7 +48,7 @@ void SceneChange::onEndChange() {
     if (endCallback) endCallback(scene);
 }
 
-void SceneChange::cancelChange() { engine::Director::getInstance()->getScheduler()->unschedule(timerKey, this); }
+void SceneChange::cancelChange() { tick.cancel(); }
 
 void SceneInChange::onEndChange() {
     if (scene) scene->setVisible(true);

@@ -5,8 +5,8 @@
 // onUpdate has answered true and the half's duration has passed. SceneInChange shows its scene
 // when it ends, SceneOutChange hides it.
 //
-// A half holds a reference on its scene. Its timer is keyed "SceneChange::timer" with the half
-// as target and goes when the half ends, is cancelled or is destroyed. Durations that are not a
+// A half holds a reference on its scene. Its timer (named "SceneChange::timer") is the half's own
+// and goes when the half ends, is cancelled or is destroyed. Durations that are not a
 // finite number of seconds of at least 0 (a missing configuration) count as 0: the half then ends
 // as soon as its own condition holds. Main thread only.
 //
@@ -18,6 +18,7 @@
 #include <functional>
 
 #include "base/Ref.h"
+#include "base/Subscription.h"
 
 namespace engine {
 class Scene;
@@ -59,6 +60,8 @@ protected:
 
 private:
     void timer(float dt);
+
+    engine::Subscription tick;  // while running
 };
 
 class SceneInChange : public SceneChange {

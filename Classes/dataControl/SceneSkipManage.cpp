@@ -15,7 +15,7 @@ SceneSkipManage* SceneSkipManage::getInstance() {
 SceneSkipManage::~SceneSkipManage() { cancelPending(); }
 
 void SceneSkipManage::cancelPending() {
-    engine::Director::getInstance()->getScheduler()->unschedule(timerKey, this);
+    check.cancel();
     setPending(nullptr);
 }
 
@@ -40,14 +40,15 @@ void SceneSkipManage::replaceScene(engine::Scene* scene) {
     }
     setPending(scene);
     engine::Scheduler* scheduler = director->getScheduler();
-    if (!scheduler->isScheduled(timerKey, this))
-        scheduler->schedule([this](float) { timerCheckRunningScene(); }, this, 0, false, timerKey);
+    if (!check.active())
+        check = scheduler->scheduleScoped([this](float) { timerCheckRunningScene(); }, 0, engine::kRepeatForever, 0,
+                                          timerKey);
 }
 
 void SceneSkipManage::timerCheckRunningScene() {
     engine::Director* director = engine::Director::getInstance();
     if (director->isRunningSceneTransition()) return;
-    director->getScheduler()->unschedule(timerKey, this);
+    check.cancel();
     engine::Scene* scene = pendingScene;
     pendingScene = nullptr;
     if (scene) {

@@ -7,10 +7,12 @@
 // So network handlers may switch scenes whenever their messages arrive.
 //
 // One process-wide instance, made on first use; it holds a reference on the pending scene. Its
-// per-frame check is keyed "SceneSkipManage::timerCheckRunningScene". Main thread only.
+// per-frame check is named "SceneSkipManage::timerCheckRunningScene". Main thread only.
 //
 //   SceneSkipManage::getInstance()->replaceScene(qxTransitionScene::createStandard(next));
 //   SceneSkipManage::getInstance()->replaceScene(SceneSkipManage::firstScreenFade(next));
+
+#include "base/Subscription.h"
 
 namespace engine {
 class Scene;
@@ -43,4 +45,5 @@ private:
     void handOver(engine::Scene* scene);
 
     engine::Scene* pendingScene = nullptr;  // retained
+    engine::Subscription check;             // while a request waits for the transition's end
 };

@@ -63,11 +63,11 @@ GameShop* GameShop::createScene(engine::Widget* widget, engine::Node* parent) {
 }
 
 GameShop::GameShop(engine::Widget* widget, engine::Node* parent) : FeaturePopup(widget, parent) {
-    engine::NotificationCenter::getInstance()->addObserver(this, [this](engine::Ref*) { updateRechargeMoney(); },
-                                                           kMoneyNotification);
+    moneyObserver_ = engine::NotificationCenter::getInstance()->observe(
+        kMoneyNotification, [this](engine::Ref*) { updateRechargeMoney(); });
 }
 
-GameShop::~GameShop() { engine::NotificationCenter::getInstance()->removeAllObservers(this); }
+GameShop::~GameShop() = default;
 
 bool GameShop::init() {
     if (!engine::Layer::init()) return false;

@@ -20,6 +20,7 @@
 #include <string>
 
 #include "JniExport.h"
+#include "base/Subscription.h"
 #include "host/Jni.h"
 #include "lobby/FeaturePopup.h"
 
@@ -91,6 +92,7 @@ private:
     std::array<Slot, kSlots> slots_{};
     engine::ImageView* pageMark_ = nullptr;  // "Image_page_1_0"
     int page_ = 1;
+    engine::Subscription moneyObserver_;  // last: ends before what it uses
 };
 
 // The host's payment results, called on its own threads.

@@ -116,39 +116,37 @@ engine::Scene* HallScene::createScene() {
 }
 
 HallScene::HallScene() : animations_(&focus) {
-    CommandRoute* routes = CommandRoute::sharedCommandRoute();
-    routes->RegistCallback(27, this, &HallScene::hall_isPlayer_Fc);
-    routes->RegistCallback(37, this, &HallScene::hall_sendMoney_Fc);
-    routes->RegistCallback(9, this, &HallScene::is_creatHome_Fc);
+    route(27, &HallScene::hall_isPlayer_Fc);
+    route(37, &HallScene::hall_sendMoney_Fc);
+    route(9, &HallScene::is_creatHome_Fc);
     SystemControlData::GetInstance()->hintLayerType = 0;
-    routes->RegistCallback(520, this, &HallScene::is_offline_Fc);
-    routes->RegistCallback(39, this, &HallScene::is_online_Fc);
-    routes->RegistCallback(162, this, &HallScene::hall_isCanEnterActivity_Fc);
-    routes->RegistCallback(164, this, &HallScene::hall_activeMessage_Fc);
-    routes->RegistCallback(146, this, &HallScene::hall_unlockHead_Fc);
-    routes->RegistCallback(196, this, &HallScene::hall_LettorEnter_Fc);
-    routes->RegistCallback(257, this, &HallScene::hall_gmMessage_Fc);
-    routes->RegistCallback(33, this, &HallScene::hall_checkCanReconnetEnter_Fc);
-    routes->RegistCallback(42, this, &HallScene::hall_updateOnlinePerson_Fc);
-    routes->RegistCallback(40967, this, &HallScene::getLineEnterHall);
-    routes->RegistCallback(40966, this, &HallScene::getLineUp_Fc);
-    routes->RegistCallback(51, this, &HallScene::getRechargeResult);
+    route(520, &HallScene::is_offline_Fc);
+    route(39, &HallScene::is_online_Fc);
+    route(162, &HallScene::hall_isCanEnterActivity_Fc);
+    route(164, &HallScene::hall_activeMessage_Fc);
+    route(146, &HallScene::hall_unlockHead_Fc);
+    route(196, &HallScene::hall_LettorEnter_Fc);
+    route(257, &HallScene::hall_gmMessage_Fc);
+    route(33, &HallScene::hall_checkCanReconnetEnter_Fc);
+    route(42, &HallScene::hall_updateOnlinePerson_Fc);
+    route(40967, &HallScene::getLineEnterHall);
+    route(40966, &HallScene::getLineUp_Fc);
+    route(51, &HallScene::getRechargeResult);
 
     engine::NotificationCenter* centre = engine::NotificationCenter::getInstance();
-    centre->addObserver(this, [this](engine::Ref*) { checkUpdateTask(); }, "updateTask");
-    centre->addObserver(
-        this,
+    observers_.add(centre->observe("updateTask", [this](engine::Ref*) { checkUpdateTask(); }));
+    observers_.add(centre->observe(
+        "updateActiveTimeOver_H",
         [this](engine::Ref*) {
             RoleControlData* role = RoleControlData::GetInstance();
             role->lastActivityRoom = 0;
             role->activityIndex = 0;
             removeChildByTag(kActivityTag);
             removeChildByTag(18);
-        },
-        "updateActiveTimeOver_H");
-    centre->addObserver(this, [this](engine::Ref*) { updateActivityMessage(); }, "updateActivity");
-    centre->addObserver(
-        this,
+        }));
+    observers_.add(centre->observe("updateActivity", [this](engine::Ref*) { updateActivityMessage(); }));
+    observers_.add(centre->observe(
+        "showActivityAward",
         [this](engine::Ref*) {
             const bool noticeSeen = engine::UserDefault::getInstance()->getIntegerForKey("NoticeCode", 0) != 0;
             if (popupsRunning || RoleControlData::GetInstance()->lastActivityRoom != 0) return;
@@ -159,14 +157,13 @@ HallScene::HallScene() : animations_(&focus) {
             } else {
                 checkHintOrder();
             }
-        },
-        "showActivityAward");
-    centre->addObserver(this, [this](engine::Ref*) { hall_chargeMoney(RoleControlData::GetInstance()->gold); },
-                        "updateOwnMoney");
+        }));
+    observers_.add(centre->observe("updateOwnMoney",
+                                   [this](engine::Ref*) { hall_chargeMoney(RoleControlData::GetInstance()->gold); }));
 }
 
 HallScene::~HallScene() {
-    engine::NotificationCenter::getInstance()->removeAllObservers(this);
+    observers_.clear();  // first: nothing reaches the hall while it goes
     unschedule(kOnlineTimer);
     unschedule(kLineTimer);
     unschedule(kPassTimer);

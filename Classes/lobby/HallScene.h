@@ -25,6 +25,7 @@
 #include <string>
 
 #include "ButtonAnimation.h"
+#include "base/Subscription.h"
 #include "FocusNodeCallbacks.h"
 #include "lobby/HintLayerOwner.h"
 #include "lobby/RechargeReports.h"
@@ -214,4 +215,5 @@ private:
     Area* hallArea_ = nullptr;
     Area* headArea_ = nullptr;
     std::string sessionId_;  // a secret: never logged
+    engine::Subscriptions observers_;  // last: ends before what the observers use
 };

@@ -6,6 +6,7 @@
 #include "GameShop.h"
 #include "HallScene.h"
 #include "HintOrder.h"
+#include "PersonMessageLayer.h"
 #include "RankingListLayer.h"
 #include "Sweepstake.h"
 #include "base/Log.h"
@@ -20,6 +21,7 @@ HallScreens& HallScreens::get() {
         made.rechargeShop = [](HallScene* hall) -> engine::Node* { return GameShop::make(hall); };
         made.ranking = [](HallScene* hall) -> engine::Node* { return RankingListLayer::make(hall); };
         made.lottery = [](HallScene*) -> engine::Node* { return Sweepstake::make(); };
+        made.profile = [](HallScene*) -> engine::Node* { return PersonMessageLayer::create(); };
         made.noticeBoard = [](HallScene* hall) -> engine::Node* {
             GameNotice* board = GameNotice::create();
             if (board)

@@ -38,11 +38,10 @@ engine::Scene* LineUp::createScene() {
 }
 
 LineUp::LineUp() {
-    CommandRoute* routes = CommandRoute::sharedCommandRoute();
-    routes->RegistCallback(40966, this, &LineUp::getLineUp_Fc);
-    routes->RegistCallback(40967, this, &LineUp::getLineEnterHall);
-    routes->RegistCallback(34953, this, &LineUp::is_login);
-    routes->RegistCallback(31, this, &LineUp::getEnterHall);
+    route(40966, &LineUp::getLineUp_Fc);
+    route(40967, &LineUp::getLineEnterHall);
+    route(34953, &LineUp::is_login);
+    route(31, &LineUp::getEnterHall);
     // The queue waits on the login server's connection, which has no heartbeat.
     QPKClient::GetInstance()->changeHeartState(false);
 }

@@ -32,12 +32,11 @@ engine::Scene* Login::createScene() {
 }
 
 Login::Login() {
-    CommandRoute* routes = CommandRoute::sharedCommandRoute();
-    routes->RegistCallback(34953, this, &Login::is_login);
-    routes->RegistCallback(2, this, &Login::is_getWorldTime);
-    routes->RegistCallback(40967, this, &Login::getLineEnterHall);
-    routes->RegistCallback(40966, this, &Login::getLineUp_Fc);
-    routes->RegistCallback(31, this, &Login::getEnterHall);
+    route(34953, &Login::is_login);
+    route(2, &Login::is_getWorldTime);
+    route(40967, &Login::getLineEnterHall);
+    route(40966, &Login::getLineUp_Fc);
+    route(31, &Login::getEnterHall);
     // From here on the received messages are drained every frame.
     ReceiveMessagePool::GetInstance();
 }

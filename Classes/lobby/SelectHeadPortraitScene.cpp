@@ -51,12 +51,11 @@ bool ended(engine::Widget::TouchEventType type) { return type == engine::Widget:
 
 SelectHeadPortraitScene::SelectHeadPortraitScene(const std::string& femaleName, const std::string& maleName)
     : names_{femaleName, maleName} {
-    CommandRoute* routes = CommandRoute::sharedCommandRoute();
-    routes->RegistCallback(4, this, &SelectHeadPortraitScene::is_isUpdate);
-    routes->RegistCallback(29, this, &SelectHeadPortraitScene::is_UpdateName);
-    routes->RegistCallback(9, this, &SelectHeadPortraitScene::creatHome_Fc);
-    routes->RegistCallback(31, this, &SelectHeadPortraitScene::getLineEnterHall);
-    routes->RegistCallback(45, this, &SelectHeadPortraitScene::getLineUp_Fc);
+    route(4, &SelectHeadPortraitScene::is_isUpdate);
+    route(29, &SelectHeadPortraitScene::is_UpdateName);
+    route(9, &SelectHeadPortraitScene::creatHome_Fc);
+    route(31, &SelectHeadPortraitScene::getLineEnterHall);
+    route(45, &SelectHeadPortraitScene::getLineUp_Fc);
     engine::ArmatureDataManager::getInstance()->addArmatureFileInfo(kTalkAnimationFile);
 }
 

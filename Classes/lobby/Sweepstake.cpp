@@ -73,7 +73,7 @@ Sweepstake* Sweepstake::open(engine::Node* parent) {
 engine::Widget* Sweepstake::prestrain() { return layoutTree(); }
 
 Sweepstake::Sweepstake() {
-    CommandRoute::sharedCommandRoute()->RegistCallback(kDrawAnswerCmd, this, &Sweepstake::lotteyCode_Fc);
+    route(kDrawAnswerCmd, &Sweepstake::lotteyCode_Fc);
 }
 
 Sweepstake::~Sweepstake() {

@@ -19,7 +19,7 @@ constexpr const char* kVersionTimeoutKey = "Upgrade::versionCheckTimeout";
 }  // namespace
 
 Upgrade::~Upgrade() {
-    engine::Director::getInstance()->getScheduler()->unschedule(kVersionTimeoutKey, &versionFetch_);
+    versionTimeout_.cancel();
     // The manager's worker may still report; it must not reach a delegate that is going.
     if (assets_) assets_->setDelegate(nullptr);
 }
@@ -74,7 +74,7 @@ void Upgrade::checkUpdate() { assets_->checkUpdate(); }
 void Upgrade::fetchNewestVersion(std::function<void(const std::string&)> done) {
     engine::Scheduler* scheduler = engine::Director::getInstance()->getScheduler();
     // A check whose time-out timer is gone (the engine was restarted meanwhile) is not awaited.
-    if (versionFetch_.busy() && !scheduler->isScheduled(kVersionTimeoutKey, &versionFetch_)) {
+    if (versionFetch_.busy() && !versionTimeout_.active()) {
         versionFetch_.cancel();
         versionWaiters_.clear();
     }
@@ -84,17 +84,17 @@ void Upgrade::fetchNewestVersion(std::function<void(const std::string&)> done) {
     options.connectTimeoutSeconds = connectTimeout_;
     versionFetch_.start(getVersionAddr(), options,
                         [this](bool ok, const std::string& text) { finishVersionCheck(ok, text); });
-    scheduler->schedule(
+    versionTimeout_ = scheduler->scheduleScoped(
         [this](float) {
             ENGINE_LOGE("the version check has not answered in %.0f s", kVersionCheckTimeout);
             versionFetch_.cancel();
             finishVersionCheck(false, std::string());
         },
-        &versionFetch_, 0, 0, kVersionCheckTimeout, false, kVersionTimeoutKey);
+        0, 0, kVersionCheckTimeout, kVersionTimeoutKey);
 }
 
 void Upgrade::finishVersionCheck(bool ok, const std::string& text) {
-    engine::Director::getInstance()->getScheduler()->unschedule(kVersionTimeoutKey, &versionFetch_);
+    versionTimeout_.cancel();
     newest_ = ok ? text : std::string();
     versionChecked_ = true;
     std::vector<std::function<void(const std::string&)>> waiters;

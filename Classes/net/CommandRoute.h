@@ -1,15 +1,17 @@
 #pragma once
 // CommandRoute: the route table from command codes to screen handlers. A screen registers a
-// member handler per command code in its constructor; every received message whose code is not
-// one of the pool's built-in notices is handed to every screen registered for it. At most one
-// route per (code, screen): a repeated registration keeps the first handler. A screen's routes
-// go when it is destroyed (RoutedScreen's destructor).
+// member handler per command code in its constructor (RoutedScreen::route, whose routes end with
+// the screen); every received message whose code is not one of the pool's built-in notices is
+// handed to every route of its code. At most one route per (code, screen): a repeated
+// registration keeps the first handler. The screen-keyed calls (RegistCallback, removeRegistLayer,
+// unRegistCallback, hasRoute) remain for screens that still key their routes by address; their
+// routes go when the screen is destroyed (RoutedScreen's destructor).
 //
 // Main thread only; there is no lock. Routes are shared with the dispatch walk, so a route
 // removed while a message is being dispatched (its screen destroyed by an earlier handler) is
 // skipped even if a new screen has since been made at the same address.
 //
-//   CommandRoute::sharedCommandRoute()->RegistCallback(LOCAL_OFFLINE_NOTIFY, this, &HallScene::offline_Fc);
+//   route(LOCAL_OFFLINE_NOTIFY, &HallScene::offline_Fc);   // in a RoutedScreen's constructor
 
 #include <functional>
 #include <map>
@@ -64,3 +66,15 @@ private:
 
     std::map<int, RouteList> routes_;  // per code, in order of registration
 };
+
+template <class Screen>
+void RoutedScreen::route(int cmd, void (Screen::*handler)(Message*, void*)) {
+    static_assert(std::is_base_of<RoutedScreen, Screen>::value, "a route's handler is a member of the screen");
+    if (!handler) return;
+    for (int routed : routedCodes)
+        if (routed == cmd) return;  // the first route of a code stays
+    routedCodes.push_back(cmd);
+    Screen* screen = static_cast<Screen*>(this);
+    routes.add(CommandRoute::sharedCommandRoute()->subscribe(
+        cmd, [screen, handler](Message* message) { (screen->*handler)(message, screen); }));
+}

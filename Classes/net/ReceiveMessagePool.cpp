@@ -31,14 +31,11 @@ ReceiveMessagePool::ReceiveMessagePool(CommandRoute* routes)
 
 void ReceiveMessagePool::scheduleDrain() {
     engine::Scheduler* scheduler = engine::Director::getInstance()->getScheduler();
-    if (!scheduler || scheduler->isScheduled(kDrainKey, this)) return;
-    scheduler->schedule([this](float dt) { update(dt); }, this, 0, false, kDrainKey);
+    if (!scheduler || drain_.active()) return;
+    drain_ = scheduler->scheduleScoped([this](float dt) { update(dt); }, 0, engine::kRepeatForever, 0, kDrainKey);
 }
 
-bool ReceiveMessagePool::isDrainScheduled() const {
-    engine::Scheduler* scheduler = engine::Director::getInstance()->getScheduler();
-    return scheduler && scheduler->isScheduled(kDrainKey, this);
-}
+bool ReceiveMessagePool::isDrainScheduled() const { return drain_.active(); }
 
 void ReceiveMessagePool::AddRecevieMessage(Message* message) { AddRecevieMessage(std::unique_ptr<Message>(message)); }
 

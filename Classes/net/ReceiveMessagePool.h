@@ -21,6 +21,7 @@
 #include <string>
 #include <vector>
 
+#include "base/Subscription.h"
 #include "net/Message.h"
 
 class CommandRoute;
@@ -56,7 +57,8 @@ public:
 
     // The drain. Main thread.
     void update(float dt);
-    // Schedules update as every frame's drain (once; again after the scheduler forgot it).
+    // Schedules update as every frame's drain (once; again after the scheduler forgot it). The
+    // drain is the pool's own: it ends when the pool is destroyed.
     void scheduleDrain();
     bool isDrainScheduled() const;
 
@@ -79,4 +81,5 @@ private:
     std::vector<std::unique_ptr<Message>> queue_;
     size_t queuedBytes_ = 0;
     Limits limits_;
+    engine::Subscription drain_;  // the per-frame drain, which ends with the pool
 };

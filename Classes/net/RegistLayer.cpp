@@ -9,7 +9,7 @@
 #include "ui/Button.h"
 
 RegistLayer::RegistLayer() {
-    CommandRoute::sharedCommandRoute()->RegistCallback(gameUpdateCmd, this, &RegistLayer::getVersionUpdate);
+    route(gameUpdateCmd, &RegistLayer::getVersionUpdate);
 }
 
 void RegistLayer::getVersionUpdate(Message*, void*) { showVersionHint(); }

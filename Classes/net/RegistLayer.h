@@ -1,7 +1,7 @@
 #pragma once
 // RegistLayer: the base layer of every screen that receives server messages. Its routes live as
-// long as the screen: they are registered in the constructor and all removed by the destructor
-// (RoutedScreen). Every such screen answers the server's game-update notice (81) with the
+// long as the screen: they are registered in the constructor with route() and end with the
+// screen (RoutedScreen). Every such screen answers the server's game-update notice (81) with the
 // out-of-service hint: a scene holding the hint dialog, whose only button quits the application.
 // The hint waits for a running transition to end and then replaces the scene through
 // SceneSkipManage; when several screens answer, one hint is built and shown.
@@ -10,7 +10,7 @@
 // Owned by the engine like every node; main thread only.
 //
 //   class Login : public RegistLayer {
-//       Login() { CommandRoute::sharedCommandRoute()->RegistCallback(40967, this, &Login::linkLogic_Fc); }
+//       Login() { route(40967, &Login::linkLogic_Fc); }
 //   };
 
 #include "net/RoutedScreen.h"

@@ -124,10 +124,10 @@ LandlordsScene::~LandlordsScene() {
 bool LandlordsScene::init() {
     if (!SoundManage::init()) return false;
     const int activity = RoleControlData::GetInstance()->activityIndex;
-    const std::string file = activity == 0 ? layoutFile : numbered("activtyUI/GameUI_%d/GameUI.json", activity);
-    layoutRoot = engine::GUIReader::getInstance()->widgetFromJsonFile(file);
+    tableLayoutFile = activity == 0 ? layoutFile : numbered("activtyUI/GameUI_%d/GameUI.json", activity);
+    layoutRoot = engine::GUIReader::getInstance()->widgetFromJsonFile(tableLayoutFile);
     if (!layoutRoot) {
-        ENGINE_LOGE("LandlordsScene: %s cannot be loaded", file.c_str());
+        ENGINE_LOGE("LandlordsScene: %s cannot be loaded", tableLayoutFile.c_str());
         layoutRoot = engine::Layout::create();
     }
     addChild(layoutRoot);

@@ -223,6 +223,9 @@ public:
     PokerHeap* getBottomHeap() const { return bottomHeap; }
     KeyPokerHeap* getOwnHandHeap() const { return ownHandHeap; }
     engine::Button* getButton(const std::string& name) const;
+    // The table layout chosen by the table kind when the table was initialised.
+    const std::string& getLayoutFile() const { return tableLayoutFile; }
+    engine::Node* getLayoutRoot() const { return layoutRoot; }
 
     int viewOfSeat(int seat) const { return (seat - getSeatNumber() + 4) % 3; }
     int seatOfView(int view) const { return (getSeatNumber() + view + 2) % 3; }
@@ -341,6 +344,7 @@ protected:
     std::array<engine::ImageView*, 3> moneyIcon{};
 
     engine::Node* layoutRoot = nullptr;
+    std::string tableLayoutFile;
     engine::Button* hiddenBackButton = nullptr;
     bool listenersRegistered = false;
     unsigned turnSerial = 0;  // numbers the turns; a delayed own move acts only on its own turn

@@ -90,9 +90,10 @@ int StandAloneLandlords::leavingCost(GAME_STATE state, bool ownLandlord) {
 StandAloneLandlords::~StandAloneLandlords() { cancelRobotMove(); }
 
 bool StandAloneLandlords::init() {
-    if (!GameResult::init()) return false;
+    // The table kind first: the table picks its layout by it while it initialises.
     RoleControlData* role = RoleControlData::GetInstance();
     role->activityIndex = -100;
+    if (!GameResult::init()) return false;
     parseJsonData* tables = parseJsonData::GetInstance();
     if (tables->robotCount < 2) tables->robotCount = getJsonData::parseJsonSize(getJsonData::robotFile);
     if (tables->robotCount < 2) {

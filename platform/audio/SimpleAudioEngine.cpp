@@ -26,7 +26,10 @@ bool SimpleAudioEngine::soundExists(const char* path) const {
     return false;
 }
 
-void SimpleAudioEngine::record(AudioCall call) { calls_.push_back(std::move(call)); }
+void SimpleAudioEngine::record(AudioCall call) {
+    if (calls_.size() >= maxRecordedCalls) calls_.pop_front();
+    calls_.push_back(std::move(call));
+}
 
 void SimpleAudioEngine::preloadBackgroundMusic(const char* path) {
     bool found = soundExists(path);
@@ -105,7 +108,12 @@ unsigned int SimpleAudioEngine::playEffect(const char* path, bool loop, float pi
     call.gain = gain;
     call.found = found;
     call.id = nextEffectId_++;
-    playingEffects_[call.id] = call.path;
+    if (playingEffects_.size() >= maxPlayingEffects) {
+        auto oldest = std::find_if(playingEffects_.begin(), playingEffects_.end(),
+                                   [](const auto& entry) { return !entry.second.loop; });
+        playingEffects_.erase(oldest != playingEffects_.end() ? oldest : playingEffects_.begin());
+    }
+    playingEffects_[call.id] = Effect{call.path, loop};
     unsigned int id = call.id;
     record(call);
     return id;
@@ -117,7 +125,7 @@ void SimpleAudioEngine::stopEffect(unsigned int id) {
     call.id = id;
     auto it = playingEffects_.find(id);
     if (it != playingEffects_.end()) {
-        call.path = it->second;
+        call.path = it->second.path;
         playingEffects_.erase(it);
     }
     record(call);
@@ -180,7 +188,7 @@ void SimpleAudioEngine::unloadEffect(const char* path) {
 
 std::vector<AudioCall> SimpleAudioEngine::recordedCalls() const {
     std::lock_guard<std::mutex> lock(mutex_);
-    return calls_;
+    return {calls_.begin(), calls_.end()};
 }
 
 std::vector<std::string> SimpleAudioEngine::playedEffects() const {

@@ -4,6 +4,11 @@
 // records every call in order with its arguments, so tests can read what the game played. One
 // process-wide instance; every member is safe on any thread (the game calls it on the main one).
 //
+// Both records are bounded, so a long run (the desktop host, a soak) holds no more than a device
+// would: at most maxPlayingEffects effects are on at once, as in a device's sound pool (starting
+// one more ends the oldest, a one-shot before a loop), and the call record keeps the latest
+// maxRecordedCalls calls.
+//
 // Sound files are looked up through FileUtils; a missing one is logged and recorded with
 // found = false, and otherwise handled like any other (it gets an id and counts as playing), so
 // that the game's logic runs the same with or without the packaged sounds.
@@ -12,6 +17,7 @@
 //   unsigned int id = audio->playEffect("music/effects/chupai.mp3", false, 1.0f, 0.0f, 1.0f);
 //   audio->stopEffect(id);
 
+#include <deque>
 #include <map>
 #include <mutex>
 #include <string>
@@ -51,6 +57,9 @@ struct AudioCall {
 
 class SimpleAudioEngine {
 public:
+    static constexpr size_t maxPlayingEffects = 32;
+    static constexpr size_t maxRecordedCalls = 4096;
+
     static SimpleAudioEngine* getInstance();
 
     SimpleAudioEngine(const SimpleAudioEngine&) = delete;
@@ -69,7 +78,8 @@ public:
     void setBackgroundMusicVolume(float volume);  // clamped to 0..1
 
     // Starts an effect; the id (1, 2, ...; never reused) names it for stopEffect. Effects stay
-    // on until stopped: without a player there is no end of a sound to wait for.
+    // on until stopped or pushed out by the sound-pool bound: without a player there is no end
+    // of a sound to wait for.
     unsigned int playEffect(const char* path, bool loop = false, float pitch = 1.0f, float pan = 0.0f,
                             float gain = 1.0f);
     void stopEffect(unsigned int id);
@@ -83,7 +93,7 @@ public:
     void preloadEffect(const char* path);
     void unloadEffect(const char* path);
 
-    // The recorder.
+    // The recorder: the latest calls (at most maxRecordedCalls), oldest first.
     std::vector<AudioCall> recordedCalls() const;
     // The paths of the effects played since the last clear, in order.
     std::vector<std::string> playedEffects() const;
@@ -96,14 +106,19 @@ private:
     bool soundExists(const char* path) const;
     void record(AudioCall call);
 
+    struct Effect {
+        std::string path;
+        bool loop = false;
+    };
+
     mutable std::mutex mutex_;
-    std::vector<AudioCall> calls_;
+    std::deque<AudioCall> calls_;
     std::string musicPath_;
     bool musicPlaying_ = false;
     float musicVolume_ = 1.0f;
     float effectsVolume_ = 1.0f;
     unsigned int nextEffectId_ = 1;
-    std::map<unsigned int, std::string> playingEffects_;
+    std::map<unsigned int, Effect> playingEffects_;  // by id: the oldest first
 };
 
 }  // namespace engine

@@ -11,33 +11,12 @@ NotificationCenter* NotificationCenter::getInstance() {
     return instance;
 }
 
-bool NotificationCenter::hasObserver(const void* target, const std::string& name) const {
-    return std::any_of(observers_.begin(), observers_.end(), [&](const std::shared_ptr<Observer>& o) {
-        return !o->removed && o->target == target && o->name == name;
-    });
-}
-
-void NotificationCenter::addObserver(const void* target, Callback callback, const std::string& name, Ref* sender) {
-    if (!callback) {
-        ENGINE_LOGE("NotificationCenter: no callback for [%s]", name.c_str());
-        return;
-    }
-    if (hasObserver(target, name)) return;
-    auto observer = std::make_shared<Observer>();
-    observer->target = target;
-    observer->name = name;
-    observer->sender = sender;
-    observer->callback = std::make_shared<const Callback>(std::move(callback));
-    observers_.push_back(std::move(observer));
-}
-
 Subscription NotificationCenter::observe(const std::string& name, Callback callback, Ref* sender) {
     if (!callback) {
         ENGINE_LOGE("NotificationCenter: no callback for [%s]", name.c_str());
         return Subscription();
     }
     auto observer = std::make_shared<Observer>();
-    observer->target = observer.get();  // its own identity
     observer->name = name;
     observer->sender = sender;
     observer->callback = std::make_shared<const Callback>(std::move(callback));
@@ -49,24 +28,6 @@ Subscription NotificationCenter::observe(const std::string& name, Callback callb
             sweep();
         }
     });
-}
-
-void NotificationCenter::removeObserver(const void* target, const std::string& name) {
-    for (auto& o : observers_)
-        if (!o->removed && o->target == target && o->name == name) o->removed = true;
-    sweep();
-}
-
-int NotificationCenter::removeAllObservers(const void* target) {
-    int count = 0;
-    for (auto& o : observers_) {
-        if (!o->removed && o->target == target) {
-            o->removed = true;
-            ++count;
-        }
-    }
-    sweep();
-    return count;
 }
 
 void NotificationCenter::removeAllObservers() {

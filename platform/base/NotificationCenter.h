@@ -1,15 +1,13 @@
 #pragma once
-// Named notifications: observers register for a name with a target (the object that owns the
-// callback) and run at once, in order of registration, when that name is posted. An observer
-// registered with a sender only hears posts whose object is that sender. Adding or removing
-// observers during a post is safe: one removed is not called again, one added hears the next
-// post. The centre holds no references; an observer must be removed before its target dies, or
-// be registered with observe(), whose handle the owner keeps and which ends it.
-// Main thread only.
+// Named notifications: observers register for a name with observe() and run at once, in order of
+// registration, when that name is posted. Each observer is a registration of its own identity
+// that ends with the handle its owner keeps, so nothing is ever called on an owner that has gone.
+// An observer registered with a sender only hears posts whose object is that sender. Adding or
+// ending observers during a post is safe: one ended is not called again, one added hears the next
+// post. The centre holds no references. Main thread only.
 //
-//   NotificationCenter::getInstance()->addObserver(this, [this](Ref*) { refreshMoney(); }, "updateOwnMoney");
+//   observers.add(NotificationCenter::getInstance()->observe("updateOwnMoney", [this](Ref*) { refreshMoney(); }));
 //   NotificationCenter::getInstance()->postNotification("updateOwnMoney");
-//   NotificationCenter::getInstance()->removeAllObservers(this);   // in the destructor
 
 #include <functional>
 #include <memory>
@@ -28,21 +26,10 @@ public:
 
     static NotificationCenter* getInstance();
 
-    // A second registration of the same (target, name) is ignored.
-    void addObserver(const void* target, Callback callback, const std::string& name, Ref* sender = nullptr);
-    template <class T>
-    void addObserver(T* target, void (T::*method)(Ref*), const std::string& name, Ref* sender = nullptr) {
-        addObserver(static_cast<const void*>(target), [target, method](Ref* object) { (target->*method)(object); },
-                    name, sender);
-    }
-    // An observer of its own identity that ends with the returned handle; nothing keyed by an
-    // address can remove it or be mistaken for it.
+    // An observer of its own identity that ends with the returned handle.
     Subscription observe(const std::string& name, Callback callback, Ref* sender = nullptr);
-    void removeObserver(const void* target, const std::string& name);
-    // Returns how many were removed.
-    int removeAllObservers(const void* target);
+    // Ends every observer (an engine reset); their handles then end nothing.
     void removeAllObservers();
-    bool hasObserver(const void* target, const std::string& name) const;
 
     void postNotification(const std::string& name, Ref* object = nullptr);
 
@@ -53,7 +40,6 @@ private:
     NotificationCenter() = default;
 
     struct Observer {
-        const void* target;
         std::string name;
         Ref* sender;
         std::shared_ptr<const Callback> callback;

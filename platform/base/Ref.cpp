@@ -5,7 +5,16 @@
 
 namespace engine {
 
-Ref::~Ref() = default;
+Ref::~Ref() { endLifeline(); }
+
+const std::shared_ptr<Ref*>& Ref::lifeline() const {
+    if (!lifeline_ && referenceCount_ != kDestroying) lifeline_ = std::make_shared<Ref*>(const_cast<Ref*>(this));
+    return lifeline_;
+}
+
+void Ref::endLifeline() {
+    if (lifeline_) *lifeline_ = nullptr;
+}
 
 // While the destructor runs the object is marked as going: a retain and release inside it (a
 // guard taken by code the destructor calls) must not bring it back or delete it a second time.
@@ -17,6 +26,7 @@ void Ref::release() {
     if (referenceCount_ == kDestroying) return;
     if (--referenceCount_ == 0) {
         referenceCount_ = kDestroying;
+        endLifeline();  // before the destructors of the derived parts run
         delete this;
     }
 }

@@ -7,6 +7,7 @@
 //   node->autorelease();       // released when the frame ends unless someone retained it
 
 #include <cstddef>
+#include <memory>
 #include <vector>
 
 namespace engine {
@@ -30,9 +31,36 @@ protected:
     virtual ~Ref();
 
 private:
+    template <class T>
+    friend class WeakRef;
     static constexpr unsigned int kDestroying = ~0u;
 
+    // Shared with the WeakRefs watching this object; cleared when its destruction starts.
+    const std::shared_ptr<Ref*>& lifeline() const;
+    void endLifeline();
+
     unsigned int referenceCount_ = 1;
+    mutable std::shared_ptr<Ref*> lifeline_;  // made by the first WeakRef
+};
+
+// Watches an object without owning it: get() answers null once the object's destruction has
+// begun, so a pointer kept across frames is never followed to a freed object, nor to a new one
+// made at the same address. Main thread only, like the objects.
+//
+//   engine::WeakRef<Node> panel(node);
+//   if (Node* alive = panel.get()) alive->setVisible(true);
+template <class T>
+class WeakRef {
+public:
+    WeakRef() = default;
+    explicit WeakRef(T* object)
+        : object_(object), life_(object ? static_cast<const Ref*>(object)->lifeline() : nullptr) {}
+    T* get() const { return life_ && *life_ ? object_ : nullptr; }
+    void reset() { *this = WeakRef(); }
+
+private:
+    T* object_ = nullptr;
+    std::shared_ptr<Ref*> life_;
 };
 
 // Objects handed over by autorelease(), released when the director drains the pool after each

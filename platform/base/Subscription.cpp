@@ -6,7 +6,9 @@ Subscription& Subscription::operator=(Subscription&& other) noexcept {
     if (this != &other) {
         cancel();
         cancel_ = std::move(other.cancel_);
+        live_ = std::move(other.live_);
         other.cancel_ = nullptr;
+        other.live_ = nullptr;
     }
     return *this;
 }
@@ -15,6 +17,7 @@ void Subscription::cancel() {
     // Cleared before the call: the cancel function may destroy what owns this handle.
     std::function<void()> cancel = std::move(cancel_);
     cancel_ = nullptr;
+    live_ = nullptr;
     if (cancel) cancel();
 }
 

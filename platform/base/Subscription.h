@@ -19,19 +19,28 @@ namespace engine {
 class Subscription {
 public:
     Subscription() = default;
-    explicit Subscription(std::function<void()> cancel) : cancel_(std::move(cancel)) {}
+    // live, when given, tells whether a registration that can also end by itself (a timer that
+    // fired its last time, or was dropped by an engine reset) still stands.
+    explicit Subscription(std::function<void()> cancel, std::function<bool()> live = nullptr)
+        : cancel_(std::move(cancel)), live_(std::move(live)) {}
     ~Subscription() { cancel(); }
-    Subscription(Subscription&& other) noexcept : cancel_(std::move(other.cancel_)) { other.cancel_ = nullptr; }
+    Subscription(Subscription&& other) noexcept
+        : cancel_(std::move(other.cancel_)), live_(std::move(other.live_)) {
+        other.cancel_ = nullptr;
+        other.live_ = nullptr;
+    }
     Subscription& operator=(Subscription&& other) noexcept;
     Subscription(const Subscription&) = delete;
     Subscription& operator=(const Subscription&) = delete;
 
     // Ends the registration now; later calls do nothing.
     void cancel();
-    bool active() const { return static_cast<bool>(cancel_); }
+    // Whether the registration still stands.
+    bool active() const { return cancel_ && (!live_ || live_()); }
 
 private:
     std::function<void()> cancel_;
+    std::function<bool()> live_;
 };
 
 // The subscriptions of one owner, ended together when it goes (or on clear()).

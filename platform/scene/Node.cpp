@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdint>
 #include <cstdio>
 #include <unordered_set>
 #include <vector>
@@ -29,12 +30,48 @@ Color3B multiply(const Color3B& value, const Color3B& by) {
     return Color3B(multiply(value.r, by.r), multiply(value.g, by.g), multiply(value.b, by.b));
 }
 
+// The allocation made last by Node::operator new, claimed by the node constructed in it.
+thread_local const char* allocatedBegin = nullptr;
+thread_local std::size_t allocatedSize = 0;
+
+bool within(const void* address, const char* begin, std::size_t size) {
+    const auto a = reinterpret_cast<std::uintptr_t>(address);
+    const auto b = reinterpret_cast<std::uintptr_t>(begin);
+    return begin && a >= b && a - b < size;
+}
+
+void* noteAllocation(void* memory, std::size_t size) {
+    allocatedBegin = static_cast<const char*>(memory);
+    allocatedSize = memory ? size : 0;
+    return memory;
+}
+
 }  // namespace
 
 Node::Node()
     : scheduler_(Director::getInstance()->getScheduler()),
       actionManager_(Director::getInstance()->getActionManager()),
-      eventDispatcher_(Director::getInstance()->getEventDispatcher()) {}
+      eventDispatcher_(Director::getInstance()->getEventDispatcher()) {
+    // A node built in place or as a part of another object finds no allocation of its own here.
+    if (within(this, allocatedBegin, allocatedSize)) {
+        objectBegin_ = allocatedBegin;
+        objectSize_ = allocatedSize;
+    }
+    allocatedBegin = nullptr;
+    allocatedSize = 0;
+}
+
+void* Node::operator new(std::size_t size) { return noteAllocation(::operator new(size), size); }
+
+void* Node::operator new(std::size_t size, const std::nothrow_t& tag) noexcept {
+    return noteAllocation(::operator new(size, tag), size);
+}
+
+void Node::operator delete(void* memory) noexcept { ::operator delete(memory); }
+
+void Node::operator delete(void* memory, const std::nothrow_t& tag) noexcept { ::operator delete(memory, tag); }
+
+bool Node::containsAddress(const void* address) const { return within(address, objectBegin_, objectSize_); }
 
 Node::~Node() {
     for (Node* child : children_) child->parent_ = nullptr;

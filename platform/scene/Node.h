@@ -21,7 +21,9 @@
 //   table->addChild(card, 2, "back");
 //   card->runAction(MoveTo::create(0.2f, Vec2(640, 360)));
 
+#include <cstddef>
 #include <functional>
+#include <new>
 #include <string>
 
 #include "base/AffineTransform.h"
@@ -228,6 +230,18 @@ public:
     // Second-phase set-up called by create(); a subclass's init calls its base's first.
     virtual bool init();
 
+    // Whether the address lies inside this node's own object (one of its bases or members, or a
+    // member of those): what the node owns by value. Known for nodes made with new; any other
+    // node answers false.
+    bool containsAddress(const void* address) const;
+    // Nodes are made with new; these note where each one lies for containsAddress.
+    static void* operator new(std::size_t size);
+    static void* operator new(std::size_t size, const std::nothrow_t&) noexcept;
+    static void operator delete(void* memory) noexcept;
+    static void operator delete(void* memory, const std::nothrow_t&) noexcept;
+    static void* operator new(std::size_t, void* place) noexcept { return place; }
+    static void operator delete(void*, void*) noexcept {}
+
 protected:
     Node();
     ~Node() override;
@@ -277,6 +291,9 @@ private:
     Scheduler* scheduler_;
     ActionManager* actionManager_;
     EventDispatcher* eventDispatcher_;
+
+    const char* objectBegin_ = nullptr;  // the allocation this node was made in, if known
+    std::size_t objectSize_ = 0;
 };
 
 }  // namespace engine

@@ -191,7 +191,9 @@ Subscription Scheduler::scheduleScoped(SchedulerCallback callback, float interva
     // The handle keeps the identity alive, so its address is this timer's alone while it runs.
     auto identity = std::make_shared<const char>('\0');
     schedule(std::move(callback), identity.get(), interval, repeat, delay, false, key);
-    return Subscription([this, identity] { unscheduleAllForTarget(identity.get()); });
+    const void* id = identity.get();  // kept alive by the cancel function, which goes last
+    return Subscription([this, identity] { unscheduleAllForTarget(identity.get()); },
+                        [this, id] { return targets_.count(id) != 0; });
 }
 
 void Scheduler::performFunctionInMainThread(std::function<void()> fn) {

@@ -78,7 +78,8 @@ public:
     bool isScheduled(const std::string& key, SchedulerTarget target) const;
     // A timer of its own identity, for an owner that is no node: it ends with the returned
     // handle, and no other timer (of any object, at any address, under any key) is ever taken
-    // for it. key only names it in logs and dumps.
+    // for it. key only names it in logs and dumps. The handle is active() until the timer ends
+    // (cancelled, its last call made, or dropped by unscheduleAll).
     Subscription scheduleScoped(SchedulerCallback callback, float interval, unsigned int repeat, float delay,
                                 const std::string& key);
 

@@ -92,6 +92,11 @@ void EditBox::onExit() {
     Widget::onExit();
 }
 
+void EditBox::updateDisplayedOpacity(uint8_t parentOpacity) {
+    textOpacity_ = parentOpacity;
+    Widget::updateDisplayedOpacity(parentOpacity);
+}
+
 // The text sits on the left, centred in height, cut to the box.
 void EditBox::draw(DrawList& list, const AffineTransform& transform) {
     const Rect box(Vec2::ZERO, getContentSize());
@@ -104,10 +109,12 @@ void EditBox::draw(DrawList& list, const AffineTransform& transform) {
     TextLayout layout = textmetric::layout(shown, size);
     AffineTransform inset;
     inset.tx = kPadding;
+    const Color4B& base = placeholder ? placeholderFontColor_ : fontColor_;
+    Color4B color = DrawList::tint(*this, base);
+    color.a = static_cast<uint8_t>((base.a * textOpacity_ + 127) / 255);
     list.pushClip(*this, transform, box);
     drawTextLines(list, *this, transform.concat(inset), layout, size, Size(box.size.width - 2 * kPadding, box.size.height),
-                  TextHAlignment::LEFT, TextVAlignment::CENTER,
-                  DrawList::tint(*this, placeholder ? placeholderFontColor_ : fontColor_));
+                  TextHAlignment::LEFT, TextVAlignment::CENTER, color);
     list.popClip();
 }
 

@@ -120,6 +120,9 @@ public:
     const WidgetPicture& getNormalBackground() const { return normal_; }
 
     void onExit() override;
+    // The box's own opacity is its background's: the typed text, like the device's native field
+    // over the box, only fades with the box's parents.
+    void updateDisplayedOpacity(uint8_t parentOpacity) override;
     // Never the text itself: an edit box may hold a phone number or an address.
     std::string describe() const override;
     void draw(DrawList& list, const AffineTransform& transform) override;
@@ -154,6 +157,7 @@ private:
     WidgetPicture normal_;
     WidgetPicture pressed_;
     WidgetPicture disabled_;
+    uint8_t textOpacity_ = 255;  // the opacity the parents hand down
 };
 
 }  // namespace engine

@@ -2,6 +2,7 @@
 // manager's election and the key repeat.
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <memory>
 #include <string>
 #include <thread>
@@ -384,6 +385,121 @@ TEST_F(KeyMonitorTest, AHandlerWhoseNodeLeftTheTreeIsDroppedSafelyAtTheNextJoin)
     addScreen("screen");
     EXPECT_FALSE(TelecontrolBoardEventManage::getInstance()->contains(&member));
     EXPECT_FALSE(member.isEnable());
+}
+
+TEST_F(KeyMonitorTest, ANodeBoundBeforeItIsAddedIsKeptUntilItsScreenAddsIt) {
+    bool destroyed = false;
+    KeyLayer* panel = KeyLayer::create("panel", &heard, &destroyed);
+    MemberHandler member(&heard);
+    member.bindNode(panel, 0);
+    step();  // the frame's pool has let go of the panel: only the handler holds it
+    step();
+    ASSERT_FALSE(destroyed);
+    EXPECT_TRUE(member.isKeepingNode());
+    scene->addChild(panel);  // its screen adds it a frame later
+    step();
+    EXPECT_EQ(active(), &member);
+    EXPECT_FALSE(member.isWaitingForNode());
+    EXPECT_FALSE(member.isKeepingNode());
+    member.bindNode(nullptr, 0);
+    panel->removeFromParent();
+    EXPECT_TRUE(destroyed);
+}
+
+TEST_F(KeyMonitorTest, AWaitingHandlerLetsItsNodeGoWhenItIsDestroyed) {
+    bool destroyed = false;
+    KeyLayer* panel = KeyLayer::create("panel", &heard, &destroyed);
+    {
+        MemberHandler member(&heard);
+        member.bindNode(panel, 0);
+        step();
+        EXPECT_FALSE(destroyed);
+    }
+    EXPECT_TRUE(destroyed);
+}
+
+TEST_F(KeyMonitorTest, ANodeRemovedBeforeItEverRanIsNotKeptByItsHandler) {
+    bool destroyed = false;
+    engine::Layer* holder = engine::Layer::create();  // in no running scene
+    holder->retain();
+    KeyLayer* panel = KeyLayer::create("panel", &heard, &destroyed);
+    MemberHandler member(&heard);
+    member.bindNode(panel, 0);
+    holder->addChild(panel);
+    step();  // its parent holds it now
+    EXPECT_FALSE(member.isKeepingNode());
+    EXPECT_TRUE(member.isWaitingForNode());
+    panel->removeFromParent();
+    EXPECT_TRUE(destroyed);
+    step();  // the wait ends without touching the freed node
+    EXPECT_FALSE(member.isWaitingForNode());
+    EXPECT_EQ(active(), nullptr);
+    holder->release();
+}
+
+// A node whose own handler is bound to it, or to its parent: however the handler belongs to
+// the node, the node never keeps itself alive through it.
+class MemberFocusLayer : public engine::Layer {
+public:
+    static MemberFocusLayer* create(std::vector<std::string>* heard, bool* destroyed) {
+        auto* layer = new MemberFocusLayer(heard, destroyed);
+        layer->init();
+        layer->autorelease();
+        return layer;
+    }
+    ~MemberFocusLayer() override { *destroyed_ = true; }
+    MemberHandler focus;
+
+private:
+    MemberFocusLayer(std::vector<std::string>* heard, bool* destroyed) : focus(heard), destroyed_(destroyed) {}
+    bool* destroyed_;
+};
+
+struct OwnershipCase {
+    const char* name;
+    // Makes a node that owns a handler bound to it, in no scene yet.
+    std::function<engine::Node*(std::vector<std::string>*, bool*)> make;
+};
+
+TEST_F(KeyMonitorTest, ANodeNeverHoldsItselfThroughItsOwnHandler) {
+    const OwnershipCase cases[] = {
+        {"handlerIsTheNode",
+         [](std::vector<std::string>* heard, bool* destroyed) {
+             KeyLayer* layer = KeyLayer::create("own", heard, destroyed);
+             layer->bindNode(layer, 0);
+             return static_cast<engine::Node*>(layer);
+         }},
+        {"handlerIsAMemberOfTheNode",
+         [](std::vector<std::string>* heard, bool* destroyed) {
+             MemberFocusLayer* layer = MemberFocusLayer::create(heard, destroyed);
+             layer->focus.bindNode(layer, 0);
+             return static_cast<engine::Node*>(layer);
+         }},
+        {"handlerIsPartOfAChild",
+         [](std::vector<std::string>* heard, bool* destroyed) {
+             engine::Layer* table = engine::Layer::create();
+             MemberFocusLayer* hand = MemberFocusLayer::create(heard, destroyed);
+             table->addChild(hand);
+             hand->focus.bindNode(table, 0);
+             return static_cast<engine::Node*>(table);
+         }},
+    };
+    for (const OwnershipCase& c : cases) {
+        SCOPED_TRACE(c.name);
+        bool destroyed = false;
+        c.make(&heard, &destroyed);  // its screen never adds it
+        step();
+        EXPECT_TRUE(destroyed) << "never added";
+
+        destroyed = false;
+        engine::Scene* next = engine::Scene::create();
+        next->addChild(c.make(&heard, &destroyed));
+        director()->replaceScene(engine::TransitionFade::create(0.5f, next));
+        step();
+        director()->replaceScene(engine::Scene::create());  // replaced before it ever ran
+        advance(0.1f);
+        EXPECT_TRUE(destroyed) << "its scene was replaced before it ran";
+    }
 }
 
 TEST_F(KeyMonitorTest, ANodeThatIsNeverAddedIsReleasedInsteadOfPolledForEver) {

@@ -39,6 +39,7 @@ FakeSessionServers::FakeSessionServers(double lifetimeSeconds)
     scriptLogin();
     scriptLogic();
     table_ = std::make_unique<FakeTable>(*logic_);
+    profile_ = std::make_unique<FakeProfileDesk>(*logic_);
 }
 
 SessionScript FakeSessionServers::script() const {

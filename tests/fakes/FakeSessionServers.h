@@ -7,7 +7,8 @@
 //   logic server: session login (34952) -> the login answer (34953) with the role, or with no
 //                 role and two suggested names; world time (1 -> 2); enter hall (30 -> 31);
 //                 random name (28 -> 29); create role (3 -> 4); enter room (8 -> 9), at the
-//                 table's seat; the table itself is a FakeTable (FakeTable.h) played for real.
+//                 table's seat; the table itself is a FakeTable (FakeTable.h) played for real;
+//                 the profile's delivery data and exchanges (44, 224 -> 225) at a FakeProfileDesk.
 //
 // Each step can be made to fail (refuse, stay silent, hand over a malformed address). The
 // script is read when a request arrives, so a test may change it between steps. Threads as
@@ -23,6 +24,7 @@
 #include <vector>
 
 #include "FakeGameServer.h"
+#include "FakeProfileDesk.h"
 #include "FakeTable.h"
 
 namespace fakes {
@@ -65,6 +67,7 @@ public:
     FakeGameServer& login() { return *login_; }
     FakeGameServer& logic() { return *logic_; }
     FakeTable& table() { return *table_; }
+    FakeProfileDesk& profile() { return *profile_; }
     std::string loginAddress() const { return login_->address(); }
     int loginPort() const { return login_->port(); }
 
@@ -87,6 +90,7 @@ private:
     std::unique_ptr<FakeGameServer> login_;
     std::unique_ptr<FakeGameServer> logic_;
     std::unique_ptr<FakeTable> table_;
+    std::unique_ptr<FakeProfileDesk> profile_;  // the profile's delivery data and exchanges
 };
 
 }  // namespace fakes

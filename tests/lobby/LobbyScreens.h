@@ -1,15 +1,18 @@
 #pragma once
-// What the lobby tests share: the packaged resources as the resource root, the remote's key
-// entry, and an owner screen that records what the hint pop-up asks of it.
+// What the lobby tests share: the screen fixture (packaged resources, the remote's key entry) run
+// with an owner screen that records what the hint pop-up asks of it.
 
 #include <string>
 #include <vector>
 
 #include "FocusNodeCallbacks.h"
 #include "GameTest.h"
+#include "NoticeTip.h"
 #include "RemoteKeyEntry.h"
+#include "ScreenFixture.h"
 #include "SceneSkipManage.h"
 #include "SystemControlData.h"
+#include "TextMixtureColor.h"
 #include "input/EventDispatcher.h"
 #include "lobby/HintLayer.h"
 #include "lobby/HintLayerOwner.h"
@@ -22,6 +25,18 @@
 
 namespace lobbyTest {
 
+// The texts of the toasts on the scene, oldest first.
+inline std::vector<std::string> toastsOn(const engine::Scene* scene) {
+    std::vector<std::string> texts;
+    if (!scene) return texts;
+    for (engine::Node* node : scene->getChildren()) {
+        if (node->getLocalZOrder() != kNoticeTipZOrder) continue;
+        for (engine::Node* text : node->getChildren())
+            if (auto* mixed = dynamic_cast<TextMixtureColor*>(text)) texts.push_back(mixed->getString());
+    }
+    return texts;
+}
+
 // A networked screen that owns hint pop-ups: every owner call is journalled by name, and its one
 // button (pressed by OK while the screen has the keys) counts its clicks.
 class OwnerScreen : public RegistLayer, public FocusSpecialDispose, public HintLayerOwner {
@@ -30,15 +45,7 @@ public:
 
     bool init() override {
         if (!RegistLayer::init()) return false;
-        button = engine::Button::create("HintUI/btn_sure.png");
-        button->setPosition(640, 100);
-        button->addTouchEventListener([this](engine::Ref*, engine::Widget::TouchEventType type) {
-            if (type == engine::Widget::TouchEventType::ENDED) ++clicks;
-        });
-        addChild(button);
-        findButtonAndPush(this);
-        setFocus(button);
-        bindNode(this, 0);
+        button = engine::testing::addOkButton(this, this, engine::Vec2(640, 100), &clicks);
         return true;
     }
 
@@ -54,46 +61,26 @@ public:
     int clicks = 0;
 };
 
-class LobbyTest : public engine::testing::GameTest {
+class LobbyTest : public engine::testing::ScreenFixture<OwnerScreen> {
 protected:
     void SetUp() override {
-        GameTest::SetUp();
-        engine::testing::setNativeKeyEntry(&onKey);
-        auto* files = engine::FileUtils::getInstance();
-        files->setDefaultResourceRootPath(LL_RESOURCES_DIR);
-        files->purgeCachedEntries();
         SystemControlData::GetInstance()->hintLayerType = 0;
-        scene = engine::Scene::create();
-        owner = OwnerScreen::create();
-        owner->retain();  // read after its scene went
-        scene->addChild(owner);
-        director()->runWithScene(scene);
-        step();
+        ScreenFixture::SetUp();
+        owner = screen;
     }
     void TearDown() override {
-        EXPECT_FALSE(log().contains("input switched on while it was on"));
-        engine::testing::setNativeKeyEntry(nullptr);
-        SceneSkipManage::getInstance()->cancelPending();
-        GameTest::TearDown();
-        owner->release();
+        ScreenFixture::TearDown();
         SystemControlData::GetInstance()->hintLayerType = 0;
     }
 
-    bool inputOn() const { return director()->getEventDispatcher()->isEnabled(); }
     // Whether OK reaches the screen's button now (two frames); the fixture's owner by default.
-    bool okReachesOwner(OwnerScreen* screen = nullptr) {
-        if (!screen) screen = owner;
-        int before = screen->clicks;
-        tapKey(engine::KeyCode::KEY_ENTER);
-        return screen->clicks > before;
-    }
+    bool okReachesOwner(OwnerScreen* target = nullptr) { return okReaches(target); }
     int marker() const { return SystemControlData::GetInstance()->hintLayerType; }
     static engine::Button* buttonOf(HintLayer* hint, const std::string& name) {
         return dynamic_cast<engine::Button*>(engine::Helper::seekWidgetByName(hint->getLayoutRoot(), name));
     }
 
-    engine::Scene* scene = nullptr;
-    OwnerScreen* owner = nullptr;
+    OwnerScreen* owner = nullptr;  // the fixture's screen
 };
 
 }  // namespace lobbyTest

@@ -18,6 +18,7 @@
 #include "HallScene.h"
 #include "RoleControlData.h"
 #include "SceneSkipManage.h"
+#include "ServerFrames.h"
 #include "SystemControlData.h"
 #include "net/Message.h"
 #include "net/QPKClient.h"
@@ -68,33 +69,15 @@ protected:
         ASSERT_EQ(QPKClient::GetInstance()->setHost(servers.logic().address()), 1);
     }
     void TearDown() override {
-        for (int i = 0; i < 3; ++i) step();
-        QPKClient::GetInstance()->Disconnect();
-        ReceiveMessagePool::GetInstance()->takeAll();
-        SceneSkipManage::getInstance()->cancelPending();
+        lobbyTest::closeSession();
         GameTest::TearDown();
     }
 
     // Lets the server answer what the last frame sent, and the answers reach the queue, before
     // the next frame: the frame clock alone decides every time.
-    void settle() {
-        if (QPKClient::GetInstance()->getConnectState() != Connected) return;
-        const long mark = servers.logic().idleMark();
-        servers.logic().waitIdleSince(mark, 2);
-        const size_t sent = servers.logic().scriptedSent();
-        const size_t expected = sent - answered;
-        answered = sent;
-        const auto limit = std::chrono::steady_clock::now() + std::chrono::seconds(2);
-        while (ReceiveMessagePool::GetInstance()->pendingCount() < expected && std::chrono::steady_clock::now() < limit)
-            std::this_thread::yield();
-    }
+    void settle() { frames.settle(); }
     bool walkUntil(const std::function<bool()>& arrived, float seconds) {
-        for (int i = 0; i < static_cast<int>(seconds * 60); ++i) {
-            if (arrived()) return true;
-            step();
-            settle();
-        }
-        return arrived();
+        return lobbyTest::walkFrames([this] { step(); settle(); }, arrived, seconds);
     }
 
     GameSceneNet* enter() {
@@ -108,7 +91,7 @@ protected:
 
     fakes::TableScript script;
     fakes::FakeSessionServers servers;
-    size_t answered = 0;
+    lobbyTest::ServerFrames frames{&servers.logic()};
 };
 
 }  // namespace onlineTableTest

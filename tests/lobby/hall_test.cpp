@@ -22,6 +22,7 @@
 #include "RoleControlData.h"
 #include "RollNotice.h"
 #include "SceneSkipManage.h"
+#include "ServerFrames.h"
 #include "ServerAddress.h"
 #include "SystemControlData.h"
 #include "TextMixtureColor.h"
@@ -101,9 +102,7 @@ protected:
         ASSERT_EQ(QPKClient::GetInstance()->setHost(servers_.logic().address()), 1);
     }
     void TearDown() override {
-        QPKClient::GetInstance()->Disconnect();
-        ReceiveMessagePool::GetInstance()->takeAll();
-        SceneSkipManage::getInstance()->cancelPending();
+        lobbyTest::closeSession();
         HintOrder::GetInstance()->clearPrior();
         GameTest::TearDown();
         HallScreens::get() = savedScreens_;
@@ -116,27 +115,9 @@ protected:
 
     // Lets both servers answer what the last frame sent and the client queue the answers, so the
     // frame clock alone decides every time-out.
-    void settle() {
-        if (QPKClient::GetInstance()->getConnectState() != Connected) return;
-        const long loginMark = servers_.login().idleMark();
-        const long logicMark = servers_.logic().idleMark();
-        servers_.login().waitIdleSince(loginMark, 2);
-        servers_.logic().waitIdleSince(logicMark, 2);
-        const size_t sent = servers_.login().scriptedSent() + servers_.logic().scriptedSent();
-        const size_t expected = sent - answered_;
-        answered_ = sent;
-        const auto limit = std::chrono::steady_clock::now() + std::chrono::seconds(2);
-        while (ReceiveMessagePool::GetInstance()->pendingCount() < expected && std::chrono::steady_clock::now() < limit)
-            std::this_thread::yield();
-    }
+    void settle() { frames_.settle(); }
     bool walkUntil(const std::function<bool()>& arrived, float seconds) {
-        const int frames = static_cast<int>(seconds * 60);
-        for (int i = 0; i < frames; ++i) {
-            if (arrived()) return true;
-            step();
-            settle();
-        }
-        return arrived();
+        return lobbyTest::walkFrames([this] { step(); settle(); }, arrived, seconds);
     }
     void walk(float seconds) { walkUntil([] { return false; }, seconds); }
     HallScene* openHall() {
@@ -186,7 +167,7 @@ protected:
     fakes::FakeDownloadServer download_;
     fakes::FakeSessionServers servers_;
     fakes::FakeHallServer hallServer_{servers_.logic()};
-    size_t answered_ = 0;
+    lobbyTest::ServerFrames frames_{&servers_.login(), &servers_.logic()};
     HallScreens savedScreens_;
     std::vector<std::string> openedScreens;
 };

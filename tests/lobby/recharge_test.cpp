@@ -219,15 +219,7 @@ protected:
     bool answered(size_t n) {
         return desk.waitForReports(n, kWait) && stepUntil([&] { return confirmed.size() >= n; });
     }
-    std::vector<std::string> toasts() const {
-        std::vector<std::string> texts;
-        for (engine::Node* node : runningScene()->getChildren()) {
-            if (node->getLocalZOrder() != kNoticeTipZOrder) continue;
-            for (engine::Node* text : node->getChildren())
-                if (auto* mixed = dynamic_cast<TextMixtureColor*>(text)) texts.push_back(mixed->getString());
-        }
-        return texts;
-    }
+    std::vector<std::string> toasts() const { return lobbyTest::toastsOn(runningScene()); }
     static std::string toast(int n) { return ChineseWord(noticeTipKey(n)); }
     static std::map<std::string, std::string> records() { return RechargeFileCache::getAllRecord(); }
 

@@ -19,6 +19,7 @@
 #include "RoleControlData.h"
 #include "SceneSkipManage.h"
 #include "SelectHeadPortraitScene.h"
+#include "ServerFrames.h"
 #include "ServerAddress.h"
 #include "SystemControlData.h"
 #include "UpdatePreloadLayer.h"
@@ -76,12 +77,7 @@ protected:
                                                  [](const engine::HostCall&) { backId("SERIAL-7"); });
     }
     void TearDown() override {
-        // A few frames more, so the key handlers of the last screen have joined (a handler holds
-        // its node until then).
-        for (int i = 0; i < 3; ++i) step();
-        QPKClient::GetInstance()->Disconnect();
-        ReceiveMessagePool::GetInstance()->takeAll();
-        SceneSkipManage::getInstance()->cancelPending();
+        lobbyTest::closeSession();
         GameTest::TearDown();
     }
 
@@ -102,26 +98,10 @@ protected:
                    engine::MainThreadQueue::getInstance()->pending() == 0 && std::chrono::steady_clock::now() < limit)
                 std::this_thread::yield();
         }
-        if (QPKClient::GetInstance()->getConnectState() != Connected) return;
-        const long loginMark = session_.login().idleMark();
-        const long logicMark = session_.logic().idleMark();
-        session_.login().waitIdleSince(loginMark, 2);
-        session_.logic().waitIdleSince(logicMark, 2);
-        const size_t sent = session_.login().scriptedSent() + session_.logic().scriptedSent();
-        const size_t expected = sent - answered_;
-        answered_ = sent;
-        const auto limit = std::chrono::steady_clock::now() + std::chrono::seconds(2);
-        while (ReceiveMessagePool::GetInstance()->pendingCount() < expected && std::chrono::steady_clock::now() < limit)
-            std::this_thread::yield();
+        frames_.settle();
     }
     bool walkUntil(const std::function<bool()>& arrived, float seconds) {
-        const int frames = static_cast<int>(seconds * 60);
-        for (int i = 0; i < frames; ++i) {
-            if (arrived()) return true;
-            step();
-            settle();
-        }
-        return arrived();
+        return lobbyTest::walkFrames([this] { step(); settle(); }, arrived, seconds);
     }
     void start() { director()->runWithScene(LoadingScene::createScene()); }
 
@@ -150,7 +130,7 @@ protected:
 
     FakeDownloadServer download_;
     FakeSessionServers session_;
-    size_t answered_ = 0;
+    lobbyTest::ServerFrames frames_{&session_.login(), &session_.logic()};
 };
 
 TEST_F(RoadTest, FromTheLogoToTheHallWithAnExistingRole) {

@@ -41,6 +41,8 @@ public:
         if (onFirst) onFirst(m);
     }
     void second_Fc(Message* m, void*) { note("second", m); }
+    // A route of the screen's own, ending with it.
+    void own(int cmd, void (Screen::*handler)(Message*, void*)) { route(cmd, handler); }
 
     std::string name;
     std::function<void(Message*)> onFirst;
@@ -145,6 +147,31 @@ TEST_F(Dispatch, ADestroyedScreenIsNeverCalled) {
     queue(9);
     pool.update(0);
     EXPECT_EQ(seen, (std::vector<std::string>{"table:first:9"}));
+}
+
+// A screen's own routes end with it: a screen made later at the very same address is never
+// served the old screen's codes, and its own routes are the only ones it gets.
+TEST_F(Dispatch, AScreensOwnRoutesEndWithItEvenWhenANewScreenTakesItsAddress) {
+    alignas(Screen) unsigned char storage[sizeof(Screen)];
+    Screen table("table");
+    Screen* old = new (storage) Screen("old");
+    old->own(9, &Screen::first_Fc);
+    old->own(9, &Screen::second_Fc);  // a second route for a code keeps the first
+    table.own(9, &Screen::first_Fc);
+    queue(9);
+    pool.update(0);
+    EXPECT_EQ(seen, (std::vector<std::string>{"old:first:9", "table:first:9"}));
+
+    old->~Screen();
+    Screen* reborn = new (storage) Screen("reborn");
+    ASSERT_EQ(static_cast<void*>(reborn), static_cast<void*>(old));
+    reborn->own(27, &Screen::second_Fc);
+    seen.clear();
+    queue(9);
+    queue(27);
+    pool.update(0);
+    EXPECT_EQ(seen, (std::vector<std::string>{"table:first:9", "reborn:second:27"}));
+    reborn->~Screen();
 }
 
 // A handler destroys the other screen registered for the same code, and a new screen is made in

@@ -1,5 +1,5 @@
-// The process-wide pool on the engine's frame loop: its drain runs among the scheduler's timers
-// under "recv_data_dispose", and built-in notices reach observers through the notification centre.
+// The process-wide pool on the engine's frame loop: its drain runs among the scheduler's timers,
+// and built-in notices reach observers through the notification centre.
 
 #include <gtest/gtest.h>
 
@@ -24,9 +24,9 @@ public:
 
 class PoolOnTheFrameLoop : public engine::testing::GameTest {};
 
-TEST_F(PoolOnTheFrameLoop, DrainRunsEveryFrameUnderItsKey) {
+TEST_F(PoolOnTheFrameLoop, DrainRunsEveryFrame) {
     ReceiveMessagePool* pool = ReceiveMessagePool::GetInstance();
-    EXPECT_TRUE(director()->getScheduler()->isScheduled("recv_data_dispose", pool));
+    EXPECT_TRUE(pool->isDrainScheduled());
     Listener table;
     CommandRoute::sharedCommandRoute()->RegistCallback(LOCAL_OFFLINE_NOTIFY, &table, &Listener::offline_Fc);
     pool->AddRecevieMessage(Message::makeOutLine());
@@ -46,14 +46,27 @@ TEST_F(PoolOnTheFrameLoop, TheDrainIsScheduledAgainAfterTheDirectorForgotIt) {
     EXPECT_TRUE(pool->isDrainScheduled());
 }
 
+TEST_F(PoolOnTheFrameLoop, APoolsDrainEndsWithThePool) {
+    engine::Scheduler* scheduler = director()->getScheduler();
+    ReceiveMessagePool::GetInstance();
+    const size_t timers = scheduler->getTimerCount();
+    {
+        ReceiveMessagePool local;
+        local.scheduleDrain();
+        EXPECT_TRUE(local.isDrainScheduled());
+        EXPECT_EQ(scheduler->getTimerCount(), timers + 1);
+    }
+    EXPECT_EQ(scheduler->getTimerCount(), timers);
+    step();  // the frame never calls into the pool that went
+}
+
 TEST_F(PoolOnTheFrameLoop, BuiltInNoticesPostTheirNotificationsInOrder) {
     ReceiveMessagePool* pool = ReceiveMessagePool::GetInstance();
     std::vector<std::string> heard;
     auto* centre = engine::NotificationCenter::getInstance();
-    int owner = 0;
-    for (const char* name : {"updateOwnMoney", "updateOwnMoney_G", "updateShop"}) {
-        centre->addObserver(&owner, [&heard, name](engine::Ref*) { heard.push_back(name); }, name);
-    }
+    engine::Subscriptions observers;
+    for (const char* name : {"updateOwnMoney", "updateOwnMoney_G", "updateShop"})
+        observers.add(centre->observe(name, [&heard, name](engine::Ref*) { heard.push_back(name); }));
     auto money = std::make_unique<Message>();
     money->cmd = 7;
     pool->AddRecevieMessage(std::move(money));
@@ -62,7 +75,6 @@ TEST_F(PoolOnTheFrameLoop, BuiltInNoticesPostTheirNotificationsInOrder) {
     pool->AddRecevieMessage(std::move(shop));
     step();
     EXPECT_EQ(heard, (std::vector<std::string>{"updateOwnMoney", "updateOwnMoney_G", "updateShop"}));
-    centre->removeAllObservers(&owner);
 }
 
 }  // namespace

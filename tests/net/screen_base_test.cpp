@@ -11,6 +11,7 @@
 #include "FocusNodeCallbacks.h"
 #include "GameTest.h"
 #include "RemoteKeyEntry.h"
+#include "ScreenFixture.h"
 #include "SceneDiamondsIn.h"
 #include "SceneFadeOut.h"
 #include "SceneSkipManage.h"
@@ -43,16 +44,8 @@ public:
 
     bool init() override {
         if (!SoundManage::init()) return false;
-        button = engine::Button::create("HintUI/btn_sure.png");
-        button->setPosition(640, 360);
-        button->addTouchEventListener([this](engine::Ref*, Widget::TouchEventType type) {
-            if (type == Widget::TouchEventType::ENDED) ++clicks;
-        });
-        addChild(button);
-        findButtonAndPush(this);
-        setFocus(button);
-        bindNode(this, 0);
-        CommandRoute::sharedCommandRoute()->RegistCallback(LOCAL_OFFLINE_NOTIFY, this, &TestScreen::offline_Fc);
+        button = engine::testing::addOkButton(this, this, engine::Vec2(640, 360), &clicks);
+        route(LOCAL_OFFLINE_NOTIFY, &TestScreen::offline_Fc);
         return true;
     }
     void offline_Fc(Message*, void*) {
@@ -72,37 +65,18 @@ public:
     ENGINE_CREATE_FUNC(BareScreen)
 };
 
-class ScreenBaseTest : public engine::testing::GameTest {
+class ScreenBaseTest : public engine::testing::ScreenFixture<TestScreen> {
 protected:
     void SetUp() override {
-        GameTest::SetUp();
-        engine::testing::setNativeKeyEntry(&onKey);
-        auto* files = engine::FileUtils::getInstance();
-        files->setDefaultResourceRootPath(LL_RESOURCES_DIR);
-        files->purgeCachedEntries();
         ReceiveMessagePool::GetInstance()->takeAll();
-        scene = engine::Scene::create();
-        screen = TestScreen::create();
-        screen->retain();  // read after its scene went
-        scene->addChild(screen);
-        director()->runWithScene(scene);
-        step();
+        ScreenFixture::SetUp();
     }
     void TearDown() override {
-        EXPECT_FALSE(log().contains("input switched on while it was on"));
-        engine::testing::setNativeKeyEntry(nullptr);
-        SceneSkipManage::getInstance()->cancelPending();
-        GameTest::TearDown();
-        screen->release();
+        ScreenFixture::TearDown();
         ReceiveMessagePool::GetInstance()->takeAll();
     }
     // Whether OK reaches the screen's button now.
-    bool okReachesScreen() {
-        int before = screen->clicks;
-        tapKey(KeyCode::KEY_ENTER);
-        return screen->clicks > before;
-    }
-    bool inputOn() const { return director()->getEventDispatcher()->isEnabled(); }
+    bool okReachesScreen() { return okReaches(); }
     size_t overlays() const {
         size_t n = 0;
         for (engine::Node* child : runningScene()->getChildren()) n += dynamic_cast<Wait*>(child) != nullptr;
@@ -122,20 +96,24 @@ protected:
         return nullptr;
     }
 
-    engine::Scene* scene = nullptr;
-    TestScreen* screen = nullptr;
 };
 
 // --- routes and the out-of-service hint ------------------------------------------------------
 
 TEST_F(ScreenBaseTest, RoutesLiveAsLongAsTheScreen) {
     CommandRoute* routes = CommandRoute::sharedCommandRoute();
-    BareScreen* other = BareScreen::create();
-    EXPECT_TRUE(routes->hasRoute(RegistLayer::gameUpdateCmd, other));
-    const RoutedScreen* gone = other;
+    const size_t before = routes->routeCount();
+    BareScreen::create();
+    EXPECT_EQ(routes->routeCount(), before + 1) << "the game-update notice";
     step();  // the autorelease pool lets the unused screen go
-    EXPECT_FALSE(routes->hasRoute(RegistLayer::gameUpdateCmd, gone));
-    EXPECT_TRUE(routes->hasRoute(RegistLayer::gameUpdateCmd, screen));
+    EXPECT_EQ(routes->routeCount(), before);
+    screen->hintOnLoss = false;
+    auto lost = std::make_unique<Message>();
+    lost->cmd = LOCAL_OFFLINE_NOTIFY;
+    lost->length = Message::kLengthBase;
+    ReceiveMessagePool::GetInstance()->AddRecevieMessage(std::move(lost));
+    step();
+    EXPECT_EQ(screen->offlineNotices, 1) << "the live screen's routes stand";
 }
 
 TEST_F(ScreenBaseTest, GameUpdateShowsOneHintWhoseButtonQuits) {

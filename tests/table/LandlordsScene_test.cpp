@@ -72,6 +72,22 @@ protected:
     }
 };
 
+TEST_F(LandlordsSceneTest, TableLayoutFollowsTheTableKind) {
+    struct Case {
+        int activity;
+        const char* layout;
+    };
+    for (const Case& c : {Case{0, "GameUI/GameUI.json"}, Case{-100, "activtyUI/GameUI_-100/GameUI.json"}}) {
+        SCOPED_TRACE(c.layout);
+        log().clear();
+        RoleControlData::GetInstance()->activityIndex = c.activity;
+        ScriptedTable* t = makeTable();
+        EXPECT_EQ(c.layout, t->getLayoutFile());
+        EXPECT_EQ(0u, logLines("LandlordsScene:")) << "loaded, with every widget of the table";
+        t->removeFromParent();
+    }
+}
+
 TEST_F(LandlordsSceneTest, WholeHandFromDealToResultWithSpringAndBombs) {
     ScriptedTable* t = makeTable();
     t->setCardinal(100);

@@ -303,6 +303,17 @@ TEST_F(StandAloneLandlordsTest, WholeHandsByKeysWithResultRowsCountdownAndContin
     }
 }
 
+TEST_F(StandAloneLandlordsTest, OpensOnTheSinglePlayerLayoutWithNoTableChange) {
+    table = openFromHall();  // the hall leaves the table kind of an ordinary room behind
+    ASSERT_TRUE(table);
+    EXPECT_EQ("activtyUI/GameUI_-100/GameUI.json", table->getLayoutFile());
+    EXPECT_EQ(0u, logLines("LandlordsScene:")) << "the layout loads and has every widget of the table";
+    EXPECT_EQ(nullptr, engine::Helper::seekWidgetByName(table->getLayoutRoot(), "Button_change"));
+    auto* change = dynamic_cast<engine::Widget*>(engine::Helper::seekWidgetByName(table->getResultPanel(), "Button_change"));
+    ASSERT_TRUE(change);
+    EXPECT_FALSE(change->isVisible());
+}
+
 TEST_F(StandAloneLandlordsTest, ComputerBidsAfterWholeSecondsAndPlaysAfterOne) {
     table = openFromHall();
     ASSERT_TRUE(table);
@@ -382,14 +393,15 @@ TEST_F(StandAloneLandlordsTest, SoakOfHandsOnAutoPlayGoesBackToTheHallEachTime) 
         playHand(false, hand % 3 == 0);
         if (HasFailure()) return;
         const int stored = storedMoney();
-        // Auto-play leaves for the hall after the effects; the money stays what the hand stored.
+        // Auto-play leaves for the hall after the effects; the money stays what the hand stored
+        // (the hall gives a player whose money reads exactly 0 the starting money again).
         ASSERT_TRUE(advanceUntil(
             [&] {
                 engine::Scene* running = director()->getRunningScene();
                 return running && running->getName() == HallScene::kName;
             },
             60));
-        EXPECT_EQ(stored, storedMoney());
+        EXPECT_EQ(stored == 0 ? Table::startMoney : stored, storedMoney());
         table = nullptr;
     }
 }

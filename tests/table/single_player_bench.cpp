@@ -1,14 +1,14 @@
 // The single-player table played hand after hand in one process: the resident memory after 10
-// and after 500 hands (their difference is what the table keeps per hand), and the CPU time of
-// one frame of a running hand (Director::step at 60 frames a second), median and 99th percentile.
-// The engine's records of audio and host calls (kept for tests) are emptied after each hand, so the figure
-// is the table's own. The own seat plays the hint or passes through its buttons and calls when asked; the result
-// panel's countdown deals the next hand on the same table.
+// and after 500 hands (their difference is what the process keeps per hand: the table, the
+// engine's caches and its bounded records of audio and host calls alike), and the CPU time of one
+// frame of a running hand (Director::step at 60 frames a second and the frame's draw list),
+// median and 99th percentile. The own seat plays the hint or passes through its buttons and
+// calls when asked; the result panel's countdown deals the next hand on the same table.
 #include <benchmark/benchmark.h>
+#include <time.h>
 #include <unistd.h>
 
 #include <algorithm>
-#include <chrono>
 #include <cstdint>
 #include <cstdio>
 #include <vector>
@@ -20,11 +20,10 @@
 #include "SpecialEffectsManage.h"
 #include "StandAloneLandlords.h"
 #include "TableTuning.h"
-#include "audio/SimpleAudioEngine.h"
-#include "host/HostBridge.h"
 #include "parseJsonData.h"
 #include "platform/FileUtils.h"
 #include "platform/UserDefault.h"
+#include "scene/DrawList.h"
 #include "scene/Director.h"
 #include "scene/Scene.h"
 #include "ui/Button.h"
@@ -69,12 +68,24 @@ struct HandRunner {
         return 0;
     }
 
+    static double threadCpuMicros() {
+        timespec t{};
+        clock_gettime(CLOCK_THREAD_CPUTIME_ID, &t);
+        return static_cast<double>(t.tv_sec) * 1e6 + static_cast<double>(t.tv_nsec) / 1e3;
+    }
+
+    DrawList drawList;
+
+    // Frames outside a running hand are stepped only: they are not measured.
     void frame() {
-        const auto start = std::chrono::steady_clock::now();
+        if (table->getTableState() != LandlordsScene::GAME_PLAY_HAND) {
+            Director::getInstance()->step(1.0f / 60);
+            return;
+        }
+        const double start = threadCpuMicros();
         Director::getInstance()->step(1.0f / 60);
-        const auto end = std::chrono::steady_clock::now();
-        if (table->getTableState() != LandlordsScene::GAME_PLAY_HAND) return;
-        const double micros = std::chrono::duration<double, std::micro>(end - start).count();
+        Director::getInstance()->drawScene(drawList);
+        const double micros = threadCpuMicros() - start;
         ++histogram[std::min(kBuckets - 1, static_cast<size_t>(micros * 10))];
         ++frames;
     }
@@ -102,13 +113,7 @@ struct HandRunner {
             frame();
             ownMove();
             const bool end = table->getTableState() == LandlordsScene::GAME_END;
-            if (end && !inEnd) {
-                ++hands;
-                // The engine's audio and host bridge keep a record of every call for tests; it is
-                // not the table's.
-                SimpleAudioEngine::getInstance()->clearRecordedCalls();
-                HostBridge::clearRecordedCalls();
-            }
+            if (end && !inEnd) ++hands;
             inEnd = end;
         }
         return true;
@@ -149,7 +154,7 @@ void BM_SinglePlayerHandsMemoryAndFrame(benchmark::State& state) {
         const double p99 = runner.percentile(0.99);
         std::printf("resident after 10 hands: %.0f KiB, after 500 hands: %.0f KiB, growth %.0f KiB\n", after10,
                     after500, after500 - after10);
-        std::printf("frame of a running hand: median %.1f us, 99th percentile %.1f us over %llu frames\n", median, p99,
+        std::printf("CPU of a running hand's frame (step and draw list): median %.1f us, 99th percentile %.1f us over %llu frames\n", median, p99,
                     static_cast<unsigned long long>(runner.frames));
         state.counters["rss_10_hands_KiB"] = after10;
         state.counters["rss_500_hands_KiB"] = after500;

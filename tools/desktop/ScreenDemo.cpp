@@ -9,6 +9,7 @@
 #include "lobby/GameHelp.h"
 #include "lobby/GameNotice.h"
 #include "lobby/GameShop.h"
+#include "lobby/PersonMessageLayer.h"
 #include "lobby/RankingListLayer.h"
 #include "lobby/Sweepstake.h"
 #include "RoleControlData.h"
@@ -45,6 +46,26 @@ const std::vector<std::pair<std::string, Opener>>& screens() {
              RankingListLayer::open(parent);
          }},
         {"recharge", [](engine::Node* parent) { GameShop::open(parent); }},
+        {"profile", [](engine::Node* parent) {
+             // A player with some titles earned and three exchanged goods, one of them sent.
+             RoleControlData* role = RoleControlData::GetInstance();
+             role->name = "Player One";
+             role->headIcon = 3;
+             role->title = 900;
+             role->daydayMatchTime = 12;
+             role->daydayMatchWinTime = 5;
+             role->historyTopRanking = 3;
+             role->firstRankingNum = 1;
+             role->secondRankingNum = 2;
+             role->thirdRankingNum = 4;
+             role->exchangeMode = 0;
+             role->exchangedShopCount = 3;
+             for (int i = 0; i < 3; ++i)
+                 role->exchangedShops[i] = BuyMessage(i == 0, {"Goods " + std::to_string(i + 1), 255, 220, 120, 0},
+                                                      {" x1", 255, 255, 255, 0}, {"  2026-12-0" + std::to_string(i + 1), 180, 180, 180, 0},
+                                                      {"", 0, 0, 0, 0}, {"  voucher 50", 120, 220, 255, 0});
+             PersonMessageLayer::open(parent);
+         }},
         {"lottery", [](engine::Node* parent) {
              RoleControlData* role = RoleControlData::GetInstance();
              role->lotteryFreeNum = 1;

@@ -3,7 +3,7 @@
 //   picgen --pictures Resources/pictures.manifest --sounds Resources/sounds.manifest
 //          --source Resources --out build/Resources
 //
-// Pictures are PNG files of the size the manifest gives, in its colour, that say what they stand
+// Pictures are PNG files (PNG data under a ".jpg" name too) of the size the manifest gives, in its colour, that say what they stand
 // for: a border and a caption (the manifest's, else the file's name), or a character map, a sheet
 // of card faces with its frame list, a card back or a clock face (Painter.h draws them); sounds
 // are short silent files (MPEG audio frames for ".mp3", PCM for ".wav"). A file committed under --source wins over
@@ -181,8 +181,9 @@ std::vector<Picture> readPictures(const std::string& manifest) {
             for (size_t at = text.find('#'); at != std::string::npos; at = text.find('#', at))
                 text.replace(at, 1, std::to_string(numbers[k]));
             picture.caption = trim(text);
-            if (!isSafeRelativePath(path) || !endsWith(path, ".png")) {
-                fail(manifest, entry.first, "not a relative .png path: " + path);
+            // A .jpg placeholder holds PNG data: the renderer tells pictures by their content.
+            if (!isSafeRelativePath(path) || !(endsWith(path, ".png") || endsWith(path, ".jpg"))) {
+                fail(manifest, entry.first, "not a relative .png or .jpg path: " + path);
             }
             if (!seen.insert(path).second) fail(manifest, entry.first, "listed twice: " + path);
             picture.path = path;

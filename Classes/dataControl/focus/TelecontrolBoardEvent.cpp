@@ -27,12 +27,7 @@ TelecontrolBoardEvent::~TelecontrolBoardEvent() {
     manage->popModal(this);
     checkRunTimer.cancel();
     stopRepeatKey();
-    if (holdsNode) {
-        holdsNode = false;
-        Node* node = nodeRoute.back();
-        nodeRoute.clear();
-        node->release();
-    }
+    letNodeGo();
 }
 
 void TelecontrolBoardEvent::onNumber(unsigned, KEY_TYPE) {}
@@ -81,56 +76,70 @@ void TelecontrolBoardEvent::loseKeys() {
 void TelecontrolBoardEvent::bindNode(Node* node, int priority) {
     TelecontrolBoardEventManage::getInstance()->removeTelecontrolBoardEvent(this);
     checkRunTimer.cancel();
-    Node* held = holdsNode ? nodeRoute.back() : nullptr;
-    holdsNode = false;
+    Node* kept = keepsNode ? waitingNode.get() : nullptr;
+    keepsNode = false;
+    waitingNode.reset();
     nodeRoute.clear();
     if (node) {
         nodeRoute.push_back(node);
-        node->retain();
-        holdsNode = true;
+        waitingNode = engine::WeakRef<Node>(node);
         this->priority = priority;
+        // A node that owns this handler is never kept by it: it would keep itself alive.
+        if (!node->getParent() && !isPartOf(node)) {
+            node->retain();
+            keepsNode = true;
+        }
     }
-    // Dropped only now, so that rebinding to the same node never frees it in between.
-    if (held) held->release();
+    // Let go only now, so that rebinding to the same node never frees it in between.
+    if (kept) kept->release();
     if (!node) return;
     if (addTelecontrolBoardEventManage() == 0)
         checkRunTimer = scheduler()->scheduleScoped([this](float dt) { timerCheckRun(dt); }, 0, engine::kRepeatForever,
                                                     0, kCheckRunKey);
 }
 
+bool TelecontrolBoardEvent::isPartOf(const Node* node) const {
+    if (node->containsAddress(this)) return true;
+    for (const Node* child : node->getChildren())
+        if (isPartOf(child)) return true;
+    return false;
+}
+
 Node* TelecontrolBoardEvent::getBindNode() const { return nodeRoute.empty() ? nullptr : nodeRoute.back(); }
 
-bool TelecontrolBoardEvent::isWaitingForNode() const { return holdsNode; }
+bool TelecontrolBoardEvent::isWaitingForNode() const { return waitingNode.get() != nullptr; }
 
 void TelecontrolBoardEvent::updateNodeRoute() {
     if (Node* node = getBindNode()) bindNode(node, priority);
 }
 
 int TelecontrolBoardEvent::addTelecontrolBoardEventManage() {
-    Node* node = getBindNode();
-    if (!node || !holdsNode) return 0;
-    if (node->getReferenceCount() < 2) {
-        // Nobody but this handler holds the node, so nobody can ever add it to a scene: let it go
-        // instead of polling for ever (a pop-up whose scene was replaced before it ran holds
-        // itself through its handler otherwise). This may destroy the handler itself (when the
-        // node owns it), so nothing of this object is touched after the release.
-        dropWaitingReference();
+    Node* node = waitingNode.get();
+    if (!node) {
+        // Removed and freed before it ever ran: there is nothing left to wait for.
+        nodeRoute.clear();
+        endWait();
         return 1;
     }
+    if (keepsNode && node->getParent()) letNodeGo();  // its parent holds it now: this never frees it
     Director* director = Director::getInstance();
     if (!node->isRunning() || !director->getRunningScene() || director->isRunningSceneTransition()) return 0;
     for (Node* parent = node->getParent(); parent; parent = parent->getParent()) nodeRoute.push_front(parent);
     TelecontrolBoardEventManage::getInstance()->addTelecontrolBoardEvent(this);
-    dropWaitingReference();  // the scene graph holds the node too: this never frees it
+    endWait();
     return 1;
 }
 
-void TelecontrolBoardEvent::dropWaitingReference() {
-    Node* node = nodeRoute.back();
-    holdsNode = false;
+void TelecontrolBoardEvent::endWait() {
     checkRunTimer.cancel();
-    if (node->getReferenceCount() < 2) nodeRoute.clear();  // it is about to go
-    node->release();
+    letNodeGo();
+    waitingNode.reset();
+}
+
+void TelecontrolBoardEvent::letNodeGo() {
+    if (!keepsNode) return;
+    keepsNode = false;
+    if (Node* node = waitingNode.get()) node->release();
 }
 
 void TelecontrolBoardEvent::timerCheckRun(float) {

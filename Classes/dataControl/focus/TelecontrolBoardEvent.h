@@ -7,9 +7,13 @@
 // onNumber, ...). Every key event it is handed first ends its running key repeat; losing the keys
 // ends it too. The enable flag is the one record of whether a handler takes keys.
 //
-// The handler is mixed into screen classes by multiple inheritance and is not a node itself: it
-// does not own the bound node (it holds a reference on it only while it waits for the node to
-// run) and removes itself from the manager when destroyed. Copying is deleted: a handler is known
+// The handler is mixed into screen classes by multiple inheritance (or is a member of one) and is
+// not a node itself. It does not own the bound node: while the node waits to run, the handler
+// watches it without a reference, except that a node bound before it has a parent is kept alive
+// until it gets one (its screen may add it a frame later), unless the handler is part of that
+// node or of one of its descendants: such a node is never kept by its own handler, so nothing
+// holds itself alive. A node removed and freed before it ever ran simply ends the wait. The
+// handler removes itself from the manager when destroyed. Copying is deleted: a handler is known
 // to the manager by its address, and only while it lives. Main thread only.
 //
 //   class HallScene : public engine::Layer, public FocusSpecialDispose {
@@ -21,6 +25,7 @@
 #include <deque>
 #include <functional>
 
+#include "base/Ref.h"
 #include "base/Subscription.h"
 #include "input/KeyCode.h"
 
@@ -53,8 +58,9 @@ public:
 
     // Binds the handler to a node (null unbinds it) with a priority that orders handlers bound to
     // the same node (larger is higher). The handler joins the manager as soon as the node runs in
-    // a non-transition scene, polling once a frame until then; it holds a reference on the node
-    // while it waits, and lets go of a node that nobody else holds any more.
+    // a non-transition scene, polling once a frame until then. A node with no parent yet is kept
+    // until it gets one, the handler joins, is bound again or destroyed, except a node that owns
+    // the handler (see above).
     void bindNode(engine::Node* node, int priority);
     engine::Node* getBindNode() const;
     // Binds again to the same node and priority, which records the node's path afresh.
@@ -64,6 +70,8 @@ public:
     const std::deque<engine::Node*>& getNodeRoute() const { return nodeRoute; }
     // Whether this handler is waiting for its bound node to run.
     bool isWaitingForNode() const;
+    // Whether it keeps its waiting node alive (the node has no parent yet).
+    bool isKeepingNode() const { return keepsNode; }
 
     // Allows or forbids this handler to become the active one; forbidding the active handler
     // passes the keys to the next allowed handler below it.
@@ -96,14 +104,17 @@ private:
     int addTelecontrolBoardEventManage();
     void timerCheckRun(float dt);
     void timerRepeatKey(float dt);
-    void dropWaitingReference();
+    void endWait();
+    void letNodeGo();
+    bool isPartOf(const engine::Node* node) const;
 
     bool canActivity = true;
     std::deque<engine::Node*> nodeRoute;
     int priority = 0;
     std::function<void()> repeatCallback;
     bool repeating = false;
-    bool holdsNode = false;  // the reference bindNode takes until the registration attempt ends
+    engine::WeakRef<engine::Node> waitingNode;  // the bound node while the handler waits for it
+    bool keepsNode = false;                     // a reference on it, until it has a parent
     engine::Subscription checkRunTimer;  // while waiting for the bound node to run
     engine::Subscription repeatTimer;
 };

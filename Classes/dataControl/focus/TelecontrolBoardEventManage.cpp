@@ -94,8 +94,8 @@ void TelecontrolBoardEventManage::attachToEngine() {
     if (!keyListener->isRegistered())
         director->getEventDispatcher()->addEventListenerWithFixedPriority(keyListener, kListenerPriority);
     engine::Scheduler* scheduler = director->getScheduler();
-    if (!scheduler->isScheduled(kUpkeepKey, this))
-        scheduler->schedule([this](float dt) { frameUpkeep(dt); }, this, 0, false, kUpkeepKey);
+    if (!upkeep.active())
+        upkeep = scheduler->scheduleScoped([this](float dt) { frameUpkeep(dt); }, 0, engine::kRepeatForever, 0, kUpkeepKey);
 }
 
 void TelecontrolBoardEventManage::onKey(engine::KeyCode code, bool pressed) {

@@ -18,6 +18,7 @@
 #include <cstddef>
 #include <vector>
 
+#include "base/Subscription.h"
 #include "input/KeyCode.h"
 
 namespace engine {
@@ -78,4 +79,5 @@ private:
     std::vector<TelecontrolBoardEvent*> modalStack;  // the last is the top
     TelecontrolBoardEvent* activeHandler = nullptr;
     engine::EventListenerKeyboard* keyListener = nullptr;  // retained, never released
+    engine::Subscription upkeep;                            // the frame callback
 };

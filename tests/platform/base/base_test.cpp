@@ -53,6 +53,29 @@ TEST(Ref, GuardTakenInsideTheDestructorDoesNotDeleteASecondTime) {
     EXPECT_EQ(deaths, 1);
 }
 
+// Its destructor reads what a weak reference to it answers, as code called from a teardown may.
+class WatchedInDestructor : public engine::Ref {
+public:
+    explicit WatchedInDestructor(bool* seenAlive) : seenAlive_(seenAlive) {}
+    ~WatchedInDestructor() override { *seenAlive_ = engine::WeakRef<WatchedInDestructor>(this).get() != nullptr; }
+
+private:
+    bool* seenAlive_;
+};
+
+TEST(Ref, AWeakReferenceAnswersNullOnceTheObjectIsGoing) {
+    bool seenAlive = true;
+    auto* object = new WatchedInDestructor(&seenAlive);
+    engine::WeakRef<WatchedInDestructor> watch(object);
+    engine::WeakRef<WatchedInDestructor> copy = watch;
+    EXPECT_EQ(watch.get(), object);
+    object->release();
+    EXPECT_EQ(watch.get(), nullptr);
+    EXPECT_EQ(copy.get(), nullptr);
+    EXPECT_FALSE(seenAlive) << "inside its own destructor";
+    EXPECT_EQ(engine::WeakRef<engine::Ref>().get(), nullptr);
+}
+
 TEST(Log, CaptureSeesFormattedLinesAndLongText) {
     engine::LogCapture capture;
     ENGINE_LOGE("file [%s] is not exist!", "a.json");

@@ -81,6 +81,30 @@ TEST_F(Audio, EffectsHaveDistinctIdsAndStayOnUntilStopped) {
     EXPECT_GT(audio->playEffect("music/effects/chupai.mp3"), b);  // ids are not reused
 }
 
+TEST_F(Audio, PlayingEffectsAndTheCallRecordAreBounded) {
+    // One effect more than the pool holds ends the oldest one-shot; a loop stays on.
+    const unsigned int loop = audio->playEffect("music/effects/chupai.mp3", true);
+    std::vector<unsigned int> shots;
+    for (size_t i = 0; i < SimpleAudioEngine::maxPlayingEffects; ++i)
+        shots.push_back(audio->playEffect("music/effects/chupai.mp3"));
+    EXPECT_EQ(audio->getPlayingEffectCount(), SimpleAudioEngine::maxPlayingEffects);
+    EXPECT_TRUE(audio->isEffectPlaying(loop));
+    EXPECT_FALSE(audio->isEffectPlaying(shots.front()));
+    EXPECT_TRUE(audio->isEffectPlaying(shots.back()));
+
+    // The record keeps the latest calls, oldest first.
+    audio->clearRecordedCalls();
+    const size_t extra = 10;
+    std::vector<unsigned int> ids;
+    for (size_t i = 0; i < SimpleAudioEngine::maxRecordedCalls + extra; ++i)
+        ids.push_back(audio->playEffect("music/effects/chupai.mp3"));
+    std::vector<AudioCall> calls = audio->recordedCalls();
+    ASSERT_EQ(calls.size(), SimpleAudioEngine::maxRecordedCalls);
+    EXPECT_EQ(calls.front().id, ids[extra]);
+    EXPECT_EQ(calls.back().id, ids.back());
+    EXPECT_EQ(audio->getPlayingEffectCount(), SimpleAudioEngine::maxPlayingEffects);
+}
+
 TEST_F(Audio, BackgroundMusicPlaysStopsAndReplaces) {
     EXPECT_FALSE(audio->isBackgroundMusicPlaying());
     audio->playBackgroundMusic("music/background/MusicEx_Exciting.mp3", true);

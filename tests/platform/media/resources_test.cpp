@@ -41,6 +41,7 @@ TEST(PictureGenerator, WritesEveryListedPictureAtItsSize) {
               "\n"
               "a/one.png 1 1 000000\n"
               "  b/odd.png   255 17 102030 \n"
+              "loading/bg.jpg 4 3 102030\n"
               "chat/chat_msg_{1..3}.png 3 5 FFFFFF80\n");
     PicgenRun run = picgen("--pictures " + dir.path() + "pictures.manifest --out " + dir.path() + "out", dir);
     ASSERT_EQ(run.exitCode, 0) << run.output;
@@ -52,6 +53,7 @@ TEST(PictureGenerator, WritesEveryListedPictureAtItsSize) {
     } cases[] = {
         {"a/one.png", 1, 1, 255},
         {"b/odd.png", 255, 17, 255},
+        {"loading/bg.jpg", 4, 3, 255},  // PNG data under the JPEG's name
         {"chat/chat_msg_1.png", 3, 5, 0x80},
         {"chat/chat_msg_3.png", 3, 5, 0x80},
     };
@@ -139,7 +141,7 @@ TEST(PictureGenerator, RefusesBadLinesNamingTheLine) {
         {"short colour", "a.png 10 10 FFF"},
         {"zero width", "a.png 0 10 FFFFFF"},
         {"too large", "a.png 9000 10 FFFFFF"},
-        {"not a png", "a.jpg 10 10 FFFFFF"},
+        {"not a picture name", "a.gif 10 10 FFFFFF"},
         {"escapes the folder", "../a.png 10 10 FFFFFF"},
         {"absolute", "/tmp/a.png 10 10 FFFFFF"},
         {"empty segment", "a//b.png 10 10 FFFFFF"},

@@ -212,13 +212,12 @@ protected:
 
 TEST_F(NotificationTest, ObserversRunAtOnceInOrderAndFilterBySender) {
     std::vector<std::string> heard;
-    int a = 0, b = 0, c = 0;
     Node* sender = Node::create();
     Node* stranger = Node::create();
-    centre()->addObserver(&a, [&](Ref*) { heard.push_back("a"); }, "updateOwnMoney");
-    centre()->addObserver(&b, [&](Ref* o) { heard.push_back(o == sender ? "b:sender" : "b"); }, "updateOwnMoney");
-    centre()->addObserver(&c, [&](Ref*) { heard.push_back("c"); }, "updateOwnMoney", sender);
-    centre()->addObserver(&a, [&](Ref*) { heard.push_back("a again"); }, "updateOwnMoney");  // ignored
+    Subscriptions observers;
+    observers.add(centre()->observe("updateOwnMoney", [&](Ref*) { heard.push_back("a"); }));
+    observers.add(centre()->observe("updateOwnMoney", [&](Ref* o) { heard.push_back(o == sender ? "b:sender" : "b"); }));
+    observers.add(centre()->observe("updateOwnMoney", [&](Ref*) { heard.push_back("c"); }, sender));
     centre()->postNotification("updateOwnMoney", stranger);
     EXPECT_EQ(heard, (std::vector<std::string>{"a", "b"}));
     heard.clear();
@@ -231,14 +230,14 @@ TEST_F(NotificationTest, ObserversRunAtOnceInOrderAndFilterBySender) {
 
 TEST_F(NotificationTest, RemovingAndAddingDuringAPostIsSafe) {
     std::vector<std::string> heard;
-    int a = 0, b = 0, c = 0;
-    centre()->addObserver(&a, [&](Ref*) {
+    Subscription a, b, c;
+    a = centre()->observe("updateShop", [&](Ref*) {
         heard.push_back("a");
-        centre()->removeObserver(&b, "updateShop");
-        centre()->removeAllObservers(&a);
-        centre()->addObserver(&c, [&](Ref*) { heard.push_back("c"); }, "updateShop");
-    }, "updateShop");
-    centre()->addObserver(&b, [&](Ref*) { heard.push_back("b"); }, "updateShop");
+        b.cancel();
+        c = centre()->observe("updateShop", [&](Ref*) { heard.push_back("c"); });
+        a.cancel();  // ends the running observer itself
+    });
+    b = centre()->observe("updateShop", [&](Ref*) { heard.push_back("b"); });
     centre()->postNotification("updateShop");
     EXPECT_EQ(heard, (std::vector<std::string>{"a"}));
     heard.clear();
@@ -246,20 +245,17 @@ TEST_F(NotificationTest, RemovingAndAddingDuringAPostIsSafe) {
     EXPECT_EQ(heard, (std::vector<std::string>{"c"}));
 }
 
-struct Screen : Ref {
-    int refreshes = 0;
-    void refresh(Ref*) { ++refreshes; }
-};
-
-TEST_F(NotificationTest, MemberFunctionObserver) {
-    auto* screen = new Screen();
-    centre()->addObserver(screen, &Screen::refresh, "updateActivity");
+TEST_F(NotificationTest, AResetEndsEveryObserverAndLeavesTheirHandlesHarmless) {
+    int heard = 0;
+    Subscription observer = centre()->observe("updateActivity", [&](Ref*) { ++heard; });
     centre()->postNotification("updateActivity");
-    EXPECT_EQ(screen->refreshes, 1);
-    EXPECT_EQ(centre()->removeAllObservers(screen), 1);
+    centre()->removeAllObservers();
     centre()->postNotification("updateActivity");
-    EXPECT_EQ(screen->refreshes, 1);
-    screen->release();
+    EXPECT_EQ(heard, 1);
+    observer.cancel();
+    Subscription later = centre()->observe("updateActivity", [&](Ref*) { ++heard; });
+    centre()->postNotification("updateActivity");
+    EXPECT_EQ(heard, 2);
 }
 
 }  // namespace

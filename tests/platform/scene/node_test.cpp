@@ -37,6 +37,25 @@ Node* named(const std::string& name) {
     return n;
 }
 
+// A layer with a member object, and the node it makes.
+class LayerWithPart : public Layer {
+public:
+    ENGINE_CREATE_FUNC(LayerWithPart)
+    int part = 0;
+};
+
+TEST_F(NodeTest, ANodeKnowsWhatLiesInsideItsOwnObject) {
+    LayerWithPart* layer = LayerWithPart::create();
+    Node* other = Node::create();
+    const Node* base = layer;
+    EXPECT_TRUE(layer->containsAddress(base));
+    EXPECT_TRUE(layer->containsAddress(&layer->part));
+    EXPECT_FALSE(layer->containsAddress(other));
+    EXPECT_FALSE(other->containsAddress(&layer->part));
+    EXPECT_FALSE(layer->containsAddress(reinterpret_cast<const char*>(layer) + sizeof(LayerWithPart)));
+    EXPECT_FALSE(layer->containsAddress(nullptr));
+}
+
 TEST_F(NodeTest, ChildrenAreOrderedByZThenArrival) {
     Node* parent = Node::create();
     parent->addChild(named("a"), 1);

@@ -1,6 +1,7 @@
 // Registrations that end with their handle: timers and observers of owners that are no nodes.
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -66,12 +67,38 @@ TEST_F(SubscriptionTest, TwoOwnersWithTheSameKeyAreTwoRegistrations) {
 }
 
 TEST_F(SubscriptionTest, AddressKeyedRemovalNeverEndsAHandlesRegistration) {
-    int heard = 0;
-    Subscription observer = centre()->observe("updateTask", [&](Ref*) { ++heard; });
-    centre()->removeAllObservers(nullptr);
-    centre()->removeAllObservers(&heard);
-    centre()->postNotification("updateTask");
-    EXPECT_EQ(heard, 1);
+    int ticks = 0;
+    Subscription timer = scheduler()->scheduleScoped([&](float) { ++ticks; }, 0, kRepeatForever, 0, "tick");
+    scheduler()->unscheduleAllForTarget(nullptr);
+    scheduler()->unscheduleAllForTarget(&ticks);
+    scheduler()->unschedule("tick", &ticks);
+    step();
+    EXPECT_EQ(ticks, 1);
+}
+
+struct TimerEndCase {
+    const char* name;
+    unsigned int repeat;
+    std::function<void(Scheduler*)> after;  // done after the first frame
+    bool stands;
+};
+
+TEST_F(SubscriptionTest, ATimersHandleTellsWhetherTheTimerStillStands) {
+    const TimerEndCase cases[] = {
+        {"repeating", kRepeatForever, [](Scheduler*) {}, true},
+        {"lastCallMade", 0, [](Scheduler*) {}, false},
+        {"engineReset", kRepeatForever, [](Scheduler* s) { s->unscheduleAll(); }, false},
+    };
+    for (const TimerEndCase& c : cases) {
+        SCOPED_TRACE(c.name);
+        Subscription timer = scheduler()->scheduleScoped([](float) {}, 0, c.repeat, 0, "timer");
+        EXPECT_TRUE(timer.active());
+        step();
+        c.after(scheduler());
+        EXPECT_EQ(timer.active(), c.stands);
+        timer.cancel();
+        EXPECT_FALSE(timer.active());
+    }
 }
 
 TEST_F(SubscriptionTest, CancellingFromInsideTheCallbackEndsItAtOnce) {

@@ -209,6 +209,29 @@ TEST_F(DrawTest, EditBoxShowsItsPlaceholderOrMaskedTextCutToTheBox) {
     EXPECT_EQ(list.commandsOf(box).back()->text, "******") << "a password never reaches the drawing";
 }
 
+TEST_F(DrawTest, EditBoxOpacityHidesItsBackgroundButNotItsText) {
+    picture("box.png", 30, 30);
+    Node* parent = Node::create();
+    parent->setCascadeOpacityEnabled(true);
+    scene->addChild(parent);
+    EditBox* box = EditBox::create(Size(300, 50), "box.png");
+    box->setText("13800000000");
+    box->setOpacity(0);
+    parent->addChild(box);
+    struct Case {
+        uint8_t parentOpacity;
+        uint8_t textAlpha;
+    };
+    for (const Case& c : {Case{255, 255}, Case{128, 128}}) {
+        parent->setOpacity(c.parentOpacity);
+        draw();
+        auto commands = list.commandsOf(box);
+        ASSERT_EQ(commands.size(), 1u) << "no background slices, only the text";
+        EXPECT_EQ(commands[0]->text, "13800000000");
+        EXPECT_EQ(commands[0]->color.a, c.textAlpha) << "the text fades with the parent only";
+    }
+}
+
 TEST_F(DrawTest, LabelEmitsOneRunPerLineAligned) {
     Label* label = Label::createWithSystemFont("ab\nlonger line", "Arial", 20, Size::ZERO, TextHAlignment::RIGHT);
     scene->addChild(label);
