@@ -6,7 +6,6 @@
 #include <algorithm>
 #include <cstdint>
 #include <cstdio>
-#include <limits>
 #include <string>
 
 #include "AchieveCheck.h"
@@ -18,6 +17,7 @@
 #include "RoleControlData.h"
 #include "RollNotice.h"
 #include "SystemControlData.h"
+#include "ValueConversion.h"
 #include "audio/SimpleAudioEngine.h"
 #include "base/Log.h"
 #include "base/NotificationCenter.h"
@@ -41,11 +41,7 @@ constexpr const char* kWinPicture = "other/result_win.png";
 constexpr const char* kLosePicture = "other/result_lose.png";
 constexpr int kRollNoticeZ = 20000;
 
-int clampInt(int64_t v) {
-    return static_cast<int>(std::clamp<int64_t>(v, std::numeric_limits<int>::min(), std::numeric_limits<int>::max()));
-}
-
-int addMoney(int money, int change) { return clampInt(static_cast<int64_t>(money) + change); }
+int addMoney(int money, int change) { return dataControl::clampToInt(static_cast<int64_t>(money) + change); }
 
 void setShown(engine::Widget* widget, bool shown) {
     if (widget) widget->setVisible(shown);

@@ -15,10 +15,6 @@ namespace {
 
 constexpr int kSeats = 3;
 
-std::string frameOf(int cmd, const google::protobuf::Message& message) {
-    return FakeGameServer::frame(cmd, message.SerializeAsString());
-}
-
 int clamped(int64_t v) {
     return static_cast<int>(std::clamp<int64_t>(v, std::numeric_limits<int>::min(), std::numeric_limits<int>::max()));
 }
@@ -36,7 +32,7 @@ void FakeTable::enterRoom(int roomIndex, std::vector<ScriptedSend>* sends) {
     msg::data::HashMapIntInt* entry = power.add_sp();
     entry->set_key(roomIndex);
     entry->set_value(script_.activityPower);
-    sends->push_back({frameOf(169, power), 0});
+    sends->push_back({FakeGameServer::frameOf(169, power), 0});
 }
 
 int FakeTable::roomIndex() const {
@@ -72,7 +68,7 @@ std::vector<int> FakeTable::lastChanges() const {
 void FakeTable::endActivity() {
     msg::world::STCActivityEndNotify notice;
     notice.set_index(roomIndex());
-    server_.send(frameOf(170, notice));
+    server_.send(FakeGameServer::frameOf(170, notice));
 }
 
 std::vector<ScriptedSend> FakeTable::onLeave() {
@@ -103,23 +99,23 @@ void FakeTable::endHand(std::vector<ScriptedSend>* sends) {
         msg::world::STCActivityRoomGameEndNotify over;
         over.set_oldrank(script_.activityRanks[0]);
         over.set_currentrank(script_.activityRanks[1]);
-        push(sends, frameOf(168, over));
+        push(sends, FakeGameServer::frameOf(168, over));
         return;
     }
     if (script_.baseScore == 0) return;
     gold_[own] = std::max(gold_[own], 0);
     msg::player::STCPlayerGoldChangeNotify money;
     money.set_gold(gold_[own]);
-    push(sends, frameOf(7, money));
+    push(sends, FakeGameServer::frameOf(7, money));
     if (gold_[own] >= script_.reliefBelow) return;
     msg::player::STCGetSendGold relief;
     relief.set_issucceed(true);
     relief.set_num(reliefGrants_++);
     relief.set_value(script_.reliefValue);
-    push(sends, frameOf(37, relief));
+    push(sends, FakeGameServer::frameOf(37, relief));
     gold_[own] = clamped(static_cast<int64_t>(gold_[own]) + script_.reliefValue);
     money.set_gold(gold_[own]);
-    push(sends, frameOf(7, money));
+    push(sends, FakeGameServer::frameOf(7, money));
 }
 
 }  // namespace fakes
