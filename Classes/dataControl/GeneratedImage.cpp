@@ -153,7 +153,9 @@ engine::Texture2D* cachedTexture(const char* prefix, unsigned int w, unsigned in
 
 }  // namespace
 
-Buf_def* generateTransparencyImageData(unsigned int width, unsigned int height) { return generate(width, height, 0x00); }
+Buf_def* generateTransparencyImageData(unsigned int width, unsigned int height) {
+    return generate(width, height, 0x00);
+}
 
 Buf_def* generateBlackImageData(unsigned int width, unsigned int height) { return generate(width, height, 0xFF); }
 

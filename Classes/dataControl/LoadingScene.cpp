@@ -37,7 +37,8 @@ int LoadingScene::readNotice() { return downloadNotice(); }
 
 void LoadingScene::loading(float) {
     if (readIpPort() && readNotice()) {
-        SceneSkipManage::getInstance()->replaceScene(SceneSkipManage::firstScreenFade(UpdatePreloadLayer::createScene()));
+        SceneSkipManage::getInstance()->replaceScene(
+            SceneSkipManage::firstScreenFade(UpdatePreloadLayer::createScene()));
     } else {
         showVersionHint();
     }

@@ -15,8 +15,8 @@
 #include <string>
 
 #include "JniExport.h"
+#include "RegistLayer.h"
 #include "host/Jni.h"
-#include "net/RegistLayer.h"
 #include "scene/Node.h"
 
 namespace engine {

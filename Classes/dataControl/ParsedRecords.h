@@ -40,8 +40,7 @@ struct HCRollNoticeData {
 // The notice that an activity starts: its one title run, the rank lines and the bonus lines.
 struct ActivityBeginNotice {
     ActivityBeginNotice() = default;
-    ActivityBeginNotice(const NoticeData& titleRun, std::vector<NoticeData> rankRuns,
-                        std::vector<NoticeData> bonusRuns)
+    ActivityBeginNotice(const NoticeData& titleRun, std::vector<NoticeData> rankRuns, std::vector<NoticeData> bonusRuns)
         : ranks(std::move(rankRuns)), bonus(std::move(bonusRuns)) {
         title.push_back(titleRun);
     }
@@ -58,8 +57,7 @@ struct BuyMessage {
 
     BuyMessage() = default;
     BuyMessage(bool exchanged, NoticeData p0, NoticeData p1, NoticeData p2, NoticeData p3, NoticeData p4)
-        : isExchanged(exchanged),
-          pieces{{std::move(p0), std::move(p1), std::move(p2), std::move(p3), std::move(p4)}} {}
+        : isExchanged(exchanged), pieces{{std::move(p0), std::move(p1), std::move(p2), std::move(p3), std::move(p4)}} {}
 
     bool isExchanged = false;
     std::array<NoticeData, pieceCount> pieces;

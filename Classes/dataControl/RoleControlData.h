@@ -29,14 +29,14 @@ struct RoleControlFields {
 
     bool hintOrderPending = false;  // the hall must open its queued pop-ups
     int ownSeat = 0;
-    int upSeat = 0;    // (own + 2) mod 3: plays just before the player
-    int downSeat = 0;  // (own + 1) mod 3: plays just after
-    int roomIndex = 0;  // hall room 0 to 2; -1 for the single-player table
+    int upSeat = 0;                                 // (own + 2) mod 3: plays just before the player
+    int downSeat = 0;                               // (own + 1) mod 3: plays just after
+    int roomIndex = 0;                              // hall room 0 to 2; -1 for the single-player table
     std::array<bool, seatCount> playerInfoShown{};  // by view: up, own, down
-    int title = 0;      // title experience
+    int title = 0;                                  // title experience
     std::string name;
     int headIcon = 1;
-    int winRate = 0;    // percent
+    int winRate = 0;  // percent
     int playTime = 0;
     int victoryTime = 0;
     int failureTime = 0;

@@ -55,8 +55,7 @@ bool SceneDiamondsIn::init(float seconds, float gw, float gh) {
 void SceneDiamondsIn::StartChange() {
     SceneInChange::StartChange();
     dropGrid();
-    engine::Texture2D* cell =
-        getBlackTexture(static_cast<unsigned>(gridWidth), static_cast<unsigned>(gridHeight));
+    engine::Texture2D* cell = getBlackTexture(static_cast<unsigned>(gridWidth), static_cast<unsigned>(gridHeight));
 
     gridNode = engine::Node::create();
     gridNode->retain();

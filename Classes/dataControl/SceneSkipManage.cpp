@@ -60,7 +60,8 @@ void SceneSkipManage::timerCheckRunningScene() {
 void SceneSkipManage::handOver(engine::Scene* scene) {
     engine::Director* director = engine::Director::getInstance();
     // A transition made while another scene ran starts from the screen it now replaces.
-    if (auto* transition = dynamic_cast<qxTransitionScene*>(scene)) transition->takeOutScene(director->getRunningScene());
+    if (auto* transition = dynamic_cast<qxTransitionScene*>(scene))
+        transition->takeOutScene(director->getRunningScene());
     director->replaceScene(scene);
 }
 

@@ -64,7 +64,7 @@ public:
     int roomMultiple = 1;
     int grapTiChuPos = -1;  // seat to bid
     int grabTimes = 1;
-    int passPos = -1;       // seat that last declined to bid
+    int passPos = -1;  // seat that last declined to bid
     bool reconnectPending = false;
     int roomState = -1;
     int upState = -1;

@@ -53,9 +53,7 @@ int readNumber(const rapidjson::Value& v) {
     return 0;
 }
 
-float readFraction(const rapidjson::Value& v) {
-    return v.IsNumber() ? dataControl::clampToFloat(v.GetDouble()) : 0.0f;
-}
+float readFraction(const rapidjson::Value& v) { return v.IsNumber() ? dataControl::clampToFloat(v.GetDouble()) : 0.0f; }
 
 std::string readText(const rapidjson::Value& v) {
     return v.IsString() ? std::string(v.GetString(), v.GetStringLength()) : std::string();
@@ -94,9 +92,12 @@ void readRow(const char* path, int row, Section* section, std::initializer_list<
             auto it = element.FindMember(f.key);
             if (it != element.MemberEnd()) v = &it->value;
         }
-        if (f.number) section->*f.number = readNumber(*v);
-        else if (f.fraction) section->*f.fraction = readFraction(*v);
-        else section->*f.text = readText(*v);
+        if (f.number)
+            section->*f.number = readNumber(*v);
+        else if (f.fraction)
+            section->*f.fraction = readFraction(*v);
+        else
+            section->*f.text = readText(*v);
     }
 }
 
@@ -112,16 +113,27 @@ void getJsonData::parseHallJSON(int row, JsonInfo* info) {
     if (!info) return;
     using S = JsonInfo::Hall;
     readRow<S>(hallFile, row, &info->hall,
-               {number("id", &S::id), text("name", &S::name), number("lowest_score", &S::lowest_score),
-                number("game_multiple", &S::game_multiple), number("min_money", &S::min_money),
-                number("max_money", &S::max_money), text("Image_model_title", &S::Image_model_title),
-                text("Image_model_pic", &S::Image_model_pic), text("Image_model_score", &S::Image_model_score),
-                text("Image_model_limit", &S::Image_model_limit), text("Image_star_pic", &S::Image_star_pic),
-                number("Image_star_number", &S::Image_star_number), number("home_money", &S::home_money),
-                text("game_bg", &S::game_bg), number("virtul_min", &S::virtul_min),
-                number("virtul_max", &S::virtul_max), number("virtul_time", &S::virtul_time),
-                number("virtul_max_number", &S::virtul_max_number), text("game_bg_music", &S::game_bg_music),
-                text("game_poker_big", &S::game_poker_big), text("game_poker_middle", &S::game_poker_middle),
+               {number("id", &S::id),
+                text("name", &S::name),
+                number("lowest_score", &S::lowest_score),
+                number("game_multiple", &S::game_multiple),
+                number("min_money", &S::min_money),
+                number("max_money", &S::max_money),
+                text("Image_model_title", &S::Image_model_title),
+                text("Image_model_pic", &S::Image_model_pic),
+                text("Image_model_score", &S::Image_model_score),
+                text("Image_model_limit", &S::Image_model_limit),
+                text("Image_star_pic", &S::Image_star_pic),
+                number("Image_star_number", &S::Image_star_number),
+                number("home_money", &S::home_money),
+                text("game_bg", &S::game_bg),
+                number("virtul_min", &S::virtul_min),
+                number("virtul_max", &S::virtul_max),
+                number("virtul_time", &S::virtul_time),
+                number("virtul_max_number", &S::virtul_max_number),
+                text("game_bg_music", &S::game_bg_music),
+                text("game_poker_big", &S::game_poker_big),
+                text("game_poker_middle", &S::game_poker_middle),
                 text("game_poker_small", &S::game_poker_small)});
 }
 
@@ -131,13 +143,12 @@ void getJsonData::parseHallEventJSON(int row, JsonInfo* info) {
     readRow<S>(eventFile, row, &info->event,
                {number("id", &S::id), text("name", &S::name), text("image_title", &S::image_title),
                 text("image_pic", &S::image_pic), text("image_limit", &S::image_limit),
-                number("min_score", &S::min_score), number("style", &S::style),
-                number("virtul_min", &S::virtul_min), number("virtul_max", &S::virtul_max),
-                number("virtul_time", &S::virtul_time), number("virtul_max_number", &S::virtul_max_number),
-                text("game_bg_music", &S::game_bg_music), text("event_icon", &S::event_icon),
-                text("event_title_pic", &S::event_title_pic), text("event_over_hint", &S::event_over_hint),
-                text("game_poker_big", &S::game_poker_big), text("game_poker_middle", &S::game_poker_middle),
-                text("game_poker_small", &S::game_poker_small)});
+                number("min_score", &S::min_score), number("style", &S::style), number("virtul_min", &S::virtul_min),
+                number("virtul_max", &S::virtul_max), number("virtul_time", &S::virtul_time),
+                number("virtul_max_number", &S::virtul_max_number), text("game_bg_music", &S::game_bg_music),
+                text("event_icon", &S::event_icon), text("event_title_pic", &S::event_title_pic),
+                text("event_over_hint", &S::event_over_hint), text("game_poker_big", &S::game_poker_big),
+                text("game_poker_middle", &S::game_poker_middle), text("game_poker_small", &S::game_poker_small)});
 }
 
 void getJsonData::parseRechargeJSON(int row, JsonInfo* info) {
@@ -148,8 +159,7 @@ void getJsonData::parseRechargeJSON(int row, JsonInfo* info) {
                 number("game_glod_number", &S::game_glod_number), text("money_pic", &S::money_pic),
                 number("is_free", &S::is_free), text("free_tag_pic", &S::free_tag_pic),
                 text("btn_price_pic", &S::btn_price_pic), text("btn_price_press_pic", &S::btn_price_press_pic),
-                text("btn_full_price_pic", &S::btn_full_price_pic),
-                text("armature_location", &S::armature_location)});
+                text("btn_full_price_pic", &S::btn_full_price_pic), text("armature_location", &S::armature_location)});
 }
 
 void getJsonData::parseTitleJSON(int row, JsonInfo* info) {
@@ -169,22 +179,22 @@ void getJsonData::parseIPJSON(int row, JsonInfo* info) {
 void getJsonData::parseAchievement(int row, JsonInfo* info) {
     if (!info) return;
     using S = JsonInfo::Achievement;
-    readRow<S>(achievementFile, row, &info->achievement,
-               {number("id", &S::id), text("title", &S::title), text("title_grey", &S::title_grey),
-                text("title2", &S::title2), text("text", &S::text), text("icon", &S::icon),
-                text("GreyIcon", &S::GreyIcon), number("award", &S::award), number("type", &S::type),
-                number("param", &S::param)});
+    readRow<S>(
+        achievementFile, row, &info->achievement,
+        {number("id", &S::id), text("title", &S::title), text("title_grey", &S::title_grey), text("title2", &S::title2),
+         text("text", &S::text), text("icon", &S::icon), text("GreyIcon", &S::GreyIcon), number("award", &S::award),
+         number("type", &S::type), number("param", &S::param)});
 }
 
 void getJsonData::parseHeadJSON(int row, JsonInfo* info) {
     if (!info) return;
     using S = JsonInfo::Head;
-    readRow<S>(headFile, row, &info->head,
-               {number("id", &S::id), text("pic", &S::pic), number("lock_type", &S::lock_type),
-                text("lock_type_pic", &S::lock_type_pic), text("lock_describle", &S::lock_describle),
-                number("need_money", &S::need_money), text("head_voice", &S::head_voice),
-                text("head_voice_lable", &S::head_voice_lable), number("sex", &S::sex),
-                number("voice_type", &S::voice_type)});
+    readRow<S>(
+        headFile, row, &info->head,
+        {number("id", &S::id), text("pic", &S::pic), number("lock_type", &S::lock_type),
+         text("lock_type_pic", &S::lock_type_pic), text("lock_describle", &S::lock_describle),
+         number("need_money", &S::need_money), text("head_voice", &S::head_voice),
+         text("head_voice_lable", &S::head_voice_lable), number("sex", &S::sex), number("voice_type", &S::voice_type)});
 }
 
 void getJsonData::parseRobotJSON(int row, JsonInfo* info) {
@@ -192,8 +202,8 @@ void getJsonData::parseRobotJSON(int row, JsonInfo* info) {
     using S = JsonInfo::Robot;
     readRow<S>(robotFile, row, &info->robot,
                {number("id", &S::id), text("robotname", &S::robotname), number("min_money", &S::min_money),
-                number("max_money", &S::max_money), text("rob_head", &S::rob_head),
-                number("rob_sex", &S::rob_sex), number("rob_type", &S::rob_type)});
+                number("max_money", &S::max_money), text("rob_head", &S::rob_head), number("rob_sex", &S::rob_sex),
+                number("rob_type", &S::rob_type)});
 }
 
 void getJsonData::parseEffectJSON(int row, JsonInfo* info) {

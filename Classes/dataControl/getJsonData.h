@@ -35,15 +35,15 @@ public:
     // missing, broken or not an array.
     static int parseJsonSize(const std::string& path);
 
-    static void parseHallJSON(int row, JsonInfo* info);         // "json_data/Hall.json"
-    static void parseHallEventJSON(int row, JsonInfo* info);    // "json_data/event.json"
-    static void parseRechargeJSON(int row, JsonInfo* info);     // "json_data/recharge.json"
-    static void parseTitleJSON(int row, JsonInfo* info);        // "json_data/title.json"
-    static void parseIPJSON(int row, JsonInfo* info);           // "json_data/webnet.json"
-    static void parseAchievement(int row, JsonInfo* info);      // "json_data/achievement_config.json"
-    static void parseHeadJSON(int row, JsonInfo* info);         // "json_data/head.json"
-    static void parseRobotJSON(int row, JsonInfo* info);        // "json_data/robotname.json"
-    static void parseEffectJSON(int row, JsonInfo* info);       // "json_data/Effects.json"
-    static void parseSweepstakeJSON(int row, JsonInfo* info);   // "json_data/sweepstake.json"
-    static void parseFaceEffectJSON(int row, JsonInfo* info);   // "json_data/facemusic.json"
+    static void parseHallJSON(int row, JsonInfo* info);        // "json_data/Hall.json"
+    static void parseHallEventJSON(int row, JsonInfo* info);   // "json_data/event.json"
+    static void parseRechargeJSON(int row, JsonInfo* info);    // "json_data/recharge.json"
+    static void parseTitleJSON(int row, JsonInfo* info);       // "json_data/title.json"
+    static void parseIPJSON(int row, JsonInfo* info);          // "json_data/webnet.json"
+    static void parseAchievement(int row, JsonInfo* info);     // "json_data/achievement_config.json"
+    static void parseHeadJSON(int row, JsonInfo* info);        // "json_data/head.json"
+    static void parseRobotJSON(int row, JsonInfo* info);       // "json_data/robotname.json"
+    static void parseEffectJSON(int row, JsonInfo* info);      // "json_data/Effects.json"
+    static void parseSweepstakeJSON(int row, JsonInfo* info);  // "json_data/sweepstake.json"
+    static void parseFaceEffectJSON(int row, JsonInfo* info);  // "json_data/facemusic.json"
 };

@@ -67,13 +67,13 @@ void parseJsonData::init() {
     eventCount = keptRows(getJsonData::eventFile, getJsonData::parseJsonSize(getJsonData::eventFile), eventCapacity);
     headCount = keptRows(getJsonData::headFile, getJsonData::parseJsonSize(getJsonData::headFile), headCapacity);
     achievementCount = getJsonData::parseJsonSize(getJsonData::achievementFile);
-    rechargeCount = keptRows(getJsonData::rechargeFile, getJsonData::parseJsonSize(getJsonData::rechargeFile),
-                             rechargeCapacity);
+    rechargeCount =
+        keptRows(getJsonData::rechargeFile, getJsonData::parseJsonSize(getJsonData::rechargeFile), rechargeCapacity);
     musicCount = getJsonData::parseJsonSize(getJsonData::musicFile);
     titleCount = keptRows(getJsonData::titleFile, getJsonData::parseJsonSize(getJsonData::titleFile), titleCapacity);
     robotCount = getJsonData::parseJsonSize(getJsonData::robotFile);
-    effectCount = keptRows(getJsonData::effectFile, getJsonData::parseJsonSize(getJsonData::effectFile),
-                           effectCapacity);
+    effectCount =
+        keptRows(getJsonData::effectFile, getJsonData::parseJsonSize(getJsonData::effectFile), effectCapacity);
 }
 
 void parseJsonData::parse_Hall_Data() {

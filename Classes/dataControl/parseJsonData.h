@@ -38,7 +38,7 @@ public:
     // The start-up loading tasks, in the order they run; init() must come first since the others
     // copy as many rows as its counts say.
     void init();
-    void parse_Hall_Data();       // hall rows, then event rows
+    void parse_Hall_Data();  // hall rows, then event rows
     void parse_Recharge_Data();
     void parse_Title_Data();
     void parse_Head_Data();
@@ -65,10 +65,10 @@ public:
     int robotCount = 0;
     int clockWarnSeconds = 5;  // warning phase of the table clocks; nothing changes it
     int effectCount = 0;
-    std::string serverAddress;  // login server "a.b.c.d:port", from the server-address download
+    std::string serverAddress;           // login server "a.b.c.d:port", from the server-address download
     int serverPort = defaultServerPort;  // the heartbeat runs only on connections to other ports
-    SharedText buildId;  // the device serial, sent as the login account
-    std::string logicServerAddress;  // "a.b.c.d:port" of the login server's hand-over
+    SharedText buildId;                  // the device serial, sent as the login account
+    std::string logicServerAddress;      // "a.b.c.d:port" of the login server's hand-over
 
     // "json_data/Hall.json", one entry per stake tier.
     std::array<int, hallCapacity> hallLowestScore{};

@@ -48,16 +48,16 @@ public:
     // begins with, 0 when it begins with none.
     static float parseActionText(const std::string& text);
 
-    float outTime = 0;           // seconds, fade-out half of every scene transition
-    float inTime = 0;            // seconds, diamond-grid half of every scene transition
-    float gridWidth = 0;         // pixels, one cell of the diamond grid
-    float gridHeight = 0;        // pixels
-    float updateOnlineTime = 0;  // seconds between the hall's online-count refreshes
-    float rollTime = 0;          // pixels the scrolling notice moves per step
-    float moveTime = 0;          // seconds of each slide of the activity power banner
-    float delayTime = 0;         // seconds the banner rests between its slides
-    int connectOvertime = 0;     // seconds, connect time-out of the update download; 0 none
-    int sendMoney = 0;           // the hall asks for relief money below this; 0 never
+    float outTime = 0;                                // seconds, fade-out half of every scene transition
+    float inTime = 0;                                 // seconds, diamond-grid half of every scene transition
+    float gridWidth = 0;                              // pixels, one cell of the diamond grid
+    float gridHeight = 0;                             // pixels
+    float updateOnlineTime = 0;                       // seconds between the hall's online-count refreshes
+    float rollTime = 0;                               // pixels the scrolling notice moves per step
+    float moveTime = 0;                               // seconds of each slide of the activity power banner
+    float delayTime = 0;                              // seconds the banner rests between its slides
+    int connectOvertime = 0;                          // seconds, connect time-out of the update download; 0 none
+    int sendMoney = 0;                                // the hall asks for relief money below this; 0 never
     std::vector<GuideAnimationInfo> guideAnimations;  // key "GuideAnimation", in file order
-    float doubleTime = 0;        // seconds, turn clock of the doubling stage
+    float doubleTime = 0;                             // seconds, turn clock of the doubling stage
 };

@@ -1,11 +1,11 @@
-#include "lobby/AchieveCheck.h"
+#include "AchieveCheck.h"
 
 #include <utility>
 
+#include "Achievement.h"
+#include "AchievementFactory.h"
+#include "QPKClient.h"
 #include "RoleControlData.h"
-#include "lobby/Achievement.h"
-#include "lobby/AchievementFactory.h"
-#include "net/QPKClient.h"
 
 AchieveCheck* AchieveCheck::GetInstance() {
     static AchieveCheck* checker = new AchieveCheck();

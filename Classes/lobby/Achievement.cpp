@@ -1,4 +1,4 @@
-#include "lobby/Achievement.h"
+#include "Achievement.h"
 
 #include <cstdint>
 #include <utility>

@@ -1,4 +1,4 @@
-#include "lobby/AchievementBox.h"
+#include "AchievementBox.h"
 
 #include <string>
 

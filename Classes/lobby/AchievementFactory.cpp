@@ -1,8 +1,8 @@
-#include "lobby/AchievementFactory.h"
+#include "AchievementFactory.h"
 
 #include <algorithm>
 
-#include "lobby/Achievement.h"
+#include "Achievement.h"
 #include "parseJsonData.h"
 
 AchievementFactory* AchievementFactory::getInstance() {

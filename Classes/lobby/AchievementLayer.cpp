@@ -1,12 +1,16 @@
-#include "lobby/AchievementLayer.h"
+#include "AchievementLayer.h"
 
 #include <algorithm>
 #include <string>
 #include <utility>
 
+#include "Achievement.h"
+#include "AchievementBox.h"
+#include "AchievementFactory.h"
 #include "Area.h"
 #include "AudioManager.h"
 #include "CodeTrans.h"
+#include "QPKClient.h"
 #include "RoleControlData.h"
 #include "TextMixtureColor.h"
 #include "actions/CompositeActions.h"
@@ -15,10 +19,6 @@
 #include "armature/Armature.h"
 #include "armature/ArmatureAnimation.h"
 #include "armature/ArmatureDataManager.h"
-#include "lobby/Achievement.h"
-#include "lobby/AchievementBox.h"
-#include "lobby/AchievementFactory.h"
-#include "net/QPKClient.h"
 #include "scene/Director.h"
 #include "scene/Scene.h"
 #include "scene/Sprite.h"

@@ -1,12 +1,12 @@
-#include "lobby/AchievementReachLayer.h"
+#include "AchievementReachLayer.h"
 
+#include "Achievement.h"
+#include "AchievementBox.h"
+#include "AchievementFactory.h"
 #include "TextMixtureColor.h"
 #include "actions/CompositeActions.h"
 #include "actions/InstantActions.h"
 #include "actions/IntervalActions.h"
-#include "lobby/Achievement.h"
-#include "lobby/AchievementBox.h"
-#include "lobby/AchievementFactory.h"
 #include "scene/Director.h"
 #include "scene/Sprite.h"
 

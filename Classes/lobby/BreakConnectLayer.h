@@ -6,7 +6,7 @@
 //
 //   addChild(BreakConnectLayer::create(), BreakConnectLayer::zOrder);
 
-#include "net/BusyOverlay.h"
+#include "BusyOverlay.h"
 #include "scene/Node.h"
 
 class BreakConnectLayer : public BusyOverlay {

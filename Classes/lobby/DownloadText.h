@@ -67,7 +67,7 @@ private:
     void retire(unsigned long number);
 
     std::list<std::unique_ptr<Worker>> workers_;
-    Worker* current_ = nullptr;  // the fetch whose result is awaited
-    unsigned long awaited_ = 0;  // its number; every start draws a new one
+    Worker* current_ = nullptr;                                              // the fetch whose result is awaited
+    unsigned long awaited_ = 0;                                              // its number; every start draws a new one
     std::shared_ptr<TextFetch*> self_ = std::make_shared<TextFetch*>(this);  // expires with the fetcher
 };

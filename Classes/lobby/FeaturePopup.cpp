@@ -1,4 +1,6 @@
-#include "lobby/FeaturePopup.h"
+#include "FeaturePopup.h"
+
+#include <utility>
 
 #include "PopupLayer.h"
 #include "ui/Widget.h"
@@ -17,9 +19,9 @@ bool FeaturePopup::canCarry(engine::Widget* widget) { return widget && !widget->
 
 engine::Node* FeaturePopup::panel() const { return widget_->getChildren().front(); }
 
-void FeaturePopup::showLayout() {
+void FeaturePopup::showLayout(std::function<void()> opened) {
     widget_->setVisible(true);
-    openPopup(panel());
+    openPopup(panel(), std::move(opened));
 }
 
 bool FeaturePopup::closeLayout() {

@@ -8,11 +8,12 @@
 //   class RankingListLayer : public FeaturePopup { ... };
 //   FeaturePopup::open<RankingListLayer>(hall, {"ranking_list_1/ranking_list_1.json", "ranking_list_1", 5, 10, 13});
 
+#include <functional>
 #include <new>
 #include <string>
 
+#include "FeatureScreen.h"
 #include "FocusArrowsButton.h"
-#include "lobby/FeatureScreen.h"
 #include "scene/Layer.h"
 
 namespace engine {
@@ -27,7 +28,7 @@ public:
         const char* layoutName;  // the kept tree's name among the parent's children
         int layoutZOrder;
         int zOrder;
-        int tag;                 // at most one pop-up with this tag on the parent
+        int tag;  // at most one pop-up with this tag on the parent
     };
 
     // Makes Screen (by Screen::createScene(tree, parent)) for the parent on the tree it keeps,
@@ -59,8 +60,8 @@ protected:
     FeaturePopup(engine::Widget* widget, engine::Node* parent);
     ~FeaturePopup() override;
 
-    // Shows the tree and starts the opening animation.
-    void showLayout();
+    // Shows the tree and starts the opening animation; opened (if any) runs when it has ended.
+    void showLayout(std::function<void()> opened = nullptr);
     // Starts the closing animation (false when it already runs): the keys are off at once; when it
     // ends the tree is hidden and the pop-up removed from its parent.
     bool closeLayout();

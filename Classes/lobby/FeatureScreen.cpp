@@ -1,10 +1,16 @@
-#include "lobby/FeatureScreen.h"
+#include "FeatureScreen.h"
 
+#include <map>
 #include <utility>
 
+#include "PopupLayer.h"
+#include "TablePictures.h"
+#include "base/Log.h"
+#include "platform/FileUtils.h"
 #include "scene/Node.h"
 #include "ui/GUIReader.h"
 #include "ui/Helper.h"
+#include "ui/ImageView.h"
 #include "ui/Widget.h"
 
 namespace featureScreen {
@@ -15,9 +21,10 @@ engine::Widget* child(engine::Node* root, const std::string& name) {
 
 void onTouchEnd(engine::Widget* widget, std::function<void(engine::Widget*)> action) {
     if (!widget) return;
-    widget->addTouchEventListener([action = std::move(action)](engine::Ref* sender, engine::Widget::TouchEventType type) {
-        if (type == engine::Widget::TouchEventType::ENDED) action(static_cast<engine::Widget*>(sender));
-    });
+    widget->addTouchEventListener(
+        [action = std::move(action)](engine::Ref* sender, engine::Widget::TouchEventType type) {
+            if (type == engine::Widget::TouchEventType::ENDED) action(static_cast<engine::Widget*>(sender));
+        });
 }
 
 std::string groupedAmount(long long amount) {
@@ -43,6 +50,39 @@ engine::Widget* keptLayout(engine::Node* parent, const std::string& file, const 
     loaded->setVisible(false);
     parent->addChild(loaded, zOrder);
     return loaded;
+}
+
+engine::Widget* processLayout(const std::string& file) {
+    static std::map<std::string, engine::Widget*> trees;  // retained for the process
+    engine::Widget*& tree = trees[file];
+    if (!tree) {
+        tree = engine::GUIReader::getInstance()->widgetFromJsonFile(file);
+        if (tree) tree->retain();
+    }
+    return tree;
+}
+
+bool showKeptTree(engine::Node* screen, engine::Widget* tree) {
+    if (!screen || !tree || tree->getChildren().empty()) return false;
+    if (tree->getParent() && tree->getParent()->isRunning()) {
+        ENGINE_LOGE("%s is shown by an open screen already", tree->getName().c_str());
+        return false;
+    }
+    tree->removeFromParentAndCleanup(false);  // the screen that showed it last
+    tree->setVisible(true);
+    screen->addChild(tree);
+    openPopup(tree->getChildren().front());
+    return true;
+}
+
+void showPicture(engine::ImageView* image, const std::string& file) {
+    if (!image) return;
+    if (engine::FileUtils::getInstance()->fullPathForFilename(file).empty()) {
+        ENGINE_LOGE("picture [%s] is missing, showing the placeholder", file.c_str());
+        image->loadTexture(table::kPlaceholderPicture);
+        return;
+    }
+    image->loadTexture(file);
 }
 
 }  // namespace featureScreen

@@ -1,4 +1,4 @@
-#include "lobby/GameHelp.h"
+#include "GameHelp.h"
 
 #include <string>
 
@@ -19,8 +19,8 @@ void setPicture(engine::ImageView* image, const std::string& picture) {
 }  // namespace
 
 namespace {
-const FeaturePopup::Placement kPlacement = {GameHelp::kLayoutFile, GameHelp::kLayoutName, GameHelp::kLayoutZOrder, GameHelp::kZOrder,
-                                            GameHelp::kTag};
+const FeaturePopup::Placement kPlacement = {GameHelp::kLayoutFile, GameHelp::kLayoutName, GameHelp::kLayoutZOrder,
+                                            GameHelp::kZOrder, GameHelp::kTag};
 }
 
 GameHelp* GameHelp::make(engine::Node* parent) { return FeaturePopup::make<GameHelp>(parent, kPlacement); }

@@ -8,7 +8,7 @@
 //
 //   GameHelp::open(hall);   // the hall's help button
 
-#include "lobby/FeaturePopup.h"
+#include "FeaturePopup.h"
 
 namespace engine {
 class ImageView;

@@ -1,11 +1,11 @@
-#include "lobby/GameNotice.h"
+#include "GameNotice.h"
 
 #include <string>
 #include <utility>
 
 #include "AudioManager.h"
+#include "HintOrder.h"
 #include "RoleControlData.h"
-#include "lobby/HintOrder.h"
 #include "ui/GUIReader.h"
 #include "ui/Helper.h"
 #include "ui/Text.h"
@@ -41,8 +41,8 @@ bool GameNotice::init() {
 
     const size_t count = RoleControlData::GetInstance()->notices.size();
     const bool paged = count > static_cast<size_t>(kLines);
-    for (engine::Widget* control : {last, next, frame, static_cast<engine::Widget*>(current_),
-                                    static_cast<engine::Widget*>(total_)}) {
+    for (engine::Widget* control :
+         {last, next, frame, static_cast<engine::Widget*>(current_), static_cast<engine::Widget*>(total_)}) {
         if (control) control->setVisible(paged);
     }
     for (engine::Widget* arrow : {last, next}) {

@@ -14,12 +14,12 @@
 #include <functional>
 #include <utility>
 
-#include "lobby/FeaturePopup.h"
+#include "FeaturePopup.h"
 
 namespace engine {
 class Text;
 class TextAtlas;
-}
+}  // namespace engine
 
 class GameNotice : public FeaturePopup {
 public:

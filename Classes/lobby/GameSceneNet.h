@@ -26,9 +26,9 @@
 #include <utility>
 #include <vector>
 
+#include "GameResult.h"
+#include "HintLayerOwner.h"
 #include "base/Subscription.h"
-#include "lobby/HintLayerOwner.h"
-#include "table/GameResult.h"
 
 class Message;
 class ResultRow;

@@ -11,8 +11,11 @@
 #include "AchieveCheck.h"
 #include "AchievementReachLayer.h"
 #include "ChineseWord.h"
+#include "HintLayer.h"
 #include "NoticeTip.h"
 #include "OtherControl.h"
+#include "PzTable.h"
+#include "QPKClient.h"
 #include "ResultRow.h"
 #include "RoleControlData.h"
 #include "RollNotice.h"
@@ -21,9 +24,6 @@
 #include "audio/SimpleAudioEngine.h"
 #include "base/Log.h"
 #include "base/NotificationCenter.h"
-#include "lobby/HintLayer.h"
-#include "net/PzTable.h"
-#include "net/QPKClient.h"
 #include "parseJsonData.h"
 #include "scene/Scheduler.h"
 #include "ui/Button.h"
@@ -131,9 +131,10 @@ void GameSceneNet::showOwnRowCommon(ResultRow& row, const char* moneyPicture) {
 }
 
 void GameSceneNet::showUI_1() {
-    for (engine::Widget* widget : {static_cast<engine::Widget*>(totalIcon), static_cast<engine::Widget*>(rankIcon),
-                                   static_cast<engine::Widget*>(totalScoreLabel),
-                                   static_cast<engine::Widget*>(rankScoreLabel), static_cast<engine::Widget*>(rankTrendIcon)})
+    for (engine::Widget* widget :
+         {static_cast<engine::Widget*>(totalIcon), static_cast<engine::Widget*>(rankIcon),
+          static_cast<engine::Widget*>(totalScoreLabel), static_cast<engine::Widget*>(rankScoreLabel),
+          static_cast<engine::Widget*>(rankTrendIcon)})
         setShown(widget, false);
     checkgameTimes();
     checkspriceTimes();
@@ -148,11 +149,15 @@ void GameSceneNet::showUI_1() {
         checklianLoseTimes();
     }
     if (resultLandlordWin) {
-        if (ownLandlord) checkTask_one();
-        else checkTask_two();
+        if (ownLandlord)
+            checkTask_one();
+        else
+            checkTask_two();
     } else {
-        if (ownLandlord) checkTask_three();
-        else checkTask_four();
+        if (ownLandlord)
+            checkTask_three();
+        else
+            checkTask_four();
     }
     const int seat = getSeatNumber();
     const int amount = getOwnScore();
@@ -164,8 +169,8 @@ void GameSceneNet::showUI_1() {
 }
 
 void GameSceneNet::showUI_Active_1() {
-    for (engine::Widget* widget : {static_cast<engine::Widget*>(taskRewardLabel), static_cast<engine::Widget*>(taskText),
-                                   static_cast<engine::Widget*>(taskIcon)})
+    for (engine::Widget* widget : {static_cast<engine::Widget*>(taskRewardLabel),
+                                   static_cast<engine::Widget*>(taskText), static_cast<engine::Widget*>(taskIcon)})
         setShown(widget, false);
     ResultRow row(resultPanel, kRowNames[VIEW_OWN]);
     showOwnRowCommon(row, "other/result_scorebig.png");

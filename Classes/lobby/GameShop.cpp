@@ -1,18 +1,18 @@
-#include "lobby/GameShop.h"
+#include "GameShop.h"
 
 #include <utility>
 
+#include "AchievementBox.h"
 #include "Area.h"
 #include "AudioManager.h"
 #include "CallJavaStaticFunctionVoid.h"
+#include "FeatureScreen.h"
 #include "MD5.h"
 #include "NoticeTip.h"
+#include "RechargeReports.h"
 #include "armature/Armature.h"
 #include "armature/ArmatureAnimation.h"
 #include "base/NotificationCenter.h"
-#include "lobby/AchievementBox.h"
-#include "lobby/FeatureScreen.h"
-#include "lobby/RechargeReports.h"
 #include "parseJsonData.h"
 #include "scene/Director.h"
 #include "scene/Scheduler.h"
@@ -23,6 +23,7 @@
 namespace {
 
 using featureScreen::child;
+using featureScreen::childAs;
 
 const char* const kArmatureName = "armature";
 const char* const kPageOne = "other/page_1.png";
@@ -34,14 +35,9 @@ struct Offer {
     const char* payCode;
 };
 // By offer row; row 6 is "932", not "924".
-constexpr Offer kOffers[parseJsonData::rechargeCapacity] = {
-    {"918", "p1001"}, {"919", "p1002"}, {"920", "p1003"}, {"921", "p1004"},
-    {"922", "p1005"}, {"923", "p1006"}, {"932", "p1007"}, {"925", "p1008"}};
-
-template <class T>
-T* childAs(engine::Node* root, const std::string& name) {
-    return dynamic_cast<T*>(child(root, name));
-}
+constexpr Offer kOffers[parseJsonData::rechargeCapacity] = {{"918", "p1001"}, {"919", "p1002"}, {"920", "p1003"},
+                                                            {"921", "p1004"}, {"922", "p1005"}, {"923", "p1006"},
+                                                            {"932", "p1007"}, {"925", "p1008"}};
 
 void setPicture(engine::Node* root, const char* name, const char* picture) {
     if (auto* image = childAs<engine::ImageView>(root, name)) image->loadTexture(picture);
@@ -50,8 +46,8 @@ void setPicture(engine::Node* root, const char* name, const char* picture) {
 }  // namespace
 
 namespace {
-const FeaturePopup::Placement kPlacement = {GameShop::kLayoutFile, GameShop::kLayoutName, GameShop::kLayoutZOrder, GameShop::kZOrder,
-                                            GameShop::kTag};
+const FeaturePopup::Placement kPlacement = {GameShop::kLayoutFile, GameShop::kLayoutName, GameShop::kLayoutZOrder,
+                                            GameShop::kZOrder, GameShop::kTag};
 }
 
 GameShop* GameShop::make(engine::Node* parent) { return FeaturePopup::make<GameShop>(parent, kPlacement); }
@@ -83,7 +79,8 @@ bool GameShop::init() {
         {"Btn_back_0", &GameShop::rechargebackPage}, {"Btn_next_0", &GameShop::rechargenextPage}};
     for (const auto& [name, handler] : pagers) {
         engine::Widget* button = child(widget_, name);
-        featureScreen::onTouchEnd(button, [this, handler = handler](engine::Widget* sender) { (this->*handler)(sender); });
+        featureScreen::onTouchEnd(button,
+                                  [this, handler = handler](engine::Widget* sender) { (this->*handler)(sender); });
         if (button) button->setVisible(true);
     }
     loadRechargeElement();

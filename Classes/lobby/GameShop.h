@@ -19,10 +19,10 @@
 #include <array>
 #include <string>
 
+#include "FeaturePopup.h"
 #include "JniExport.h"
 #include "base/Subscription.h"
 #include "host/Jni.h"
-#include "lobby/FeaturePopup.h"
 
 namespace engine {
 class Button;
@@ -33,13 +33,13 @@ class Widget;
 
 class GameShop : public FeaturePopup {
 public:
-    static constexpr int kTag = 11;              // the shop among the hall's children
+    static constexpr int kTag = 11;  // the shop among the hall's children
     static constexpr int kZOrder = 50;
-    static constexpr int kLayoutZOrder = 100;    // the kept layout tree
+    static constexpr int kLayoutZOrder = 100;  // the kept layout tree
     static constexpr int kSlots = 4;
     static constexpr int kPages = 2;
-    static constexpr int kFirstSlotTag = 90001;  // the slots among "Panel_re"'s children
-    static constexpr int kFirstOfferTag = 90101; // the price button of row r has this + r
+    static constexpr int kFirstSlotTag = 90001;   // the slots among "Panel_re"'s children
+    static constexpr int kFirstOfferTag = 90101;  // the price button of row r has this + r
     static constexpr const char* kLayoutFile = "RechargeUI/RechargeUI.json";
     static constexpr const char* kLayoutName = "RechargeUI";
     static constexpr int kSuccessToast = 16;
@@ -80,15 +80,15 @@ protected:
 private:
     struct Slot {
         engine::Widget* slot = nullptr;
-        engine::ImageView* freeTag = nullptr;   // "Image_dis"
-        engine::Button* price = nullptr;        // "Button_re"
-        engine::ImageView* picture = nullptr;   // "Image_dis_pic"
-        engine::TextAtlas* amount = nullptr;    // "Atl_dis"
+        engine::ImageView* freeTag = nullptr;  // "Image_dis"
+        engine::Button* price = nullptr;       // "Button_re"
+        engine::ImageView* picture = nullptr;  // "Image_dis_pic"
+        engine::TextAtlas* amount = nullptr;   // "Atl_dis"
     };
 
     void showPage(int page, const char* mark);
 
-    engine::Widget* panel_ = nullptr;      // "Panel_re"
+    engine::Widget* panel_ = nullptr;  // "Panel_re"
     std::array<Slot, kSlots> slots_{};
     engine::ImageView* pageMark_ = nullptr;  // "Image_page_1_0"
     int page_ = 1;

@@ -3,16 +3,16 @@
 #include <string>
 
 #include "AudioManager.h"
+#include "HallScene.h"
+#include "HallScreens.h"
 #include "NoticeTip.h"
+#include "PzLogin.h"
+#include "QPKClient.h"
 #include "RoleControlData.h"
 #include "SystemControlData.h"
 #include "actions/CompositeActions.h"
 #include "actions/InstantActions.h"
 #include "base/Log.h"
-#include "lobby/HallScene.h"
-#include "lobby/HallScreens.h"
-#include "net/PzLogin.h"
-#include "net/QPKClient.h"
 #include "parseJsonData.h"
 #include "ui/Button.h"
 #include "ui/GUIReader.h"
@@ -88,7 +88,8 @@ void HallScene::hall_save_head(engine::Ref*, TouchType type) {
 void HallScene::close_head() {
     const bool wasOpen = widget("Panel_head") && widget("Panel_head")->isVisible();
     if (wasOpen) showHeadPanel(false);
-    if (auto* page = dynamic_cast<engine::TextAtlas*>(widget("Image_page_1"))) page->setString(std::to_string(headPage));
+    if (auto* page = dynamic_cast<engine::TextAtlas*>(widget("Image_page_1")))
+        page->setString(std::to_string(headPage));
     if (headPanelOpen && validHead(chosenHead)) {
         RoleControlData::GetInstance()->headIcon = chosenHead;
         hall_chargeHead();
@@ -129,7 +130,8 @@ void HallScene::updateHead() {
         const bool locked = lock != 0 && role->headUnlocked[h] == 0;
         gray->setVisible(locked);
         if (!locked) continue;
-        if (auto* need = dynamic_cast<engine::ImageView*>(engine::Helper::seekWidgetByName(gray, "Image_head_need_pic")))
+        if (auto* need =
+                dynamic_cast<engine::ImageView*>(engine::Helper::seekWidgetByName(gray, "Image_head_need_pic")))
             need->loadTexture(data->headLockTypePic[h]);
         if (auto* label = dynamic_cast<engine::Text*>(engine::Helper::seekWidgetByName(gray, "Label_need")))
             label->setString(lock == 1 ? std::to_string(data->headNeedMoney[h]) : data->headLockDescrible[h]);
@@ -141,7 +143,8 @@ void HallScene::hallbackPage(engine::Ref*, TouchType type) {
     AudioManager::GetInstance()->btnSound();
     if (headPage < 2) return;
     --headPage;
-    if (auto* page = dynamic_cast<engine::TextAtlas*>(widget("Image_page_1"))) page->setString(std::to_string(headPage));
+    if (auto* page = dynamic_cast<engine::TextAtlas*>(widget("Image_page_1")))
+        page->setString(std::to_string(headPage));
     updateHead();
 }
 
@@ -150,7 +153,8 @@ void HallScene::hallnextPage(engine::Ref*, TouchType type) {
     AudioManager::GetInstance()->btnSound();
     if (headPage >= headPageCount(parseJsonData::GetInstance()->headCount)) return;
     ++headPage;
-    if (auto* page = dynamic_cast<engine::TextAtlas*>(widget("Image_page_1"))) page->setString(std::to_string(headPage));
+    if (auto* page = dynamic_cast<engine::TextAtlas*>(widget("Image_page_1")))
+        page->setString(std::to_string(headPage));
     updateHead();
 }
 
@@ -187,28 +191,26 @@ void HallScene::checkCloseHead(int h) {
     const RoleControlData* role = RoleControlData::GetInstance();
     const bool unlocked = role->headUnlocked[h] != 0;
     switch (data->headLockType[h]) {
-    case 0:
-        close_head();
-        break;
-    case 1:
-        if (unlocked) {
-            close_head();
-        } else if (role->setPayer_Money() < data->headNeedMoney[h]) {
-            if (!popupTagFree(kRechargeTag)) break;
-            showNoticeTip(kTipTooLittleMoney);
-            addPopup(HallScreens::open(HallScreens::get().rechargeShop, this, "the recharge shop"), 10, kRechargeTag);
-        } else {
-            QPKClient::GetInstance()->Client_CallMethod_HeadLock(h);
-        }
-        break;
-    case 3:
-        if (unlocked)
-            close_head();
-        else
-            QPKClient::GetInstance()->Client_CallMethod_HeadLock(h);
-        break;
-    default:
-        break;
+        case 0: close_head(); break;
+        case 1:
+            if (unlocked) {
+                close_head();
+            } else if (role->setPayer_Money() < data->headNeedMoney[h]) {
+                if (!popupTagFree(kRechargeTag)) break;
+                showNoticeTip(kTipTooLittleMoney);
+                addPopup(HallScreens::open(HallScreens::get().rechargeShop, this, "the recharge shop"), 10,
+                         kRechargeTag);
+            } else {
+                QPKClient::GetInstance()->Client_CallMethod_HeadLock(h);
+            }
+            break;
+        case 3:
+            if (unlocked)
+                close_head();
+            else
+                QPKClient::GetInstance()->Client_CallMethod_HeadLock(h);
+            break;
+        default: break;
     }
 }
 

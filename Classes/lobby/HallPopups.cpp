@@ -2,16 +2,16 @@
 
 #include <string>
 
+#include "HallScene.h"
+#include "HallScreens.h"
+#include "HintOrder.h"
 #include "PopupLayer.h"
+#include "QPKClient.h"
 #include "RoleControlData.h"
 #include "armature/Armature.h"
 #include "armature/ArmatureAnimation.h"
 #include "armature/ArmatureDataManager.h"
 #include "base/Log.h"
-#include "lobby/HallScene.h"
-#include "lobby/HallScreens.h"
-#include "lobby/HintOrder.h"
-#include "net/QPKClient.h"
 #include "scene/Sprite.h"
 #include "ui/Button.h"
 #include "ui/GUIReader.h"
@@ -178,9 +178,10 @@ void SignIn::onBtnGet(engine::Ref*, TouchType type) {
         stampDone();
         return;
     }
-    stamp->getAnimation()->setMovementEventCallFunc([this](engine::Armature*, engine::MovementEventType event, const std::string&) {
-        if (event == engine::MovementEventType::COMPLETE) stampDone();
-    });
+    stamp->getAnimation()->setMovementEventCallFunc(
+        [this](engine::Armature*, engine::MovementEventType event, const std::string&) {
+            if (event == engine::MovementEventType::COMPLETE) stampDone();
+        });
 }
 
 void SignIn::stampDone() {

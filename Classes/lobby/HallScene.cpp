@@ -3,15 +3,31 @@
 #include <algorithm>
 #include <cstdio>
 
+#include "AchievementBox.h"
+#include "AchievementLayer.h"
 #include "Area.h"
 #include "AudioManager.h"
+#include "BreakConnectLayer.h"
 #include "ChineseWord.h"
 #include "CodeTrans.h"
+#include "CommandRoute.h"
+#include "GameAction.h"
+#include "HallScreens.h"
+#include "HintLayer.h"
+#include "HintOrder.h"
+#include "LineUp.h"
 #include "NoticeTip.h"
+#include "OtherControl.h"
+#include "PzLogin.h"
+#include "PzTable.h"
+#include "QPKClient.h"
 #include "RoleControlData.h"
+#include "RollNotice.h"
 #include "SceneSkipManage.h"
+#include "SessionRoad.h"
 #include "SystemControlData.h"
 #include "TextMixtureColor.h"
+#include "Wait.h"
 #include "actions/CompositeActions.h"
 #include "actions/InstantActions.h"
 #include "actions/IntervalActions.h"
@@ -20,30 +36,14 @@
 #include "audio/SimpleAudioEngine.h"
 #include "base/Log.h"
 #include "base/NotificationCenter.h"
-#include "lobby/AchievementBox.h"
-#include "lobby/AchievementLayer.h"
-#include "lobby/BreakConnectLayer.h"
-#include "lobby/HallScreens.h"
-#include "lobby/HintLayer.h"
-#include "lobby/HintOrder.h"
-#include "lobby/LineUp.h"
-#include "lobby/RollNotice.h"
-#include "lobby/SessionRoad.h"
-#include "lobby/qpkUpgrade.h"
-#include "net/CommandRoute.h"
-#include "net/PzLogin.h"
-#include "net/PzTable.h"
-#include "net/QPKClient.h"
-#include "net/Wait.h"
 #include "parseJsonData.h"
 #include "platform/UserDefault.h"
 #include "qpkConfiguration.h"
+#include "qpkUpgrade.h"
 #include "scene/Director.h"
 #include "scene/Label.h"
 #include "scene/Scene.h"
 #include "scene/Sprite.h"
-#include "table/GameAction.h"
-#include "table/OtherControl.h"
 #include "ui/Button.h"
 #include "ui/GUIReader.h"
 #include "ui/Helper.h"
@@ -74,8 +74,9 @@ constexpr int kTipNetworkError = 13;
 constexpr int kTipRecharge = 15;
 constexpr int kTipRechargeDone = 16;
 
-const char* const kToastKeys[] = {"cannotenterhome", "ispalying", "checknet", "chieveisnot", "eventHot",
-                                  "cannotactivity", "bunengchoujiang", "jingrufangjshibai", "youxiyijingjiesu"};
+const char* const kToastKeys[] = {"cannotenterhome", "ispalying",         "checknet",
+                                  "chieveisnot",     "eventHot",          "cannotactivity",
+                                  "bunengchoujiang", "jingrufangjshibai", "youxiyijingjiesu"};
 
 const engine::Color3B kTaskColour(233, 147, 0);
 
@@ -135,29 +136,25 @@ HallScene::HallScene() : animations_(&focus) {
 
     engine::NotificationCenter* centre = engine::NotificationCenter::getInstance();
     observers_.add(centre->observe("updateTask", [this](engine::Ref*) { checkUpdateTask(); }));
-    observers_.add(centre->observe(
-        "updateActiveTimeOver_H",
-        [this](engine::Ref*) {
-            RoleControlData* role = RoleControlData::GetInstance();
-            role->lastActivityRoom = 0;
-            role->activityIndex = 0;
-            removeChildByTag(kActivityTag);
-            removeChildByTag(18);
-        }));
+    observers_.add(centre->observe("updateActiveTimeOver_H", [this](engine::Ref*) {
+        RoleControlData* role = RoleControlData::GetInstance();
+        role->lastActivityRoom = 0;
+        role->activityIndex = 0;
+        removeChildByTag(kActivityTag);
+        removeChildByTag(18);
+    }));
     observers_.add(centre->observe("updateActivity", [this](engine::Ref*) { updateActivityMessage(); }));
-    observers_.add(centre->observe(
-        "showActivityAward",
-        [this](engine::Ref*) {
-            const bool noticeSeen = engine::UserDefault::getInstance()->getIntegerForKey("NoticeCode", 0) != 0;
-            if (popupsRunning || RoleControlData::GetInstance()->lastActivityRoom != 0) return;
-            popupsRunning = true;
-            if (!noticeSeen) {
-                openPopup("the notice board", 5000, -1, true);
-                noticeOpen = true;
-            } else {
-                checkHintOrder();
-            }
-        }));
+    observers_.add(centre->observe("showActivityAward", [this](engine::Ref*) {
+        const bool noticeSeen = engine::UserDefault::getInstance()->getIntegerForKey("NoticeCode", 0) != 0;
+        if (popupsRunning || RoleControlData::GetInstance()->lastActivityRoom != 0) return;
+        popupsRunning = true;
+        if (!noticeSeen) {
+            openPopup("the notice board", 5000, -1, true);
+            noticeOpen = true;
+        } else {
+            checkHintOrder();
+        }
+    }));
     observers_.add(centre->observe("updateOwnMoney",
                                    [this](engine::Ref*) { hall_chargeMoney(RoleControlData::GetInstance()->gold); }));
 }
@@ -229,12 +226,14 @@ bool HallScene::init() {
         headSlots_[s] = widget("Image_head_" + std::to_string(s + 1));
         if (!headSlots_[s]) continue;
         headSlots_[s]->setTouchEnabled(true);
-        headSlots_[s]->addTouchEventListener([this](engine::Ref* sender, TouchType type) { hall_control_head(sender, type); });
+        headSlots_[s]->addTouchEventListener(
+            [this](engine::Ref* sender, TouchType type) { hall_control_head(sender, type); });
         focus.push(headSlots_[s]);
         headSlots_[s]->setVisible(true);
         focus.addGotFocus(headSlots_[s], [this, s] { chargeHead(s); });
         focus.addLostFocus(headSlots_[s], [this, s] {
-            if (auto* slot = dynamic_cast<engine::ImageView*>(headSlots_[s])) slot->loadTexture("head/head_no_choose.png");
+            if (auto* slot = dynamic_cast<engine::ImageView*>(headSlots_[s]))
+                slot->loadTexture("head/head_no_choose.png");
         });
     }
 
@@ -274,6 +273,12 @@ bool HallScene::init() {
         session->reconnectGameFailed = false;
     }
     focus.findButtonAndPush(root_);
+    // The GM mark is a picture outside the focus regions: for a GM the remote's 0 presses it.
+    if (role->gmLv >= 1)
+        if (Widget* gm = widget("Image_gm")) {
+            focus.push(gm);
+            focus.bindButtonAndNumber(gm, kGmDigit);
+        }
 
     if (role->lastActivityRoom >= 3) {
         activityReturnPending = true;
@@ -328,7 +333,8 @@ void HallScene::attachButtons() {
         engine::Button* b = button(spec.name);
         if (!b || !spec.handler) continue;
         const Handler handler = spec.handler;
-        b->addTouchEventListener([this, handler](engine::Ref* sender, TouchType type) { (this->*handler)(sender, type); });
+        b->addTouchEventListener(
+            [this, handler](engine::Ref* sender, TouchType type) { (this->*handler)(sender, type); });
     }
     // The feature pop-ups: the hall adds what their openers make, once per tag.
     const struct {
@@ -472,7 +478,8 @@ void HallScene::hall_loadServer() {
         gm->setTouchEnabled(isGm);
         if (isGm)
             gm->addTouchEventListener([this](engine::Ref*, TouchType type) {
-                if (released(type)) addPopup(HallScreens::open(HallScreens::get().gmPanel, this, "the GM panel"), 100, -1);
+                if (released(type))
+                    addPopup(HallScreens::open(HallScreens::get().gmPanel, this, "the GM panel"), 100, -1);
             });
     }
     if (auto* title = dynamic_cast<engine::ImageView*>(widget("Image_title_ch"))) {
@@ -601,12 +608,14 @@ void HallScene::loadHallJson() {
         engine::ImageView* card = engine::ImageView::create("hall/normal_bg.png");
         card->setPosition(engine::Vec2(500.0f + 280.0f * r, 345));
         card->setTouchEnabled(true);
-        card->addTouchEventListener([this](engine::Ref* sender, TouchType type) { hall_control_model_btn(sender, type); });
+        card->addTouchEventListener(
+            [this](engine::Ref* sender, TouchType type) { hall_control_model_btn(sender, type); });
         root_->addChild(card, 20, kRoomCardTag + r);
         addPicture(card, data->hallImageModelTitle[r], 128, 424);
         addPicture(card, data->hallImageModelPic[r], 128, 269);
         addPicture(card, data->hallImageModelScore[r], 128, 119);
-        roomOnline_[r] = addOnlineLabel(card, onlineText(checkOnlinePerson(0, r)), 128, 82, 22, engine::Color3B(255, 90, 0));
+        roomOnline_[r] =
+            addOnlineLabel(card, onlineText(checkOnlinePerson(0, r)), 128, 82, 22, engine::Color3B(255, 90, 0));
         addPicture(card, data->hallImageModelLimit[r], 128, 57);
         // The stars sit in a row along the card's top edge.
         const int stars = std::clamp(data->hallImageStarNumber[r], 0, 5);
@@ -676,7 +685,8 @@ void HallScene::addCardFocus(engine::ImageView* card, bool activity, int key) {
         engine::Node*& highlight = activity ? activityHighlights_[key] : roomHighlight_[key];
         if (highlight) highlight->removeFromParent();
         setCardLook(card, true, activity);
-        highlight = activity ? GameAction::GetInstance()->showEventAction() : GameAction::GetInstance()->showNormalAction();
+        highlight =
+            activity ? GameAction::GetInstance()->showEventAction() : GameAction::GetInstance()->showNormalAction();
         if (highlight) {
             static_cast<engine::Armature*>(highlight)->getAnimation()->playWithIndex(0);
             highlight->setPosition(card->getContentSize().width / 2, card->getContentSize().height / 2);
@@ -860,7 +870,8 @@ void HallScene::hall_isPlayer_Fc(Message* message, void*) {
         return;
     }
     const RoleControlData* role = RoleControlData::GetInstance();
-    QPKClient::GetInstance()->Client_CallMethod_InHome(role->activityIndex != 0 ? role->activityIndex : role->roomIndex);
+    QPKClient::GetInstance()->Client_CallMethod_InHome(role->activityIndex != 0 ? role->activityIndex
+                                                                                : role->roomIndex);
     session->reconnectPending = false;
 }
 

@@ -25,11 +25,11 @@
 #include <string>
 
 #include "ButtonAnimation.h"
-#include "base/Subscription.h"
 #include "FocusNodeCallbacks.h"
-#include "lobby/HintLayerOwner.h"
-#include "lobby/RechargeReports.h"
-#include "net/SoundManage.h"
+#include "HintLayerOwner.h"
+#include "RechargeReports.h"
+#include "SoundManage.h"
+#include "base/Subscription.h"
 #include "ui/Widget.h"
 
 class Area;
@@ -59,6 +59,7 @@ public:
     static constexpr int kOfflineHintTag = 19;
     static constexpr int kReliefHintTag = 20;
     static constexpr int kRechargeTag = 11;
+    static constexpr unsigned kGmDigit = 0;  // the remote's digit that presses the GM mark
     static constexpr int kActivityTag = 17;
     static constexpr int kReconnectTries = 5;
     static constexpr int kResumeTicksBeforeHint = 15;
@@ -104,21 +105,21 @@ public:
     void hall_close_lockHead(engine::Ref* sender, engine::Widget::TouchEventType type);
 
     // Routes.
-    void hall_isPlayer_Fc(Message* message, void* screen);              // 27
-    void hall_sendMoney_Fc(Message* message, void* screen);             // 37
-    void is_creatHome_Fc(Message* message, void* screen);               // 9
-    void is_offline_Fc(Message* message, void* screen);                 // 520
-    void is_online_Fc(Message* message, void* screen);                  // 39
-    void hall_isCanEnterActivity_Fc(Message* message, void* screen);    // 162
-    void hall_activeMessage_Fc(Message* message, void* screen);         // 164
-    void hall_unlockHead_Fc(Message* message, void* screen);            // 146
-    void hall_LettorEnter_Fc(Message* message, void* screen);           // 196
-    void hall_gmMessage_Fc(Message* message, void* screen);             // 257
-    void hall_checkCanReconnetEnter_Fc(Message* message, void* screen); // 33
-    void hall_updateOnlinePerson_Fc(Message* message, void* screen);    // 42
-    void getLineEnterHall(Message* message, void* screen);              // 40967
-    void getLineUp_Fc(Message* message, void* screen);                  // 40966
-    void getRechargeResult(Message* message, void* screen);             // 51
+    void hall_isPlayer_Fc(Message* message, void* screen);               // 27
+    void hall_sendMoney_Fc(Message* message, void* screen);              // 37
+    void is_creatHome_Fc(Message* message, void* screen);                // 9
+    void is_offline_Fc(Message* message, void* screen);                  // 520
+    void is_online_Fc(Message* message, void* screen);                   // 39
+    void hall_isCanEnterActivity_Fc(Message* message, void* screen);     // 162
+    void hall_activeMessage_Fc(Message* message, void* screen);          // 164
+    void hall_unlockHead_Fc(Message* message, void* screen);             // 146
+    void hall_LettorEnter_Fc(Message* message, void* screen);            // 196
+    void hall_gmMessage_Fc(Message* message, void* screen);              // 257
+    void hall_checkCanReconnetEnter_Fc(Message* message, void* screen);  // 33
+    void hall_updateOnlinePerson_Fc(Message* message, void* screen);     // 42
+    void getLineEnterHall(Message* message, void* screen);               // 40967
+    void getLineUp_Fc(Message* message, void* screen);                   // 40966
+    void getRechargeResult(Message* message, void* screen);              // 51
 
     int checkQuickBegin();
     void openCheckOnlineNumber();
@@ -214,6 +215,6 @@ private:
     engine::Widget* headSlots_[kHeadsPerPage] = {};
     Area* hallArea_ = nullptr;
     Area* headArea_ = nullptr;
-    std::string sessionId_;  // a secret: never logged
+    std::string sessionId_;            // a secret: never logged
     engine::Subscriptions observers_;  // last: ends before what the observers use
 };

@@ -1,5 +1,7 @@
 #include "HallScreens.h"
 
+#include "ActiveLayer.h"
+#include "ActivePopups.h"
 #include "GameHelp.h"
 #include "GameNotice.h"
 #include "GameSceneNet.h"
@@ -8,9 +10,11 @@
 #include "HintOrder.h"
 #include "PersonMessageLayer.h"
 #include "RankingListLayer.h"
+#include "StoreLayer.h"
 #include "Sweepstake.h"
 #include "base/Log.h"
-#include "table/StandAloneLandlords.h"
+#include "gameGM.h"
+#include "StandAloneLandlords.h"
 
 HallScreens& HallScreens::get() {
     static HallScreens screens = [] {
@@ -22,6 +26,11 @@ HallScreens& HallScreens::get() {
         made.ranking = [](HallScene* hall) -> engine::Node* { return RankingListLayer::make(hall); };
         made.lottery = [](HallScene*) -> engine::Node* { return Sweepstake::make(); };
         made.profile = [](HallScene*) -> engine::Node* { return PersonMessageLayer::create(); };
+        made.activity = [](HallScene* hall) -> engine::Node* { return ActiveLayer::make(hall); };
+        made.competitionHint = [](HallScene*, int slot) -> engine::Node* { return CompetitionHint::open(slot); };
+        made.activityResult = [](HallScene*) -> engine::Node* { return ActiveResult::open(); };
+        made.voucherStore = [](HallScene*) -> engine::Node* { return StoreLayer::make(); };
+        made.gmPanel = [](HallScene*) -> engine::Node* { return gameGM::create(); };
         made.noticeBoard = [](HallScene* hall) -> engine::Node* {
             GameNotice* board = GameNotice::create();
             if (board)

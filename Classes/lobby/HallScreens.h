@@ -16,7 +16,7 @@
 namespace engine {
 class Node;
 class Scene;
-}
+}  // namespace engine
 
 class HallScene;
 
@@ -32,12 +32,12 @@ struct HallScreens {
     Popup lottery;       // tag 15
     Popup profile;       // tag 16, exchange mode as RoleControlData says
     Popup gmPanel;
-    Popup activity;      // tag 17
+    Popup activity;  // tag 17
     // Pop-ups of the hall's queue: an activity's invitation (its slot) and an activity's result.
     std::function<engine::Node*(HallScene*, int slot)> competitionHint;
     Popup activityResult;
-    Table onlineTable;   // a room's table once the server seated the player
-    Table singleTable;   // the single-player table
+    Table onlineTable;  // a room's table once the server seated the player
+    Table singleTable;  // the single-player table
 
     static HallScreens& get();
 

@@ -1,16 +1,16 @@
-#include "lobby/HintLayer.h"
+#include "HintLayer.h"
 
 #include <cstdio>
 
 #include "Area.h"
 #include "AudioManager.h"
+#include "HintLayerOwner.h"
 #include "PopupLayer.h"
+#include "QPKClient.h"
 #include "RoleControlData.h"
 #include "SystemControlData.h"
+#include "Wait.h"
 #include "base/Log.h"
-#include "lobby/HintLayerOwner.h"
-#include "net/QPKClient.h"
-#include "net/Wait.h"
 #include "scene/Director.h"
 #include "ui/Button.h"
 #include "ui/GUIReader.h"
@@ -41,8 +41,12 @@ struct TypeLayout {
 };
 
 const TypeLayout kLayouts[] = {
-    /* 1 */ {"hint/win_money.png", "hint/hint_1_0.png", nullptr, {"Btn_give_up", "Btn_goto_recharge"},
-             "Btn_goto_recharge", nullptr},
+    /* 1 */ {"hint/win_money.png",
+             "hint/hint_1_0.png",
+             nullptr,
+             {"Btn_give_up", "Btn_goto_recharge"},
+             "Btn_goto_recharge",
+             nullptr},
     /* 2 */ {nullptr, nullptr, nullptr, {"Btn_sure", nullptr}, "Btn_sure", nullptr},
     /* 3 */ {nullptr, nullptr, "hint/hint_3_0.png", {"Btn_exit", "Btn_close"}, "Btn_close", "Btn_close"},
     /* 4 */ {nullptr, nullptr, "hint/hint_4_0.png", {"Btn_link", "Btn_close_link"}, "Btn_link", "Btn_close_link"},
@@ -51,8 +55,8 @@ const TypeLayout kLayouts[] = {
     /* 7 */ {nullptr, nullptr, "hint/hint_buy.png", {"Btn_sure_buy", "Btn_close"}, "Btn_sure_buy", "Btn_close"},
     /* 8 */ {nullptr, nullptr, nullptr, {"Btn_sure", nullptr}, "Btn_sure", nullptr},
     /* 9 */ {nullptr, nullptr, "hint/hint_danji.png", {"Btn_exit", "Btn_close"}, "Btn_close", "Btn_close"},
-    /* 10 */ {nullptr, nullptr, "hint/hint_contiuegmae.png", {"Btn_sure_buy", "Btn_close"}, "Btn_sure_buy",
-              "Btn_close"},
+    /* 10 */
+    {nullptr, nullptr, "hint/hint_contiuegmae.png", {"Btn_sure_buy", "Btn_close"}, "Btn_sure_buy", "Btn_close"},
 };
 
 struct ButtonRoute {
@@ -61,9 +65,9 @@ struct ButtonRoute {
 };
 
 const ButtonRoute kButtons[] = {
-    {"Btn_give_up", &HintLayer::close_recharge}, {"Btn_goto_recharge", &HintLayer::goto_recharge},
-    {"Btn_sure", &HintLayer::btn_SendClose},     {"Btn_exit", &HintLayer::btn_exit},
-    {"Btn_close", &HintLayer::btn_close},        {"Btn_link", &HintLayer::btn_link},
+    {"Btn_give_up", &HintLayer::close_recharge},    {"Btn_goto_recharge", &HintLayer::goto_recharge},
+    {"Btn_sure", &HintLayer::btn_SendClose},        {"Btn_exit", &HintLayer::btn_exit},
+    {"Btn_close", &HintLayer::btn_close},           {"Btn_link", &HintLayer::btn_link},
     {"Btn_close_link", &HintLayer::btn_Close_link}, {"Btn_sure_buy", &HintLayer::btn_SendBuy},
 };
 

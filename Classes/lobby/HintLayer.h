@@ -67,14 +67,14 @@ public:
     void onEnter() override;
 
     // Button handlers, called on the end of a touch (or of the remote's OK) on their button.
-    void close_recharge(engine::Widget* pressed);   // "Btn_give_up"
-    void goto_recharge(engine::Widget* pressed);    // "Btn_goto_recharge"
-    void btn_SendClose(engine::Widget* pressed);    // "Btn_sure"
-    void btn_exit(engine::Widget* pressed);         // "Btn_exit"
-    void btn_close(engine::Widget* pressed);        // "Btn_close"
-    void btn_link(engine::Widget* pressed);         // "Btn_link"
-    void btn_Close_link(engine::Widget* pressed);   // "Btn_close_link"
-    void btn_SendBuy(engine::Widget* pressed);      // "Btn_sure_buy"
+    void close_recharge(engine::Widget* pressed);  // "Btn_give_up"
+    void goto_recharge(engine::Widget* pressed);   // "Btn_goto_recharge"
+    void btn_SendClose(engine::Widget* pressed);   // "Btn_sure"
+    void btn_exit(engine::Widget* pressed);        // "Btn_exit"
+    void btn_close(engine::Widget* pressed);       // "Btn_close"
+    void btn_link(engine::Widget* pressed);        // "Btn_link"
+    void btn_Close_link(engine::Widget* pressed);  // "Btn_close_link"
+    void btn_SendBuy(engine::Widget* pressed);     // "Btn_sure_buy"
 
     int getType() const { return type; }
     int getValue() const { return value; }

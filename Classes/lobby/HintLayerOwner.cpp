@@ -1,4 +1,4 @@
-#include "lobby/HintLayerOwner.h"
+#include "HintLayerOwner.h"
 
 #include "AssertLog.h"
 

@@ -1,4 +1,4 @@
-#include "lobby/HintOrder.h"
+#include "HintOrder.h"
 
 #include <algorithm>
 

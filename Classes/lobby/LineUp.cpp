@@ -3,15 +3,15 @@
 #include <string>
 
 #include "CodeTrans.h"
+#include "CommandRoute.h"
 #include "NoticeTip.h"
+#include "PzLogin.h"
+#include "QPKClient.h"
 #include "RoleControlData.h"
 #include "ServerAddress.h"
 #include "SessionRoad.h"
 #include "SystemControlData.h"
 #include "base/Log.h"
-#include "net/CommandRoute.h"
-#include "net/PzLogin.h"
-#include "net/QPKClient.h"
 #include "qpkConfiguration.h"
 #include "scene/Director.h"
 #include "scene/Scene.h"

@@ -16,7 +16,7 @@
 #include <string>
 
 #include "FocusArrowsButton.h"
-#include "net/RegistLayer.h"
+#include "RegistLayer.h"
 
 class Message;
 

@@ -18,7 +18,7 @@
 
 #include <string>
 
-#include "net/RegistLayer.h"
+#include "RegistLayer.h"
 
 class Message;
 
@@ -40,11 +40,11 @@ public:
     void checkGameServerLogin(float dt);
     void getServerTime(float dt);
 
-    void getLineUp_Fc(Message* message, void* screen);       // 40966
-    void getLineEnterHall(Message* message, void* screen);   // 40967
-    void is_login(Message* message, void* screen);           // 34953
-    void is_getWorldTime(Message* message, void* screen);    // 2
-    void getEnterHall(Message* message, void* screen);       // 31
+    void getLineUp_Fc(Message* message, void* screen);      // 40966
+    void getLineEnterHall(Message* message, void* screen);  // 40967
+    void is_login(Message* message, void* screen);          // 34953
+    void is_getWorldTime(Message* message, void* screen);   // 2
+    void getEnterHall(Message* message, void* screen);      // 31
 
     bool logicLoginOk = false;
     bool worldTimeOk = false;

@@ -1,26 +1,26 @@
-#include "lobby/PersonMessageLayer.h"
+#include "PersonMessageLayer.h"
 
 #include <algorithm>
 #include <cstdio>
 #include <utility>
 
+#include "AchievementBox.h"
 #include "Area.h"
 #include "AudioManager.h"
 #include "ChineseWord.h"
+#include "CommandRoute.h"
+#include "FeaturePopup.h"
+#include "FeatureScreen.h"
 #include "NoticeTip.h"
 #include "PopupLayer.h"
+#include "PzLogin.h"
+#include "QPKClient.h"
 #include "RoleControlData.h"
 #include "TextMixtureColor.h"
 #include "armature/Armature.h"
 #include "armature/ArmatureAnimation.h"
 #include "base/Log.h"
 #include "base/Utf8.h"
-#include "lobby/AchievementBox.h"
-#include "lobby/FeaturePopup.h"
-#include "lobby/FeatureScreen.h"
-#include "net/CommandRoute.h"
-#include "net/PzLogin.h"
-#include "net/QPKClient.h"
 #include "parseJsonData.h"
 #include "scene/ClippingNode.h"
 #include "scene/DrawNode.h"
@@ -62,8 +62,8 @@ constexpr const char* kCloseButtons[] = {"Button_mes_close", "Button_sure", "But
 // The pieces of an exchanged-goods record in the order a row shows them.
 constexpr int kRowPieceOrder[BuyMessage::pieceCount] = {0, 1, 2, 4, 3};
 
-engine::Widget* keptTree = nullptr;                 // loaded once, retained for the process
-PersonMessageLayer* treeOwner = nullptr;            // the pop-up that shows it
+engine::Widget* keptTree = nullptr;       // loaded once, retained for the process
+PersonMessageLayer* treeOwner = nullptr;  // the pop-up that shows it
 
 template <class T>
 T* childAs(engine::Node* root, const std::string& name) {
@@ -140,8 +140,8 @@ int PersonMessageLayer::titlePages() {
 }
 
 PersonMessageLayer::PersonMessageLayer() {
-    exchangeRoute_ = CommandRoute::sharedCommandRoute()->subscribe(kExchangeAnswerCmd,
-                                                                   [this](Message* message) { buySuccess_Fc(message); });
+    exchangeRoute_ = CommandRoute::sharedCommandRoute()->subscribe(
+        kExchangeAnswerCmd, [this](Message* message) { buySuccess_Fc(message); });
 }
 
 PersonMessageLayer::~PersonMessageLayer() {
@@ -276,8 +276,7 @@ void PersonMessageLayer::makeForm() {
                            engine::Color4F(1, 1, 1, 1));
     engine::ClippingNode* clip = engine::ClippingNode::create(stencil);
     clip->setPosition(window);
-    address_ = addressEdit_.create(kBoxWidth, kBoxHeight, kBoxFontSize, kAddressLength,
-                                   addressAt - window,
+    address_ = addressEdit_.create(kBoxWidth, kBoxHeight, kBoxFontSize, kAddressLength, addressAt - window,
                                    stored ? role->receivingAddress.c_str() : "");
     clip->addChild(address_);
     addressClip_ = clip;

@@ -6,10 +6,10 @@
 #include <chrono>
 #include <thread>
 
+#include "AchievementFactory.h"
 #include "GameAction.h"
 #include "GameCache.h"
 #include "Login.h"
-#include "lobby/AchievementFactory.h"
 #include "base/Log.h"
 #include "host/HostBridge.h"
 #include "parseJsonData.h"
@@ -98,7 +98,9 @@ void PreloadLayer::_addTask() {
 
 void PreloadLayer::setTaskPause(int milliseconds) { taskPauseMs = milliseconds; }
 
-void PreloadLayer::start() { schedule([this](float dt) { stateDetection(dt); }, "PreloadLayer::stateDetection"); }
+void PreloadLayer::start() {
+    schedule([this](float dt) { stateDetection(dt); }, "PreloadLayer::stateDetection");
+}
 
 void PreloadLayer::stateDetection(float) {
     // Loading begins once the scene has entered: not while a transition still shows it.

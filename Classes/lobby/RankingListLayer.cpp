@@ -1,15 +1,15 @@
-#include "lobby/RankingListLayer.h"
+#include "RankingListLayer.h"
 
 #include <algorithm>
 #include <cstdint>
 #include <utility>
 
+#include "AchievementBox.h"
 #include "Area.h"
 #include "AudioManager.h"
 #include "RoleControlData.h"
 #include "armature/Armature.h"
 #include "armature/ArmatureAnimation.h"
-#include "lobby/AchievementBox.h"
 #include "scene/Sprite.h"
 #include "ui/Button.h"
 #include "ui/ImageView.h"
@@ -19,6 +19,7 @@
 namespace {
 
 using featureScreen::child;
+using featureScreen::childAs;
 
 struct KindLook {
     const char* button;
@@ -41,11 +42,6 @@ constexpr RangeLook kRanges[3] = {
     {"Button_ThisMonth", "this_month.png", "this_month2.png", "ranking_list_1/ranking_res/q2.png"},
     {"Button_Always", "all_ranked.png", "all_ranked2.png", "ranking_list_1/ranking_res/q3.png"}};
 
-template <class T>
-T* childAs(engine::Node* root, const std::string& name) {
-    return dynamic_cast<T*>(child(root, name));
-}
-
 void setText(engine::TextAtlas* label, const std::string& text) {
     if (label) label->setString(text);
 }
@@ -56,13 +52,18 @@ std::array<std::vector<LineData>, RankingListLayer::kLists> RankingListLayer::_d
 std::array<unsigned, RankingListLayer::kLists> RankingListLayer::my_ranking{};
 
 namespace {
-const FeaturePopup::Placement kPlacement = {RankingListLayer::kLayoutFile, RankingListLayer::kLayoutName, RankingListLayer::kLayoutZOrder, RankingListLayer::kZOrder,
+const FeaturePopup::Placement kPlacement = {RankingListLayer::kLayoutFile, RankingListLayer::kLayoutName,
+                                            RankingListLayer::kLayoutZOrder, RankingListLayer::kZOrder,
                                             RankingListLayer::kTag};
 }
 
-RankingListLayer* RankingListLayer::make(engine::Node* parent) { return FeaturePopup::make<RankingListLayer>(parent, kPlacement); }
+RankingListLayer* RankingListLayer::make(engine::Node* parent) {
+    return FeaturePopup::make<RankingListLayer>(parent, kPlacement);
+}
 
-RankingListLayer* RankingListLayer::open(engine::Node* parent) { return FeaturePopup::open<RankingListLayer>(parent, kPlacement); }
+RankingListLayer* RankingListLayer::open(engine::Node* parent) {
+    return FeaturePopup::open<RankingListLayer>(parent, kPlacement);
+}
 
 RankingListLayer* RankingListLayer::createScene(engine::Widget* widget, engine::Node* parent) {
     return makeFeaturePopup<RankingListLayer>(widget, parent);
@@ -88,7 +89,8 @@ bool RankingListLayer::init() {
     menu_ = child(widget_, "menu_ves");
     for (int r = 0; r < kRows; ++r) {
         const std::string n = std::to_string(r + 1);
-        rows_[r] = {childAs<engine::ImageView>(widget_, "Image_ranking_" + n), childAs<engine::Text>(widget_, "Label_name_" + n),
+        rows_[r] = {childAs<engine::ImageView>(widget_, "Image_ranking_" + n),
+                    childAs<engine::Text>(widget_, "Label_name_" + n),
                     childAs<engine::TextAtlas>(widget_, "AtlasLabel_happy_" + n),
                     childAs<engine::TextAtlas>(widget_, "AtlasLabel_title_4_" + n)};
     }
@@ -103,15 +105,20 @@ bool RankingListLayer::init() {
     if (ownPlace_) ownPlace_->setVisible(false);
 
     using Handler = void (RankingListLayer::*)(engine::Widget*, bool);
-    const std::pair<const char*, Handler> buttons[] = {
-        {"Button_match", &RankingListLayer::onBtnMatch},         {"Button_treasure", &RankingListLayer::onBtnTreasure},
-        {"Button_achievement", &RankingListLayer::onBtnAchievement}, {"Button_Last", &RankingListLayer::onBtnLastPage},
-        {"Button_Next", &RankingListLayer::onBtnNextPage},       {"Button_Return", &RankingListLayer::onBtnReturn},
-        {"Button_Time", &RankingListLayer::onBtnTime},           {"Button_ThisWeek", &RankingListLayer::onBtnThisWeeh},
-        {"Button_ThisMonth", &RankingListLayer::onBtnThisMonth}, {"Button_Always", &RankingListLayer::onBtnAlways}};
+    const std::pair<const char*, Handler> buttons[] = {{"Button_match", &RankingListLayer::onBtnMatch},
+                                                       {"Button_treasure", &RankingListLayer::onBtnTreasure},
+                                                       {"Button_achievement", &RankingListLayer::onBtnAchievement},
+                                                       {"Button_Last", &RankingListLayer::onBtnLastPage},
+                                                       {"Button_Next", &RankingListLayer::onBtnNextPage},
+                                                       {"Button_Return", &RankingListLayer::onBtnReturn},
+                                                       {"Button_Time", &RankingListLayer::onBtnTime},
+                                                       {"Button_ThisWeek", &RankingListLayer::onBtnThisWeeh},
+                                                       {"Button_ThisMonth", &RankingListLayer::onBtnThisMonth},
+                                                       {"Button_Always", &RankingListLayer::onBtnAlways}};
     for (const auto& [name, handler] : buttons) {
         if (engine::Widget* button = child(widget_, name)) {
-            button->addTouchEventListener([this, handler = handler](engine::Ref* sender, engine::Widget::TouchEventType type) {
+            button->addTouchEventListener([this, handler = handler](engine::Ref* sender,
+                                                                    engine::Widget::TouchEventType type) {
                 (this->*handler)(static_cast<engine::Widget*>(sender), type == engine::Widget::TouchEventType::ENDED);
             });
         }

@@ -14,8 +14,8 @@
 #include <string>
 #include <vector>
 
+#include "FeaturePopup.h"
 #include "ParsedRecords.h"
-#include "lobby/FeaturePopup.h"
 
 namespace engine {
 class Button;
@@ -102,15 +102,15 @@ private:
     std::array<engine::Button*, 3> kindButtons_{};   // by kind
     std::array<engine::Button*, 3> rangeButtons_{};  // by range
     engine::Button* timeButton_ = nullptr;
-    engine::Widget* menu_ = nullptr;                 // "menu_ves"
+    engine::Widget* menu_ = nullptr;  // "menu_ves"
     std::array<Row, kRows> rows_{};
     engine::TextAtlas* ownPlace_ = nullptr;
     engine::TextAtlas* pageLabel_ = nullptr;
     engine::TextAtlas* pageCountLabel_ = nullptr;
-    engine::ImageView* marker_ = nullptr;            // "Image_select"
-    engine::Widget* notRanked_ = nullptr;            // "Image_wsb"
-    engine::ImageView* valueHeading_ = nullptr;      // "Image_title_3"
-    engine::Widget* fourthHeading_ = nullptr;        // "Image_title_4"
+    engine::ImageView* marker_ = nullptr;        // "Image_select"
+    engine::Widget* notRanked_ = nullptr;        // "Image_wsb"
+    engine::ImageView* valueHeading_ = nullptr;  // "Image_title_3"
+    engine::Widget* fourthHeading_ = nullptr;    // "Image_title_4"
     int page_ = 1;
     int kind_ = RANKING_MONEY;
     int range_ = TIME_ALWAYS;

@@ -1,4 +1,4 @@
-#include "lobby/RechargeReports.h"
+#include "RechargeReports.h"
 
 #include <algorithm>
 #include <cinttypes>
@@ -7,10 +7,10 @@
 #include <map>
 #include <utility>
 
+#include "PzLogin.h"
+#include "QPKClient.h"
 #include "RechargeFileCache.h"
 #include "base/Log.h"
-#include "net/PzLogin.h"
-#include "net/QPKClient.h"
 
 namespace {
 

@@ -66,7 +66,8 @@ void RollNotice::checkNotice(float) {
     const float width = background_->getContentSize().width;
     textLine_->setPosition(width, 0);
     background_->setVisible(true);
-    clip_->setPosition(visibleSize_.width * 0.5f - width * 0.5f, visibleSize_.height - textLine_->getContentSize().height);
+    clip_->setPosition(visibleSize_.width * 0.5f - width * 0.5f,
+                       visibleSize_.height - textLine_->getContentSize().height);
     schedule([this](float dt) { moveNotice(dt); }, 0.01f, kMoveKey);
 }
 

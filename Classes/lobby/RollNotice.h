@@ -12,7 +12,7 @@
 //
 //   hall->addChild(RollNotice::createLayer(hall), 20000, 23);
 
-#include "net/RegistLayer.h"
+#include "RegistLayer.h"
 
 class TextMixtureColor;
 

@@ -16,7 +16,7 @@
 #include <string>
 
 #include "FocusNodeCallbacks.h"
-#include "net/RegistLayer.h"
+#include "RegistLayer.h"
 #include "ui/Widget.h"
 
 class Message;
@@ -57,11 +57,11 @@ public:
     void onBtnSelectHead(engine::Ref* sender, engine::Widget::TouchEventType type);
     void onBtnStart(engine::Ref* sender, engine::Widget::TouchEventType type);
 
-    void is_isUpdate(Message* message, void* screen);      // 4
-    void is_UpdateName(Message* message, void* screen);    // 29
-    void creatHome_Fc(Message* message, void* screen);     // 9
-    void getLineEnterHall(Message* message, void* screen); // 31
-    void getLineUp_Fc(Message* message, void* screen);     // 45
+    void is_isUpdate(Message* message, void* screen);       // 4
+    void is_UpdateName(Message* message, void* screen);     // 29
+    void creatHome_Fc(Message* message, void* screen);      // 9
+    void getLineEnterHall(Message* message, void* screen);  // 31
+    void getLineUp_Fc(Message* message, void* screen);      // 45
 
     int selectedFigure() const { return selected_; }
     const Figure& figure(int index) const { return figures_.at(static_cast<size_t>(index)); }
@@ -90,6 +90,6 @@ private:
     engine::Armature* dice_ = nullptr;
     FocusSpecialDispose focus_;
     bool rolling_ = false;
-    bool creating_ = false;     // a create-role request awaits its answer or has succeeded
-    bool enteringRoom_ = false; // the enter-room request awaits its answer
+    bool creating_ = false;      // a create-role request awaits its answer or has succeeded
+    bool enteringRoom_ = false;  // the enter-room request awaits its answer
 };

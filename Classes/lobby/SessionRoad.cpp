@@ -1,13 +1,13 @@
 #include "SessionRoad.h"
 
 #include "HallScene.h"
+#include "PzLogin.h"
 #include "RoleControlData.h"
 #include "SceneDiamondsIn.h"
 #include "SceneFadeOut.h"
 #include "SceneSkipManage.h"
 #include "SelectHeadPortraitScene.h"
 #include "ServerAddress.h"
-#include "net/PzLogin.h"
 #include "qpkConfiguration.h"
 #include "qxTransitionScene.h"
 

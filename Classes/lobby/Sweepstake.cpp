@@ -1,13 +1,18 @@
-#include "lobby/Sweepstake.h"
+#include "Sweepstake.h"
 
 #include <cstdio>
 
 #include "AudioManager.h"
 #include "CodeTrans.h"
+#include "CommandRoute.h"
+#include "FeatureScreen.h"
+#include "HintLayer.h"
 #include "JsonInfo.h"
 #include "NoticeTip.h"
 #include "NumberLabel.h"
 #include "PopupLayer.h"
+#include "PzLogin.h"
+#include "QPKClient.h"
 #include "RoleControlData.h"
 #include "TextMixtureColor.h"
 #include "actions/CompositeActions.h"
@@ -15,11 +20,6 @@
 #include "actions/IntervalActions.h"
 #include "base/Log.h"
 #include "getJsonData.h"
-#include "lobby/FeatureScreen.h"
-#include "lobby/HintLayer.h"
-#include "net/CommandRoute.h"
-#include "net/PzLogin.h"
-#include "net/QPKClient.h"
 #include "ui/Button.h"
 #include "ui/GUIReader.h"
 #include "ui/ImageView.h"
@@ -72,9 +72,7 @@ Sweepstake* Sweepstake::open(engine::Node* parent) {
 
 engine::Widget* Sweepstake::prestrain() { return layoutTree(); }
 
-Sweepstake::Sweepstake() {
-    route(kDrawAnswerCmd, &Sweepstake::lotteyCode_Fc);
-}
+Sweepstake::Sweepstake() { route(kDrawAnswerCmd, &Sweepstake::lotteyCode_Fc); }
 
 Sweepstake::~Sweepstake() {
     unschedule(kClockKey);
@@ -130,7 +128,8 @@ void Sweepstake::setAwardItem(const std::array<int, kCells>& rows) {
         JsonInfo info;
         getJsonData::parseSweepstakeJSON(rows[i], &info);
         awards_[i] = {info.sweepstake.id, info.sweepstake.image1, info.sweepstake.image2};
-        if (auto* image = dynamic_cast<engine::ImageView*>(child(cells_[i], "image"))) image->loadTexture(awards_[i].image1);
+        if (auto* image = dynamic_cast<engine::ImageView*>(child(cells_[i], "image")))
+            image->loadTexture(awards_[i].image1);
     }
 }
 
@@ -152,8 +151,9 @@ void Sweepstake::setResidueTime(int seconds) {
     residueSeconds_ = seconds < 0 ? 0 : seconds;
     if (!line_) return;
     line_->clear();
-    line_->addText(CodeTrans::gbk2utf8("\xBE\xE0\xCF\xC2\xD2\xBB\xB4\xCE\xC3\xE2\xB7\xD1\xB3\xE9\xBD\xB1\xBB\xB9\xD3\xD0"),
-                   "Arial", 20, engine::Color3B(249, 243, 183), 0);
+    line_->addText(
+        CodeTrans::gbk2utf8("\xBE\xE0\xCF\xC2\xD2\xBB\xB4\xCE\xC3\xE2\xB7\xD1\xB3\xE9\xBD\xB1\xBB\xB9\xD3\xD0"),
+        "Arial", 20, engine::Color3B(249, 243, 183), 0);
     // Made with its text: the clock is always eight cells wide, so the line keeps its layout.
     clock_ = NumberLabel::create(clockText(), kClockFont, 12, 20, "0");
     if (clock_) line_->addSprite(clock_, 0);
@@ -217,8 +217,8 @@ void Sweepstake::drawFailed() {
 }
 
 void Sweepstake::after(float seconds, void (Sweepstake::*next)()) {
-    engine::Action* step = engine::Sequence::create(engine::DelayTime::create(seconds),
-                                                    engine::CallFunc::create([this, next] { (this->*next)(); }), nullptr);
+    engine::Action* step = engine::Sequence::create(
+        engine::DelayTime::create(seconds), engine::CallFunc::create([this, next] { (this->*next)(); }), nullptr);
     step->setTag(kSpinActionTag);
     runAction(step);
 }

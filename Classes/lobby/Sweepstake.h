@@ -20,8 +20,8 @@
 #include <string>
 
 #include "FocusArrowsButton.h"
-#include "lobby/HintLayerOwner.h"
-#include "net/RegistLayer.h"
+#include "HintLayerOwner.h"
+#include "RegistLayer.h"
 
 class Message;
 class NumberLabel;

@@ -34,9 +34,8 @@ bool Upgrade::init() {
 
 void Upgrade::makeAssetManager() {
     if (assets_) assets_->setDelegate(nullptr);
-    assets_ = std::make_unique<engine::AssetManager>(getApkAddr(), getVersionAddr(),
-                                                     engine::FileUtils::getInstance()->getWritablePath(),
-                                                     connectTimeout_);
+    assets_ = std::make_unique<engine::AssetManager>(
+        getApkAddr(), getVersionAddr(), engine::FileUtils::getInstance()->getWritablePath(), connectTimeout_);
     assets_->setDelegate(this);
     // The download server is a setting of the build: plain http only where it is configured so
     // (a local server), and then never for an https address.

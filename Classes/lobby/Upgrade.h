@@ -84,5 +84,5 @@ private:
     TextFetch versionFetch_;
     std::vector<std::function<void(const std::string&)>> versionWaiters_;
     std::shared_ptr<int> life_ = std::make_shared<int>(0);  // expires with the panel
-    engine::Subscription versionTimeout_;  // while a version check waits
+    engine::Subscription versionTimeout_;                   // while a version check waits
 };

@@ -75,7 +75,8 @@ bool qpkUpgrade::init() {
     panel_->setPosition(visibleCentre());
     addChild(panel_);
     download_ = makeButton(panel_, kDownload, kDownloadPressed, engine::Vec2(150, 50));
-    download_->addTouchEventListener([this](engine::Ref* s, engine::Widget::TouchEventType t) { onBtnDownloader(s, t); });
+    download_->addTouchEventListener(
+        [this](engine::Ref* s, engine::Widget::TouchEventType t) { onBtnDownloader(s, t); });
     cancel_ = makeButton(panel_, kClose, kClosePressed, engine::Vec2(427, 50));
     cancel_->addTouchEventListener([this](engine::Ref* s, engine::Widget::TouchEventType t) { onBtnCancel(s, t); });
     notes_ = LabelMultiLineMixture::create();
@@ -251,17 +252,19 @@ void qpkUpgrade::showHint(const char* content, const char* first, const char* fi
 }
 
 void qpkUpgrade::showMustUpdate() {
-    showHint("update/must_update_hint.png", kDownload, kDownloadPressed,
-             [this] {
-                 removeChildByTag(kHintTag);
-                 startDownload();
-             },
-             true);
+    showHint(
+        "update/must_update_hint.png", kDownload, kDownloadPressed,
+        [this] {
+            removeChildByTag(kHintTag);
+            startDownload();
+        },
+        true);
 }
 
 void qpkUpgrade::showNetworkError(bool wasDownloading) {
-    showHint("update/network_error_hint.png", "update/btn_tautology.png", "update/btn_tautology_2.png",
-             [this, wasDownloading] { retry(wasDownloading); }, false);
+    showHint(
+        "update/network_error_hint.png", "update/btn_tautology.png", "update/btn_tautology_2.png",
+        [this, wasDownloading] { retry(wasDownloading); }, false);
 }
 
 void qpkUpgrade::retry(bool wasDownloading) {
@@ -269,20 +272,21 @@ void qpkUpgrade::retry(bool wasDownloading) {
     setButtonsTouch(false, false, false);
     panel_->setVisible(false);
     progress_->setVisible(false);
-    runAction(engine::Sequence::create(engine::DelayTime::create(kRetryDelay), engine::CallFunc::create([this, wasDownloading] {
-        if (wasDownloading) {
-            exit_->setTouchEnabled(true);
-            progress_->setVisible(true);
-            focus_.setFocus(nullptr);
-            upgrade();
-            return;
-        }
-        setButtonsTouch(true, true, false);
-        panel_->setVisible(true);
-        focus_.setFocus(download_);
-        showUpdateInfo();
-        checkUpdate();
-    })));
+    runAction(engine::Sequence::create(engine::DelayTime::create(kRetryDelay),
+                                       engine::CallFunc::create([this, wasDownloading] {
+                                           if (wasDownloading) {
+                                               exit_->setTouchEnabled(true);
+                                               progress_->setVisible(true);
+                                               focus_.setFocus(nullptr);
+                                               upgrade();
+                                               return;
+                                           }
+                                           setButtonsTouch(true, true, false);
+                                           panel_->setVisible(true);
+                                           focus_.setFocus(download_);
+                                           showUpdateInfo();
+                                           checkUpdate();
+                                       })));
 }
 
 void qpkUpgrade::onError(int code) {

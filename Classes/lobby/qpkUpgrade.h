@@ -81,8 +81,8 @@ private:
     void showNetworkError(bool wasDownloading);
     void showMustUpdate();
     // A two-button hint over the panel; the first button has the focus unless focusSecond.
-    void showHint(const char* content, const char* first, const char* firstPressed,
-                  std::function<void()> onFirst, bool focusSecond);
+    void showHint(const char* content, const char* first, const char* firstPressed, std::function<void()> onFirst,
+                  bool focusSecond);
     void retry(bool wasDownloading);
     void setButtonsTouch(bool download, bool cancel, bool exit);
     // The panel's buttons take no input until the fresh check answers; then act(state).

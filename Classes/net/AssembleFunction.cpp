@@ -1,4 +1,4 @@
-#include "net/AssembleFunction.h"
+#include "AssembleFunction.h"
 
 #include <climits>
 

@@ -22,5 +22,5 @@ struct BuiltinNotice {
 
 constexpr size_t kBuiltinNoticeCount = 24;
 
-const BuiltinNotice* builtinNotices();  // kBuiltinNoticeCount rows, by code
+const BuiltinNotice* builtinNotices();            // kBuiltinNoticeCount rows, by code
 const BuiltinNotice* findBuiltinNotice(int cmd);  // null for a routed code

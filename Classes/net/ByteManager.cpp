@@ -1,4 +1,4 @@
-#include "net/ByteManager.h"
+#include "ByteManager.h"
 
 #include <cstdint>
 #include <cstring>
@@ -17,9 +17,7 @@ uint64_t readBigEndian(const char* p, int width) {
 
 int ReadInt(const char* p, int) { return ReadBuffInt(p, 0); }
 
-int ReadBuffInt(const char* p, int pos) {
-    return static_cast<int>(static_cast<uint32_t>(readBigEndian(p + pos, 4)));
-}
+int ReadBuffInt(const char* p, int pos) { return static_cast<int>(static_cast<uint32_t>(readBigEndian(p + pos, 4))); }
 
 double ReadDouble(const char* p, int pos) {
     uint64_t bits = readBigEndian(p + pos, 8);

@@ -1,8 +1,8 @@
-#include "net/CommandRoute.h"
+#include "CommandRoute.h"
 
 #include <algorithm>
 
-#include "net/Message.h"
+#include "Message.h"
 
 RoutedScreen::~RoutedScreen() { CommandRoute::sharedCommandRoute()->removeRegistLayer(this); }
 
@@ -13,7 +13,8 @@ CommandRoute* CommandRoute::sharedCommandRoute() {
 
 void CommandRoute::addRoute(int cmd, RoutedScreen* layer, std::function<void(Message*)> call) {
     RouteList& list = routes_[cmd];
-    const bool listed = std::any_of(list.begin(), list.end(), [layer](const std::shared_ptr<Route>& r) { return r->layer == layer; });
+    const bool listed =
+        std::any_of(list.begin(), list.end(), [layer](const std::shared_ptr<Route>& r) { return r->layer == layer; });
     if (listed) return;  // the first registration stays
     auto route = std::make_shared<Route>();
     route->layer = layer;
@@ -84,7 +85,8 @@ bool CommandRoute::hasRoute(int cmd, const RoutedScreen* layer) const {
     if (!layer) return false;
     auto it = routes_.find(cmd);
     if (it == routes_.end()) return false;
-    return std::any_of(it->second.begin(), it->second.end(), [layer](const std::shared_ptr<Route>& r) { return r->layer == layer; });
+    return std::any_of(it->second.begin(), it->second.end(),
+                       [layer](const std::shared_ptr<Route>& r) { return r->layer == layer; });
 }
 
 size_t CommandRoute::routeCount() const {

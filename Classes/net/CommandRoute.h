@@ -19,8 +19,8 @@
 #include <type_traits>
 #include <vector>
 
+#include "RoutedScreen.h"
 #include "base/Subscription.h"
-#include "net/RoutedScreen.h"
 
 class Message;
 

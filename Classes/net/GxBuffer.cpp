@@ -1,4 +1,4 @@
-#include "net/GxBuffer.h"
+#include "GxBuffer.h"
 
 #include <cstdlib>
 #include <cstring>

@@ -52,8 +52,8 @@ public:
     void writeULongLong(unsigned long long v);
     void writeFloat(float v);
     void writeDouble(double v);
-    void writeString(const char* s);             // the characters, no terminator, no count
-    void writeLengthAndString(const char* s);    // 4-byte count, then the characters
+    void writeString(const char* s);           // the characters, no terminator, no count
+    void writeLengthAndString(const char* s);  // 4-byte count, then the characters
     void writeLengthAndData(const char* p, unsigned n);
 
     // Fixed-width readers: 0 and no movement when fewer bytes than the width remain.

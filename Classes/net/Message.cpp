@@ -1,10 +1,10 @@
-#include "net/Message.h"
+#include "Message.h"
 
 #include <cmath>
 #include <ctime>
 #include <limits>
 
-#include "net/ByteManager.h"
+#include "ByteManager.h"
 
 Message::Message() : time(static_cast<int>(std::time(nullptr))) {}
 

@@ -1,4 +1,4 @@
-#include "net/MessageStream.h"
+#include "MessageStream.h"
 
 #include <sys/socket.h>
 
@@ -6,8 +6,8 @@
 #include <cstdint>
 #include <cstring>
 
-#include "net/ByteManager.h"
-#include "net/ODSocket.h"
+#include "ByteManager.h"
+#include "ODSocket.h"
 
 int MessageStream::Write(ODSocket& socket) {
     bool first = true;

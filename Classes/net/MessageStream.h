@@ -15,7 +15,7 @@
 #include <memory>
 #include <vector>
 
-#include "net/Message.h"
+#include "Message.h"
 
 class ODSocket;
 

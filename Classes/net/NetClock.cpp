@@ -1,4 +1,4 @@
-#include "net/NetClock.h"
+#include "NetClock.h"
 
 #include <chrono>
 

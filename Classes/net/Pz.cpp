@@ -1,4 +1,4 @@
-#include "net/Pz.h"
+#include "Pz.h"
 
 #include <vector>
 
@@ -7,9 +7,9 @@
 #include <google/protobuf/unknown_field_set.h>
 
 #include "RoleControlData.h"
+#include "WireCodec.h"
 #include "base/Log.h"
 #include "common/CommonData.pb.h"
-#include "net/WireCodec.h"
 #include "parseJsonData.h"
 
 bool Pz::decode(const Message* message, google::protobuf::MessageLite* into) {

@@ -11,8 +11,8 @@
 // they share lives here as static helpers: the decoding step, the win-rate rule and the
 // conversion of the schema's coloured text runs into the records the stores keep.
 
+#include "Message.h"
 #include "ParsedRecords.h"
-#include "net/Message.h"
 
 namespace google {
 namespace protobuf {

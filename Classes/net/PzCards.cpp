@@ -1,4 +1,4 @@
-#include "net/PzCards.h"
+#include "PzCards.h"
 
 std::vector<std::string> split_string(std::string text, std::string delimiters) {
     std::vector<std::string> pieces;

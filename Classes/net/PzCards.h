@@ -9,7 +9,7 @@
 #include <string>
 #include <vector>
 
-#include "net/WireCards.h"
+#include "WireCards.h"
 
 // The non-empty stretches of text between characters of delimiters, in order: "_3__12_" with "_"
 // gives "3" and "12"; an empty text gives nothing, and so does an empty delimiter set.

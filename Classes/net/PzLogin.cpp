@@ -1,15 +1,15 @@
-#include "net/PzLogin.h"
+#include "PzLogin.h"
 
 #include <arpa/inet.h>
 
 #include <algorithm>
 
+#include "PzRoleStatistics.h"
 #include "RoleControlData.h"
 #include "activity/ActivityCommand.pb.h"
 #include "head/HeadCommand.pb.h"
 #include "login/LoginCommand.pb.h"
 #include "lottery/LotteryCommand.pb.h"
-#include "net/PzRoleStatistics.h"
 #include "notice/GameNoticeCommand.pb.h"
 #include "parseJsonData.h"
 #include "player/PlayerCommand.pb.h"

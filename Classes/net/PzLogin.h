@@ -14,7 +14,7 @@
 
 #include <string>
 
-#include "net/Pz.h"
+#include "Pz.h"
 
 // 2: the server's world time arrived (its value is not used).
 struct PzWorldTime : Pz {

@@ -1,22 +1,22 @@
-#include "net/PzNotices.h"
+#include "PzNotices.h"
 
 #include <algorithm>
 #include <utility>
 #include <vector>
 
+#include "AchieveCheck.h"
+#include "Achievement.h"
+#include "AchievementFactory.h"
 #include "AppendOnce.h"
+#include "HintOrder.h"
+#include "PzRoleStatistics.h"
 #include "RoleControlData.h"
 #include "SystemControlData.h"
 #include "achievement/AchievementCommand.pb.h"
 #include "activity/ActivityCommand.pb.h"
 #include "head/HeadCommand.pb.h"
-#include "lobby/AchieveCheck.h"
-#include "lobby/Achievement.h"
-#include "lobby/AchievementFactory.h"
-#include "lobby/HintOrder.h"
 #include "lottery/LotteryCommand.pb.h"
 #include "message/MessageCommand.pb.h"
-#include "net/PzRoleStatistics.h"
 #include "notice/GameNoticeCommand.pb.h"
 #include "platform/UserDefault.h"
 #include "player/PlayerCommand.pb.h"

@@ -15,7 +15,7 @@
 //   PzShopInfor parser;
 //   parser.receiveParse(message);   // RoleControlData::shopGoods replaced, or nothing stored
 
-#include "net/Pz.h"
+#include "Pz.h"
 
 // 7: the player's money.
 struct PzChangeMoney : Pz {

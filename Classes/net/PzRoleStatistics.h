@@ -3,8 +3,8 @@
 // share, copied from either record of the schema (RoleBaseInfo or RoleBaseInfoSyn, whose common
 // fields bear the same names). Main thread only.
 
+#include "Pz.h"
 #include "RoleControlData.h"
-#include "net/Pz.h"
 
 // Whether the record may be stored: its portrait must be one the head table has.
 template <class Record>

@@ -1,14 +1,14 @@
-#include "net/PzTable.h"
+#include "PzTable.h"
 
 #include <array>
 #include <vector>
 
+#include "PzCards.h"
 #include "RoleControlData.h"
+#include "Seats.h"
 #include "SystemControlData.h"
+#include "WireTypes.h"
 #include "activity/ActivityCommand.pb.h"
-#include "net/PzCards.h"
-#include "net/Seats.h"
-#include "net/WireTypes.h"
 #include "player/PlayerCommand.pb.h"
 
 namespace {

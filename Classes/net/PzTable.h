@@ -12,7 +12,7 @@
 //
 // Main thread only.
 
-#include "net/Pz.h"
+#include "Pz.h"
 
 // 9: the own seat of the room entered and the seats beside it.
 struct PzHome : Pz {

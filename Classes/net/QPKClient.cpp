@@ -1,4 +1,4 @@
-#include "net/QPKClient.h"
+#include "QPKClient.h"
 
 #include <sys/socket.h>
 
@@ -8,15 +8,15 @@
 #include <thread>
 #include <vector>
 
+#include "AssembleFunction.h"
+#include "GxBuffer.h"
+#include "Message.h"
+#include "NetClock.h"
+#include "ReceiveMessagePool.h"
+#include "RequestFrame.h"
+#include "ServerConnection.h"
 #include "base/Log.h"
 #include "parseJsonData.h"
-#include "net/AssembleFunction.h"
-#include "net/GxBuffer.h"
-#include "net/Message.h"
-#include "net/NetClock.h"
-#include "net/ReceiveMessagePool.h"
-#include "net/RequestFrame.h"
-#include "net/ServerConnection.h"
 
 QPKClient* QPKClient::GetInstance() {
     static QPKClient* client = new QPKClient();  // never destroyed: its threads may run until exit
@@ -166,7 +166,8 @@ void QPKClient::sendOn(const std::shared_ptr<ServerConnection>& conn, const char
     if (loseConnection(conn)) queueOfflineNotice();
 }
 
-void QPKClient::sendPayload(int cmd, const char* payload, unsigned size, const std::shared_ptr<ServerConnection>* conn) {
+void QPKClient::sendPayload(int cmd, const char* payload, unsigned size,
+                            const std::shared_ptr<ServerConnection>* conn) {
     GxBuffer frame;
     writeRequestFrame(frame, cmd, std::floor(clock_->now()), payload, size);
     if (conn) {

@@ -28,8 +28,8 @@
 #include <string>
 #include <vector>
 
+#include "Poker.h"
 #include "common/CommonEnum.pb.h"
-#include "poker/Poker.h"
 
 namespace google {
 namespace protobuf {
@@ -88,47 +88,47 @@ public:
     // Requests. Each fills one message of the schema (never its cmdCode field), frames it under
     // the message's own command code and sends it as sendBuffer does; none returns anything, and
     // the answer arrives later as a message. A message that cannot be encoded sends nothing.
-    void Client_CallMethodHeart();                                            // 34956 heartbeat
-    void Client_CallMethod();                                                 // 1 world time
-    void Client_CallMethod_Player(const std::string& name);                   // 30 enter the hall
-    void Client_CallMethod(int iconIndex);                                    // 5 change portrait
-    void Client_CallMethod_InHome(int roomIndex);                             // 8 enter a room
-    void Client_CallMethod_BeginGame();                                       // 12 ready
-    void Client_CallMethod_IsGrap(bool isGrap);                               // 14 bid
+    void Client_CallMethodHeart();                                                             // 34956 heartbeat
+    void Client_CallMethod();                                                                  // 1 world time
+    void Client_CallMethod_Player(const std::string& name);                                    // 30 enter the hall
+    void Client_CallMethod(int iconIndex);                                                     // 5 change portrait
+    void Client_CallMethod_InHome(int roomIndex);                                              // 8 enter a room
+    void Client_CallMethod_BeginGame();                                                        // 12 ready
+    void Client_CallMethod_IsGrap(bool isGrap);                                                // 14 bid
     void Client_CallMethodAccount(const std::string& accountId, const std::string& password);  // 40961
     // 20: the cards travel as their wire texts; a pass sends none of them. A list holding
     // something that is no card sends nothing (logged).
     void Client_CallMethod_PlayerOutCards(msg::data::CardType cardType, bool isPass, const std::vector<poker>& cards);
-    void Client_CallMethod_Chat(int chatIndex, msg::data::ChatType chatType); // 17
-    void Client_CallMethod_ExitHome();                                        // 23 leave the room
-    void Client_CallMethodRegist(const std::string& accountId, const std::string& password);   // 40963
-    void Client_CallMethod_IsReady();                                         // 10 room information
-    void Client_CallMethod_EnterActivity(int index);                          // 161
+    void Client_CallMethod_Chat(int chatIndex, msg::data::ChatType chatType);                 // 17
+    void Client_CallMethod_ExitHome();                                                        // 23 leave the room
+    void Client_CallMethodRegist(const std::string& accountId, const std::string& password);  // 40963
+    void Client_CallMethod_IsReady();                                                         // 10 room information
+    void Client_CallMethod_EnterActivity(int index);                                          // 161
     void Client_CallMethod_UpdateMessage(const std::string& phoneNumber, const std::string& receivingAddress);  // 44
-    void Client_CallMethod_CanEnter();                                        // 26 may I enter
-    void Client_CallMethod_CreatName(int sex);                                // 28 random name
-    void Client_CallMethod_CreatRole(const std::string& roleName, int headIndex);  // 3
-    void Client_CallMethod_CompliteTask(const std::string& taskCode);         // 112
-    void Client_CallMethod_HeadLock(int index);                               // 145 unlock a portrait
-    void Client_CallMethod_HeadLockOver(int index);                           // 144
-    void Client_CallMethod_AchieveOver(int index);                            // 128
-    void Client_CallMethod_CompliteAchieve(int index);                        // 131
-    void Client_CallMethod_HaveNoMoney();                                     // 36 relief money
+    void Client_CallMethod_CanEnter();                                                          // 26 may I enter
+    void Client_CallMethod_CreatName(int sex);                                                  // 28 random name
+    void Client_CallMethod_CreatRole(const std::string& roleName, int headIndex);               // 3
+    void Client_CallMethod_CompliteTask(const std::string& taskCode);                           // 112
+    void Client_CallMethod_HeadLock(int index);                                                 // 145 unlock a portrait
+    void Client_CallMethod_HeadLockOver(int index);                                             // 144
+    void Client_CallMethod_AchieveOver(int index);                                              // 128
+    void Client_CallMethod_CompliteAchieve(int index);                                          // 131
+    void Client_CallMethod_HaveNoMoney();                                                       // 36 relief money
     void Client_CallMethod_OffLine(const std::string& sessionId, const std::string& roleName);  // 38 reconnection
-    void Client_CallMethod_GetOtherInfor();                                   // 34 rejoin a hand
-    void Client_CallMethod_GetAwardResult(const std::string& bonusId);        // 165
-    void Client_CallMethod_SendCanEnterLottery();                             // 195
-    void Client_CallMethod_SendLottery();                                     // 192
-    void Client_CallMethod_SendBuyGoods(const std::string& code);             // 224
-    void Client_CallMethod_GmMoney(const std::string& arrayJsonStr);          // 256
-    void Client_CallMethod_SendReconnetEnter();                               // 32
-    void Client_CallMethod_SendSign();                                        // 266
-    void Client_CallMethod_SendUpdateOnline();                                // 41
-    void Clinet_CallMethod_SendRequestLineUpServer(const std::string& queueId);  // 40965
-    void Client_CallMethod_SendLinkGameSever(const std::string& sessionId);   // 34952 logic-server login
-    void Client_CallMethod_SendDeposit(bool isAuto);                          // 47 auto-play
+    void Client_CallMethod_GetOtherInfor();                                                     // 34 rejoin a hand
+    void Client_CallMethod_GetAwardResult(const std::string& bonusId);                          // 165
+    void Client_CallMethod_SendCanEnterLottery();                                               // 195
+    void Client_CallMethod_SendLottery();                                                       // 192
+    void Client_CallMethod_SendBuyGoods(const std::string& code);                               // 224
+    void Client_CallMethod_GmMoney(const std::string& arrayJsonStr);                            // 256
+    void Client_CallMethod_SendReconnetEnter();                                                 // 32
+    void Client_CallMethod_SendSign();                                                          // 266
+    void Client_CallMethod_SendUpdateOnline();                                                  // 41
+    void Clinet_CallMethod_SendRequestLineUpServer(const std::string& queueId);                 // 40965
+    void Client_CallMethod_SendLinkGameSever(const std::string& sessionId);  // 34952 logic-server login
+    void Client_CallMethod_SendDeposit(bool isAuto);                         // 47 auto-play
     void Client_CallMethod_SendReChargeResult(const std::string& orderId, const std::string& shopId);  // 51
-    void Client_CallMethod_SendRedouble(bool isRedouble);                     // 52
+    void Client_CallMethod_SendRedouble(bool isRedouble);                                              // 52
 
     const std::string& host() const { return host_; }
     int port() const { return port_; }
@@ -149,7 +149,8 @@ private:
     void sendOn(const std::shared_ptr<ServerConnection>& conn, const char* frame, int n, bool fromItsOwnThread);
     // Frames a payload under cmd, stamped with the clock's whole seconds, and sends it: on the
     // current connection, or on conn when the caller is that connection's own thread.
-    void sendPayload(int cmd, const char* payload, unsigned size, const std::shared_ptr<ServerConnection>* conn = nullptr);
+    void sendPayload(int cmd, const char* payload, unsigned size,
+                     const std::shared_ptr<ServerConnection>* conn = nullptr);
     // The request functions' shared step: encode into exactly the encoded size, frame, send.
     void sendRequest(const google::protobuf::Message& message, const std::shared_ptr<ServerConnection>* conn = nullptr);
     void queueOfflineNotice();

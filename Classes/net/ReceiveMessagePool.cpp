@@ -1,11 +1,11 @@
-#include "net/ReceiveMessagePool.h"
+#include "ReceiveMessagePool.h"
 
 #include <algorithm>
 
+#include "BuiltinNotices.h"
+#include "CommandRoute.h"
 #include "RoleControlData.h"
 #include "base/NotificationCenter.h"
-#include "net/BuiltinNotices.h"
-#include "net/CommandRoute.h"
 #include "scene/Director.h"
 #include "scene/Scheduler.h"
 
@@ -53,7 +53,8 @@ bool ReceiveMessagePool::addMessages(std::vector<std::unique_ptr<Message>>& mess
         for (auto& message : messages) {
             if (!message || message->cmd < 0) continue;
             size_t bytes = sizeOf(*message);
-            if (queue_.size() >= limits_.maxMessages || bytes > limits_.maxBytes - std::min(queuedBytes_, limits_.maxBytes)) {
+            if (queue_.size() >= limits_.maxMessages ||
+                bytes > limits_.maxBytes - std::min(queuedBytes_, limits_.maxBytes)) {
                 fitted = false;
                 break;
             }

@@ -21,8 +21,8 @@
 #include <string>
 #include <vector>
 
+#include "Message.h"
 #include "base/Subscription.h"
-#include "net/Message.h"
 
 class CommandRoute;
 

@@ -1,16 +1,14 @@
 #include "RegistLayer.h"
 
+#include "CommandRoute.h"
 #include "SceneSkipManage.h"
 #include "base/Log.h"
-#include "net/CommandRoute.h"
 #include "qxHint.h"
 #include "scene/Director.h"
 #include "scene/Scene.h"
 #include "ui/Button.h"
 
-RegistLayer::RegistLayer() {
-    route(gameUpdateCmd, &RegistLayer::getVersionUpdate);
-}
+RegistLayer::RegistLayer() { route(gameUpdateCmd, &RegistLayer::getVersionUpdate); }
 
 void RegistLayer::getVersionUpdate(Message*, void*) { showVersionHint(); }
 

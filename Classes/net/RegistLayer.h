@@ -13,7 +13,7 @@
 //       Login() { route(40967, &Login::linkLogic_Fc); }
 //   };
 
-#include "net/RoutedScreen.h"
+#include "RoutedScreen.h"
 #include "scene/Layer.h"
 
 class Message;

@@ -1,6 +1,6 @@
-#include "net/RequestFrame.h"
+#include "RequestFrame.h"
 
-#include "net/Message.h"
+#include "Message.h"
 
 void writeRequestFrame(GxBuffer& buffer, int cmd, double seconds, const char* payload, unsigned size) {
     buffer.writeInt(static_cast<int>(size) + Message::kLengthBase);

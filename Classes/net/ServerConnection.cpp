@@ -1,4 +1,4 @@
-#include "net/ServerConnection.h"
+#include "ServerConnection.h"
 
 #include <chrono>
 #include <cstring>

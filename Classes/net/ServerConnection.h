@@ -18,10 +18,10 @@
 #include <mutex>
 #include <vector>
 
-#include "net/Message.h"
-#include "net/MessageStream.h"
-#include "net/NetClock.h"
-#include "net/ODSocket.h"
+#include "Message.h"
+#include "MessageStream.h"
+#include "NetClock.h"
+#include "ODSocket.h"
 
 class ServerConnection {
 public:

@@ -3,7 +3,7 @@
 // loaded) and every sound effect as soon as it starts to leave, so the next screen starts in
 // silence. The hall and every card table derive from it. Main thread only.
 
-#include "net/RegistLayer.h"
+#include "RegistLayer.h"
 
 class SoundManage : public RegistLayer {
 public:

@@ -2,12 +2,12 @@
 
 #include <cmath>
 
+#include "Message.h"
+#include "ReceiveMessagePool.h"
 #include "actions/CompositeActions.h"
 #include "actions/InstantActions.h"
 #include "actions/IntervalActions.h"
 #include "base/Log.h"
-#include "net/Message.h"
-#include "net/ReceiveMessagePool.h"
 #include "scene/Director.h"
 #include "scene/Scene.h"
 
@@ -23,11 +23,13 @@ Wait* Wait::addWaitLayer(float seconds) {
     if (!overlay) return nullptr;
     running->addChild(overlay, waitZOrder, waitTag);
     const bool declaresLoss = seconds == offlineSeconds;
-    overlay->runAction(engine::Sequence::create(engine::DelayTime::create(seconds), engine::CallFunc::create([overlay, declaresLoss] {
-        // The overlay that ran out goes, not whichever other one carries the tag.
-        overlay->removeFromParentAndCleanup(true);
-        if (declaresLoss) ReceiveMessagePool::GetInstance()->AddRecevieMessage(Message::makeOutLine());
-    })));
+    overlay->runAction(
+        engine::Sequence::create(engine::DelayTime::create(seconds), engine::CallFunc::create([overlay, declaresLoss] {
+                                     // The overlay that ran out goes, not whichever other one carries the tag.
+                                     overlay->removeFromParentAndCleanup(true);
+                                     if (declaresLoss)
+                                         ReceiveMessagePool::GetInstance()->AddRecevieMessage(Message::makeOutLine());
+                                 })));
     return overlay;
 }
 

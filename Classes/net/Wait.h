@@ -13,7 +13,7 @@
 //   Wait::addWaitLayer(Wait::offlineSeconds);            // then send the request
 //   void HallScene::enterRoom_Fc(Message*, void*) { Wait::removeWaitLayer(); ... }
 
-#include "net/BusyOverlay.h"
+#include "BusyOverlay.h"
 #include "scene/Node.h"
 
 class Wait : public BusyOverlay {

@@ -1,4 +1,4 @@
-#include "net/WireCards.h"
+#include "WireCards.h"
 
 namespace wire {
 

@@ -18,7 +18,7 @@
 #include <string>
 #include <string_view>
 
-#include "poker/Poker.h"
+#include "Poker.h"
 
 namespace wire {
 

@@ -1,4 +1,4 @@
-#include "net/WireCodec.h"
+#include "WireCodec.h"
 
 #include <climits>
 
@@ -28,13 +28,9 @@ bool encodeInto(const google::protobuf::MessageLite& msg, Buffer* out) {
 
 }  // namespace
 
-bool encodeMessage(const google::protobuf::MessageLite& msg, std::vector<uint8_t>* out) {
-    return encodeInto(msg, out);
-}
+bool encodeMessage(const google::protobuf::MessageLite& msg, std::vector<uint8_t>* out) { return encodeInto(msg, out); }
 
-bool encodeMessage(const google::protobuf::MessageLite& msg, std::string* out) {
-    return encodeInto(msg, out);
-}
+bool encodeMessage(const google::protobuf::MessageLite& msg, std::string* out) { return encodeInto(msg, out); }
 
 bool decodeMessage(const void* data, size_t size, google::protobuf::MessageLite* msg) {
     // A failed parse leaves whatever was read before the fault; clearing keeps a half-read

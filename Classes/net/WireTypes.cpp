@@ -1,4 +1,4 @@
-#include "net/WireTypes.h"
+#include "WireTypes.h"
 
 namespace wire {
 

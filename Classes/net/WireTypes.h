@@ -10,8 +10,8 @@
 
 #include <cstddef>
 
+#include "LandlordPokerSet.h"
 #include "common/CommonEnum.pb.h"
-#include "poker/LandlordPokerSet.h"
 
 namespace wire {
 

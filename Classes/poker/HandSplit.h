@@ -15,16 +15,16 @@
 #include "LandlordPokerSet.h"
 
 struct PokerGroups {
-  std::vector<LandlordPokerSet> rockets;            // both jokers, at most one set
-  std::vector<LandlordPokerSet> bombs;              // fours, 3 .. 2
-  std::vector<LandlordPokerSet> aircrafts;          // two or more consecutive triples, 3 .. A
-  std::vector<LandlordPokerSet> continuousPairs;    // three or more consecutive pairs
-  std::vector<LandlordPokerSet> continuousSingles;  // five or more consecutive counts
-  std::vector<LandlordPokerSet> threes;
-  std::vector<LandlordPokerSet> pairs;
-  std::vector<LandlordPokerSet> singles;            // 3 .. 2, then the small and the big joker
+    std::vector<LandlordPokerSet> rockets;            // both jokers, at most one set
+    std::vector<LandlordPokerSet> bombs;              // fours, 3 .. 2
+    std::vector<LandlordPokerSet> aircrafts;          // two or more consecutive triples, 3 .. A
+    std::vector<LandlordPokerSet> continuousPairs;    // three or more consecutive pairs
+    std::vector<LandlordPokerSet> continuousSingles;  // five or more consecutive counts
+    std::vector<LandlordPokerSet> threes;
+    std::vector<LandlordPokerSet> pairs;
+    std::vector<LandlordPokerSet> singles;  // 3 .. 2, then the small and the big joker
 
-  void clear();
+    void clear();
 };
 
 // Splits `cards` into `groups` (emptied first). `cards` is not changed.

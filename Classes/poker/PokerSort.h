@@ -9,22 +9,20 @@
 #include "Poker.h"
 
 struct LandlordPokerCountSort {
-  constexpr bool operator()(poker::COUNT a, poker::COUNT b) const {
-    return countRank(a) < countRank(b);
-  }
+    constexpr bool operator()(poker::COUNT a, poker::COUNT b) const { return countRank(a) < countRank(b); }
 };
 
 struct PokerFlowerColorSort {
-  constexpr bool operator()(poker::FLOWER_COLOR a, poker::FLOWER_COLOR b) const { return a < b; }
+    constexpr bool operator()(poker::FLOWER_COLOR a, poker::FLOWER_COLOR b) const { return a < b; }
 };
 
 template <class ColorSort, class CountSort>
 struct PokerSortCountPriority {
-  constexpr bool operator()(const poker& a, const poker& b) const {
-    if (CountSort()(a.count, b.count)) return true;
-    if (CountSort()(b.count, a.count)) return false;
-    return ColorSort()(a.color, b.color);
-  }
+    constexpr bool operator()(const poker& a, const poker& b) const {
+        if (CountSort()(a.count, b.count)) return true;
+        if (CountSort()(b.count, a.count)) return false;
+        return ColorSort()(a.color, b.color);
+    }
 };
 
 // The one card order the game instantiates.

@@ -98,12 +98,11 @@ void DistributePoker1::run(float seconds) {
     float turn = n > 1 ? total : halfAngle;
     bool first = true;
     for (PokerSprite* card : fanCards) {
-        engine::FiniteTimeAction* open =
-            engine::Spawn::create(ArcBy::create(kOpenSeconds, Vec2::ZERO, -turn), engine::RotateBy::create(kOpenSeconds, turn));
+        engine::FiniteTimeAction* open = engine::Spawn::create(ArcBy::create(kOpenSeconds, Vec2::ZERO, -turn),
+                                                               engine::RotateBy::create(kOpenSeconds, turn));
         if (first) {
-            open = engine::Sequence::create(open, engine::CallFunc::create([this, seconds] {
-                                                DistributePoker::run(seconds);
-                                            }));
+            open = engine::Sequence::create(
+                open, engine::CallFunc::create([this, seconds] { DistributePoker::run(seconds); }));
         }
         card->runAction(open);
         first = false;

@@ -13,11 +13,34 @@ namespace {
 constexpr int kFaceCount = 12;
 
 // The animations whose sheets are preloaded, each "vexo_action/NAME/NAME0.plist".
-const char* const kAnimationSheets[] = {
-    "awardpicbg", "chuntianAnimation", "cj",         "cpcz",        "dlgx2",      "dzsb",     "dzsl",
-    "event_bg_l", "feiji",             "gameloding", "gg",          "ggxhd",      "huojian",  "jjks",
-    "ksks",       "lb-tx",             "lianduiAnimation", "lxc",   "naozhongx",  "NewAnimation", "nmsb",
-    "nmsl",       "normal_BG_l",       "phb02",      "shuizi",      "touzi_02",   "yqd",      "zadan"};
+const char* const kAnimationSheets[] = {"awardpicbg",
+                                        "chuntianAnimation",
+                                        "cj",
+                                        "cpcz",
+                                        "dlgx2",
+                                        "dzsb",
+                                        "dzsl",
+                                        "event_bg_l",
+                                        "feiji",
+                                        "gameloding",
+                                        "gg",
+                                        "ggxhd",
+                                        "huojian",
+                                        "jjks",
+                                        "ksks",
+                                        "lb-tx",
+                                        "lianduiAnimation",
+                                        "lxc",
+                                        "naozhongx",
+                                        "NewAnimation",
+                                        "nmsb",
+                                        "nmsl",
+                                        "normal_BG_l",
+                                        "phb02",
+                                        "shuizi",
+                                        "touzi_02",
+                                        "yqd",
+                                        "zadan"};
 
 std::string actionFolder(const std::string& name) { return "vexo_action/" + name + "/" + name; }
 
@@ -49,8 +72,8 @@ void GameAction::init() {
         frames->addSpriteFramesWithFile("vexo_face/" + face + "/" + face + "0.plist");
     }
     for (const char* name : kAnimationSheets) {
-        const std::string sheet = std::string(name) == "nmsb" ? "vexo_action/nmsb/nmsbg0.plist"
-                                                              : actionFolder(name) + "0.plist";
+        const std::string sheet =
+            std::string(name) == "nmsb" ? "vexo_action/nmsb/nmsbg0.plist" : actionFolder(name) + "0.plist";
         frames->addSpriteFramesWithFile(sheet);
     }
     engine::ArmatureDataManager::getInstance()->addArmatureFileInfo("vexo_action/sg/sg.ExportJson");

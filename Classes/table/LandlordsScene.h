@@ -30,7 +30,7 @@
 #include "KeyPokerHeap.h"
 #include "LandlordPokerSet.h"
 #include "PokerHeap.h"
-#include "net/SoundManage.h"
+#include "SoundManage.h"
 
 namespace engine {
 class Armature;
@@ -169,9 +169,15 @@ public:
     int getLandlordNextMultiple() const;
     void setCardinal(int n);
     int getCardinal() const;
-    void setUpPlayerInfo(const char* name, int isMan, int headId, int money) { setPlayerInfo(VIEW_UP, name, isMan, headId, money); }
-    void setOwnPlayerInfo(const char* name, int isMan, int headId, int money) { setPlayerInfo(VIEW_OWN, name, isMan, headId, money); }
-    void setDownPlayerInfo(const char* name, int isMan, int headId, int money) { setPlayerInfo(VIEW_DOWN, name, isMan, headId, money); }
+    void setUpPlayerInfo(const char* name, int isMan, int headId, int money) {
+        setPlayerInfo(VIEW_UP, name, isMan, headId, money);
+    }
+    void setOwnPlayerInfo(const char* name, int isMan, int headId, int money) {
+        setPlayerInfo(VIEW_OWN, name, isMan, headId, money);
+    }
+    void setDownPlayerInfo(const char* name, int isMan, int headId, int money) {
+        setPlayerInfo(VIEW_DOWN, name, isMan, headId, money);
+    }
     void setUpMoney(int m) { setMoney(VIEW_UP, m); }
     void setOwnMoney(int m) { setMoney(VIEW_OWN, m); }
     void setDownMoney(int m) { setMoney(VIEW_DOWN, m); }

@@ -6,12 +6,12 @@
 
 #include "AudioManager.h"
 #include "DistributePoker.h"
+#include "GameAction.h"
 #include "GuideAnimation.h"
 #include "LandlordsScene.h"
 #include "OtherControl.h"
 #include "RoleControlData.h"
 #include "SpecialEffectsManage.h"
-#include "GameAction.h"
 #include "TableTuning.h"
 #include "actions/CompositeActions.h"
 #include "actions/InstantActions.h"
@@ -132,7 +132,8 @@ void LandlordsScene::startDeal() {
         c1->setPosition(p2);
         c1->runAction(engine::MoveTo::create(0.4f, p1));
         c0->setPosition(p2);
-        c0->runAction(engine::Sequence::create(engine::MoveTo::create(0.4f, p1), engine::MoveTo::create(0.4f, p0), nullptr));
+        c0->runAction(
+            engine::Sequence::create(engine::MoveTo::create(0.4f, p1), engine::MoveTo::create(0.4f, p0), nullptr));
     }
     currentSeat = -1;
 }
@@ -223,7 +224,8 @@ void LandlordsScene::endRobLandlord(int seat) {
             const engine::Vec2 place = mine->getPosition();
             mine->setPosition(place + engine::Vec2(0, 33));
             mine->runAction(engine::Sequence::create(engine::DelayTime::create(motion->freezeTime),
-                                                     engine::MoveTo::create(motion->landlordPokerTime, place), nullptr));
+                                                     engine::MoveTo::create(motion->landlordPokerTime, place),
+                                                     nullptr));
         }
     }
     scheduleOnce(
@@ -478,8 +480,7 @@ void LandlordsScene::scheduleOwnMove(bool lead) {
     scheduleOnce(
         [this, lead, turn](float) {
             // Only for the turn it was made for, and only while auto-play is still on.
-            if (turn != turnSerial || !ownTrusteeship || currentSeat != getSeatNumber() ||
-                tableState != GAME_PLAY_HAND)
+            if (turn != turnSerial || !ownTrusteeship || currentSeat != getSeatNumber() || tableState != GAME_PLAY_HAND)
                 return;
             if (lead) {
                 LandlordPokerSet lowest = lowestOwnCard();

@@ -42,7 +42,8 @@ int powerOfTwo(int exponent) { return exponent >= 31 ? 0x40000000 : 1 << exponen
 void LandlordsScene::endGame(bool won) {
     const bool ownIsLandlord = getSeatNumber() == landlordSeat;
     ownWin = won == ownIsLandlord;
-    AudioManager::GetInstance()->playSound(ownWin ? "music/background/MusicEx_Win.mp3" : "music/background/MusicEx_Lose.mp3");
+    AudioManager::GetInstance()->playSound(ownWin ? "music/background/MusicEx_Win.mp3"
+                                                  : "music/background/MusicEx_Lose.mp3");
     const int lastCards = getHandHeap(viewOfSeat((landlordSeat + 2) % 3))->getQuantity();
     const int nextCards = getHandHeap(viewOfSeat((landlordSeat + 1) % 3))->getQuantity();
     isSpring = won ? lastCards == 17 && nextCards == 17 : landlordOutCount == 1 && lastCards + nextCards == 17;
@@ -100,8 +101,10 @@ void LandlordsScene::exhibition() {
 void LandlordsScene::updateGameMultiple() {
     const int side = sideOfSeat(getSeatNumber());
     int flags = doubleFlags[LANDLORD_SELF];
-    if (side == LANDLORD_SELF) flags += doubleFlags[LANDLORD_LAST] + doubleFlags[LANDLORD_NEXT];
-    else flags += doubleFlags[side];
+    if (side == LANDLORD_SELF)
+        flags += doubleFlags[LANDLORD_LAST] + doubleFlags[LANDLORD_NEXT];
+    else
+        flags += doubleFlags[side];
     setGameMultiple(powerOfTwo(flags + springFlag + bombCount[0] + bombCount[1] + bombCount[2]));
 }
 
@@ -125,16 +128,17 @@ void LandlordsScene::setGameMultiple(int multiple) {
     engine::Sprite* flying = engine::Sprite::create("other/double_effects.png");
     flying->setPosition(640, 500);
     addChild(flying, 100000000);
-    flying->runAction(engine::Sequence::create(
-        engine::DelayTime::create(1.0f),
-        engine::Spawn::create(engine::MoveTo::create(0.5f, engine::Vec2(424, 635)), engine::ScaleTo::create(0.5f, 0.4f), nullptr),
-        engine::CallFunc::create([this, multiple] {
-            multiplePanel->stopAllActions();
-            multiplePanel->setScale(1.5f);
-            multiplePanel->runAction(engine::ScaleTo::create(0.5f, 1));
-            multipleLabel->setString(std::to_string(multiple));
-        }),
-        engine::RemoveSelf::create(), nullptr));
+    flying->runAction(
+        engine::Sequence::create(engine::DelayTime::create(1.0f),
+                                 engine::Spawn::create(engine::MoveTo::create(0.5f, engine::Vec2(424, 635)),
+                                                       engine::ScaleTo::create(0.5f, 0.4f), nullptr),
+                                 engine::CallFunc::create([this, multiple] {
+                                     multiplePanel->stopAllActions();
+                                     multiplePanel->setScale(1.5f);
+                                     multiplePanel->runAction(engine::ScaleTo::create(0.5f, 1));
+                                     multipleLabel->setString(std::to_string(multiple));
+                                 }),
+                                 engine::RemoveSelf::create(), nullptr));
 }
 
 void LandlordsScene::setCardinal(int n) { baseScoreLabel->setString(std::to_string(n)); }
@@ -245,7 +249,8 @@ void LandlordsScene::leaveSeat(int view) {
     setBombCount(view, 0);
     setStatusPicture(view, view == VIEW_UP ? "other/wait_left.png" : "other/wait_right.png");
     (view == VIEW_UP ? upTrusteeshipMarker : downTrusteeshipMarker)->setVisible(false);
-    for (engine::Node* shown : {static_cast<engine::Node*>(chatBubble[view]), static_cast<engine::Node*>(faceImage[view])}) {
+    for (engine::Node* shown :
+         {static_cast<engine::Node*>(chatBubble[view]), static_cast<engine::Node*>(faceImage[view])}) {
         shown->stopAllActions();
         shown->setVisible(false);
     }
@@ -272,8 +277,9 @@ void LandlordsScene::playMoneyAnimation(const engine::Vec2& position, int amount
     label->setOpacity(0);
     addChild(label, 10000);
     label->runAction(engine::Sequence::create(
-        engine::Spawn::create(engine::Sequence::create(engine::FadeIn::create(0.5f), engine::FadeOut::create(1.0f), nullptr),
-                              engine::MoveBy::create(1.5f, engine::Vec2(0, 70)), nullptr),
+        engine::Spawn::create(
+            engine::Sequence::create(engine::FadeIn::create(0.5f), engine::FadeOut::create(1.0f), nullptr),
+            engine::MoveBy::create(1.5f, engine::Vec2(0, 70)), nullptr),
         engine::RemoveSelf::create(), nullptr));
 }
 
@@ -386,14 +392,14 @@ void LandlordsScene::showFace(int seat, int n) {
         face->getAnimation()->playWithIndex(0);
         addChild(face, 10002);
     }
-    engine::Action* close = image->runAction(engine::Sequence::create(
-        engine::DelayTime::create(kBubbleSeconds), engine::CallFunc::create([this, view, image] {
-            closePopup(image, [this, view, image] {
-                removeFace(view);
-                image->setVisible(false);
-            });
-        }),
-        nullptr));
+    engine::Action* close = image->runAction(engine::Sequence::create(engine::DelayTime::create(kBubbleSeconds),
+                                                                      engine::CallFunc::create([this, view, image] {
+                                                                          closePopup(image, [this, view, image] {
+                                                                              removeFace(view);
+                                                                              image->setVisible(false);
+                                                                          });
+                                                                      }),
+                                                                      nullptr));
     close->setTag(kBubbleTag);
     const std::string& sound = parseJsonData::GetInstance()->facePath[static_cast<size_t>(n - 1)];
     if (!sound.empty()) AudioManager::GetInstance()->playSound(sound);

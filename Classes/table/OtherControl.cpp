@@ -4,8 +4,8 @@
 #include <cstdlib>
 
 #include "ChineseWord.h"
+#include "WireTypes.h"
 #include "base/Random.h"
-#include "net/WireTypes.h"
 
 namespace {
 

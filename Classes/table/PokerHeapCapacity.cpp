@@ -12,10 +12,10 @@ namespace {
 constexpr int kSlots = 15;
 constexpr int kLastBodySlot = 11;  // the ace: no run reaches the two
 
-constexpr poker::COUNT kCountOfSlot[kSlots] = {
-    poker::COUNT_3, poker::COUNT_4, poker::COUNT_5,  poker::COUNT_6, poker::COUNT_7,
-    poker::COUNT_8, poker::COUNT_9, poker::COUNT_10, poker::COUNT_J, poker::COUNT_Q,
-    poker::COUNT_K, poker::COUNT_A, poker::COUNT_2,  poker::SMALL_JOKER, poker::BIG_JOKER};
+constexpr poker::COUNT kCountOfSlot[kSlots] = {poker::COUNT_3, poker::COUNT_4,     poker::COUNT_5,  poker::COUNT_6,
+                                               poker::COUNT_7, poker::COUNT_8,     poker::COUNT_9,  poker::COUNT_10,
+                                               poker::COUNT_J, poker::COUNT_Q,     poker::COUNT_K,  poker::COUNT_A,
+                                               poker::COUNT_2, poker::SMALL_JOKER, poker::BIG_JOKER};
 
 // -1 for a count that is no card.
 int slotOf(poker::COUNT count) {
@@ -196,9 +196,7 @@ int PokerHeap::isFormAircraftWithWings(const LandlordPokerSet& selection, Landlo
     const CountTable t = countTable(selection);
     const int m = t.distinct;
     if (m <= 2) return 0;
-    auto isWing = [&](int slot) {
-        return wingWidth == 1 ? t.sel[slot] == 1 : t.sel[slot] <= 2 && t.held[slot] >= 2;
-    };
+    auto isWing = [&](int slot) { return wingWidth == 1 ? t.sel[slot] == 1 : t.sel[slot] <= 2 && t.held[slot] >= 2; };
     int total = 0;
     for (int length = 2; length <= m - 1; ++length) {
         const int window = m - length;
@@ -304,11 +302,7 @@ LandlordPokerSet::TYPE PokerHeap::capacityOutPoker() {
                 return choose(fetchThreeTwo(selection, out), LandlordPokerSet::THREE_TWO);
             return choose(fetchThreeOne(selection, out), LandlordPokerSet::THREE_ONE);
         case 3: return choose(fetchAtrcraft(selection, out), LandlordPokerSet::AIRCRAFT);
-        case 4:
-            out = aircraftOne;
-            return choose(!out.empty(), LandlordPokerSet::AIRCRAFT_ONE);
-        default:
-            out = aircraftTwo;
-            return choose(!out.empty(), LandlordPokerSet::AIRCRAFT_TWO);
+        case 4: out = aircraftOne; return choose(!out.empty(), LandlordPokerSet::AIRCRAFT_ONE);
+        default: out = aircraftTwo; return choose(!out.empty(), LandlordPokerSet::AIRCRAFT_TWO);
     }
 }

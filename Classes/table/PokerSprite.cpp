@@ -2,10 +2,10 @@
 
 #include "NodeCreation.h"
 #include "TablePictures.h"
+#include "WireCards.h"
 #include "actions/CompositeActions.h"
 #include "actions/InstantActions.h"
 #include "actions/IntervalActions.h"
-#include "net/WireCards.h"
 #include "renderer/SpriteFrame.h"
 #include "renderer/SpriteFrameCache.h"
 #include "renderer/Texture2D.h"
@@ -97,8 +97,8 @@ void PokerSprite::runTurnAction(float duration, const std::function<void(PokerSp
 }
 
 engine::Size PokerSprite::getImageSize(IMG_SIZE_TYPE size) {
-    engine::SpriteFrame* back =
-        engine::SpriteFrameCache::getInstance()->getSpriteFrameByName(std::string(framePrefix(size)) + "background.png");
+    engine::SpriteFrame* back = engine::SpriteFrameCache::getInstance()->getSpriteFrameByName(
+        std::string(framePrefix(size)) + "background.png");
     return back ? back->getOriginalSize() : engine::Size();
 }
 

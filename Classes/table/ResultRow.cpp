@@ -18,8 +18,10 @@ ResultRow::ResultRow(engine::Node* panel, const char* name)
     : row_(panel ? engine::Helper::seekWidgetByName(panel, name) : nullptr) {}
 
 void ResultRow::text(const char* child, const std::string& value) const {
-    if (auto* atlas = childOf<engine::TextAtlas>(row_, child)) atlas->setString(value);
-    else if (auto* label = childOf<engine::Text>(row_, child)) label->setString(value);
+    if (auto* atlas = childOf<engine::TextAtlas>(row_, child))
+        atlas->setString(value);
+    else if (auto* label = childOf<engine::Text>(row_, child))
+        label->setString(value);
 }
 
 void ResultRow::picture(const char* child, const std::string& file) const {

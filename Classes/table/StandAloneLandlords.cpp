@@ -3,10 +3,10 @@
 #include <algorithm>
 #include <limits>
 
-#include "lobby/HintLayer.h"
+#include "HallScene.h"
+#include "HintLayer.h"
 #include "JsonInfo.h"
 #include "OtherControl.h"
-#include "lobby/HallScene.h"
 #include "RoleControlData.h"
 #include "SceneSkipManage.h"
 #include "SystemControlData.h"
@@ -35,8 +35,10 @@ T* rowWidget(engine::Node* row, const char* name) {
 }
 
 void setRowText(engine::Node* row, const char* name, const std::string& text) {
-    if (auto* atlas = rowWidget<engine::TextAtlas>(row, name)) atlas->setString(text);
-    else if (auto* label = rowWidget<engine::Text>(row, name)) label->setString(text);
+    if (auto* atlas = rowWidget<engine::TextAtlas>(row, name))
+        atlas->setString(text);
+    else if (auto* label = rowWidget<engine::Text>(row, name))
+        label->setString(text);
 }
 
 void setRowPicture(engine::Node* row, const char* name, const std::string& picture) {
@@ -80,10 +82,10 @@ int StandAloneLandlords::preparedMoney() {
 
 int StandAloneLandlords::leavingCost(GAME_STATE state, bool ownLandlord) {
     switch (state) {
-    case GAME_DEAL:
-    case GAME_ROB_LANDLORD: return baseScore;
-    case GAME_PLAY_HAND: return ownLandlord ? 2 * baseScore : baseScore;
-    default: return 0;
+        case GAME_DEAL:
+        case GAME_ROB_LANDLORD: return baseScore;
+        case GAME_PLAY_HAND: return ownLandlord ? 2 * baseScore : baseScore;
+        default: return 0;
     }
 }
 
@@ -247,8 +249,7 @@ void StandAloneLandlords::onOneOutPoker(int seat) {
     scheduleRobotMove(seat, GAME_PLAY_HAND, robotPlayDelay, &StandAloneLandlords::robotPlay);
 }
 
-void StandAloneLandlords::onNoOneOutPoker(int seat, int lastSeat, LandlordPokerSet& set,
-                                          LandlordPokerSet::TYPE type) {
+void StandAloneLandlords::onNoOneOutPoker(int seat, int lastSeat, LandlordPokerSet& set, LandlordPokerSet::TYPE type) {
     if (seat == getSeatNumber()) {
         GameResult::onNoOneOutPoker(seat, lastSeat, set, type);
         return;
@@ -336,7 +337,7 @@ void StandAloneLandlords::updateMoney() {
 // ---- the result rows ----
 
 engine::Node* StandAloneLandlords::fillResultRow(const char* rowName, int view, const std::string& headPicture,
-                                                const char* moneyPicture) {
+                                                 const char* moneyPicture) {
     engine::Node* row = engine::Helper::seekWidgetByName(resultPanel, rowName);
     if (!row) {
         ENGINE_LOGE("StandAloneLandlords: %s lacks %s", resultLayoutFile, rowName);

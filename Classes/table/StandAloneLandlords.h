@@ -19,13 +19,13 @@
 #include <string>
 
 #include "GameResult.h"
-#include "lobby/HintLayerOwner.h"
+#include "HintLayerOwner.h"
 #include "LandlordsAI.h"
 
 namespace engine {
 class Node;
 class Scene;
-}
+}  // namespace engine
 
 class StandAloneLandlords : public GameResult, public HintLayerOwner {
 public:

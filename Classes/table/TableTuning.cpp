@@ -43,10 +43,9 @@ Shake* Shake::getInstance() {
 }
 
 PokerExercise::PokerExercise(const std::string& jsonText) {
-    readNumbers(jsonText, {{"height", &height},
-                           {"time", &time},
-                           {"freezeTime", &freezeTime},
-                           {"landlordPokerTime", &landlordPokerTime}});
+    readNumbers(
+        jsonText,
+        {{"height", &height}, {"time", &time}, {"freezeTime", &freezeTime}, {"landlordPokerTime", &landlordPokerTime}});
 }
 
 PokerExercise* PokerExercise::getInstance() {

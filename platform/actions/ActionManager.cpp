@@ -122,8 +122,8 @@ Action* ActionManager::getActionByTag(int tag, const Node* target) const {
 size_t ActionManager::getNumberOfRunningActionsInTarget(const Node* target) const {
     TargetEntry* entry = find(target);
     if (!entry) return 0;
-    return static_cast<size_t>(std::count_if(entry->actions.begin(), entry->actions.end(),
-                                             [](const Slot& s) { return !s.removed; }));
+    return static_cast<size_t>(
+        std::count_if(entry->actions.begin(), entry->actions.end(), [](const Slot& s) { return !s.removed; }));
 }
 
 size_t ActionManager::getNumberOfRunningActions() const {

@@ -56,13 +56,13 @@ void ActionEase::stop() {
 void ActionEase::update(float t) { inner_->update(t >= 1 ? 1 : ease(t)); }
 
 // Each pair names the curve and the class its reverse uses.
-#define ENGINE_DEFINE_EASE(Name, Reverse, Curve)                                               \
-    Name* Name::create(ActionInterval* action) { return wrap<Name>(action); }                  \
-    Name* Name::clone() const { return create(inner_->clone()); }                              \
-    ActionEase* Name::reverse() const {                                                        \
-        ActionInterval* r = inner_->reverse();                                                 \
-        return r ? static_cast<ActionEase*>(Reverse::create(r)) : nullptr;                     \
-    }                                                                                          \
+#define ENGINE_DEFINE_EASE(Name, Reverse, Curve)                              \
+    Name* Name::create(ActionInterval* action) { return wrap<Name>(action); } \
+    Name* Name::clone() const { return create(inner_->clone()); }             \
+    ActionEase* Name::reverse() const {                                       \
+        ActionInterval* r = inner_->reverse();                                \
+        return r ? static_cast<ActionEase*>(Reverse::create(r)) : nullptr;    \
+    }                                                                         \
     float Name::ease(float t) const { return Curve; }
 
 ENGINE_DEFINE_EASE(EaseExponentialIn, EaseExponentialOut, exponentialIn(t))
@@ -70,10 +70,10 @@ ENGINE_DEFINE_EASE(EaseExponentialOut, EaseExponentialIn, exponentialOut(t))
 ENGINE_DEFINE_EASE(EaseExponentialInOut, EaseExponentialInOut,
                    t < 0.5f ? exponentialIn(t * 2) / 2 : 0.5f + exponentialOut(t * 2 - 1) / 2)
 ENGINE_DEFINE_EASE(EaseSineIn, EaseSineOut, 1 - std::cos(t * kHalfPi))
-ENGINE_DEFINE_EASE(EaseSineOut, EaseSineIn, std::sin(t * kHalfPi))
+ENGINE_DEFINE_EASE(EaseSineOut, EaseSineIn, std::sin(t* kHalfPi))
 ENGINE_DEFINE_EASE(EaseSineInOut, EaseSineInOut, (1 - std::cos(t * 2 * kHalfPi)) / 2)
-ENGINE_DEFINE_EASE(EaseQuadraticIn, EaseQuadraticOut, t * t)
-ENGINE_DEFINE_EASE(EaseQuadraticOut, EaseQuadraticIn, t * (2 - t))
+ENGINE_DEFINE_EASE(EaseQuadraticIn, EaseQuadraticOut, t* t)
+ENGINE_DEFINE_EASE(EaseQuadraticOut, EaseQuadraticIn, t*(2 - t))
 
 #undef ENGINE_DEFINE_EASE
 

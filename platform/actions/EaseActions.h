@@ -29,15 +29,15 @@ protected:
 };
 
 // The curves: In starts slowly, Out ends slowly, InOut does both.
-#define ENGINE_DECLARE_EASE(Name)                          \
-    class Name : public ActionEase {                       \
-    public:                                                \
-        static Name* create(ActionInterval* action);       \
-        Name* clone() const override;                      \
-        ActionEase* reverse() const override;              \
-                                                           \
-    protected:                                             \
-        float ease(float t) const override;                \
+#define ENGINE_DECLARE_EASE(Name)                    \
+    class Name : public ActionEase {                 \
+    public:                                          \
+        static Name* create(ActionInterval* action); \
+        Name* clone() const override;                \
+        ActionEase* reverse() const override;        \
+                                                     \
+    protected:                                       \
+        float ease(float t) const override;          \
     };
 
 ENGINE_DECLARE_EASE(EaseExponentialIn)

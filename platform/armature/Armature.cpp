@@ -1,8 +1,8 @@
 #include "armature/Armature.h"
 
-#include "armature/ArmatureDataManager.h"
 #include <cmath>
 #include <vector>
+#include "armature/ArmatureDataManager.h"
 
 #include "base/Log.h"
 #include "renderer/SpriteFrame.h"
@@ -106,10 +106,12 @@ void Armature::draw(DrawList& list, const AffineTransform& transform) {
 std::string Armature::describe() const {
     std::string line = Node::describe() + " armature=\"" + data_->name + "\"";
     if (!animation_->getCurrentMovementID().empty()) {
-        line += " movement=\"" + animation_->getCurrentMovementID() + "\" frame=" +
-                std::to_string(animation_->getCurrentFrameIndex());
-        if (animation_->isComplete()) line += " complete";
-        else if (!animation_->isPlaying()) line += " stopped";
+        line += " movement=\"" + animation_->getCurrentMovementID() +
+                "\" frame=" + std::to_string(animation_->getCurrentFrameIndex());
+        if (animation_->isComplete())
+            line += " complete";
+        else if (!animation_->isPlaying())
+            line += " stopped";
     }
     return line;
 }

@@ -44,8 +44,7 @@ void ArmatureAnimation::play(const std::string& movementName, int durationTo, in
 
 void ArmatureAnimation::playWithIndex(int index, int durationTo, int loop) {
     if (index < 0 || index >= getMovementCount()) {
-        ENGINE_LOGE("Armature [%s] has no movement %d (it has %d)", data_->name.c_str(), index,
-                    getMovementCount());
+        ENGINE_LOGE("Armature [%s] has no movement %d (it has %d)", data_->name.c_str(), index, getMovementCount());
         return;
     }
     const MovementData& m = data_->movements[static_cast<size_t>(index)];
@@ -94,9 +93,7 @@ void ArmatureAnimation::gotoAndPause(int frameIndex) {
     paused_ = true;
 }
 
-void ArmatureAnimation::setSpeedScale(float scale) {
-    speedScale_ = std::isfinite(scale) && scale > 0 ? scale : 0;
-}
+void ArmatureAnimation::setSpeedScale(float scale) { speedScale_ = std::isfinite(scale) && scale > 0 ? scale : 0; }
 
 bool ArmatureAnimation::report(MovementEventType type) {
     if (!callback_) return true;

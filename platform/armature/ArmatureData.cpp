@@ -17,7 +17,8 @@ namespace {
 
 BonePose lerp(const BonePose& a, const BonePose& b, float t) {
     BonePose p;
-    p.position = Vec2(a.position.x + (b.position.x - a.position.x) * t, a.position.y + (b.position.y - a.position.y) * t);
+    p.position =
+        Vec2(a.position.x + (b.position.x - a.position.x) * t, a.position.y + (b.position.y - a.position.y) * t);
     p.rotation = a.rotation + (b.rotation - a.rotation) * t;
     p.scale = Vec2(a.scale.x + (b.scale.x - a.scale.x) * t, a.scale.y + (b.scale.y - a.scale.y) * t);
     p.opacity = a.opacity + (b.opacity - a.opacity) * t;
@@ -31,8 +32,10 @@ void readPose(JsonFields& f, BonePose& pose) {
     f.number("rotation", pose.rotation);
     if (f.has("scale")) {
         const Json::Value& v = f.raw("scale");
-        if (v.isNumeric()) pose.scale = Vec2(v.asFloat(), v.asFloat());
-        else f.vec2("scale", pose.scale);
+        if (v.isNumeric())
+            pose.scale = Vec2(v.asFloat(), v.asFloat());
+        else
+            f.vec2("scale", pose.scale);
     }
     f.number("opacity", pose.opacity, 0, 255);
 }
@@ -46,10 +49,13 @@ bool readTracks(const Json::Value& frames, const ArmatureData& data, MovementDat
     for (const std::string& boneName : frames.getMemberNames()) {
         const std::string where = "movement \"" + movement.name + "\", bone \"" + boneName + "\"";
         BoneTrack track;
-        auto bone = std::find_if(data.bones.begin(), data.bones.end(), [&](const BoneData& b) { return b.name == boneName; });
+        auto bone =
+            std::find_if(data.bones.begin(), data.bones.end(), [&](const BoneData& b) { return b.name == boneName; });
         const Json::Value& keys = frames[boneName];
-        if (bone == data.bones.end()) error = where + ": no such bone";
-        else if (!keys.isArray() || keys.empty()) error = where + ": needs a list of keys";
+        if (bone == data.bones.end())
+            error = where + ": no such bone";
+        else if (!keys.isArray() || keys.empty())
+            error = where + ": needs a list of keys";
         if (!error.empty()) return false;
         track.bone = static_cast<size_t>(bone - data.bones.begin());
         for (Json::ArrayIndex i = 0; i < keys.size(); ++i) {
@@ -59,7 +65,8 @@ bool readTracks(const Json::Value& frames, const ArmatureData& data, MovementDat
             f.integer("frame", key.frame, 0, movement.duration);
             readPose(f, key.offset);
             if (f.ok() && key.frame < 0) f.fail("has no \"frame\"");
-            if (f.ok() && !track.keys.empty() && key.frame <= track.keys.back().frame) f.fail("comes before the key above it");
+            if (f.ok() && !track.keys.empty() && key.frame <= track.keys.back().frame)
+                f.fail("comes before the key above it");
             if (!f.finish()) {
                 error = f.error();
                 return false;
@@ -156,8 +163,10 @@ BonePose ArmatureData::poseAt(int movement, size_t bone, double frame) const {
         size_t next = 0;
         while (next < keys.size() && keys[next].frame <= frame) ++next;
         BonePose offset;
-        if (next == 0) offset = keys.front().offset;
-        else if (next == keys.size()) offset = keys.back().offset;
+        if (next == 0)
+            offset = keys.front().offset;
+        else if (next == keys.size())
+            offset = keys.back().offset;
         else {
             const BoneKey& a = keys[next - 1];
             const BoneKey& b = keys[next];

@@ -31,15 +31,15 @@ struct BoneKey {
 };
 
 struct BoneTrack {
-    size_t bone = 0;             // index into ArmatureData::bones
-    std::vector<BoneKey> keys;   // by frame, at least one
+    size_t bone = 0;            // index into ArmatureData::bones
+    std::vector<BoneKey> keys;  // by frame, at least one
 };
 
 struct MovementData {
     std::string name;
-    int duration = 0;      // frames, at least 1
+    int duration = 0;  // frames, at least 1
     bool loop = false;
-    int blendFrames = 0;   // frames over which a renderer blends into the movement; timing ignores it
+    int blendFrames = 0;  // frames over which a renderer blends into the movement; timing ignores it
     std::vector<BoneTrack> tracks;
 };
 
@@ -52,7 +52,7 @@ struct BoneData {
 };
 
 struct SheetData {
-    std::string plist;     // both relative to the animation file's folder
+    std::string plist;  // both relative to the animation file's folder
     std::string image;
 };
 

@@ -56,8 +56,7 @@ bool ArmatureDataManager::add(const std::string& configFilePath, const std::vect
     std::string error;
     std::shared_ptr<const ArmatureData> data = parseArmature(fu->getStringFromFile(configFilePath), error);
     if (!data) {
-        ENGINE_LOGE("ArmatureDataManager: animation file [%s] has an error: %s", configFilePath.c_str(),
-                    error.c_str());
+        ENGINE_LOGE("ArmatureDataManager: animation file [%s] has an error: %s", configFilePath.c_str(), error.c_str());
         return false;
     }
     FileInfo info{keyOf(configFilePath), configFilePath, data, {}};
@@ -79,7 +78,7 @@ void ArmatureDataManager::holdSheet(FileInfo& info, const std::string& plist, co
         info.heldSheets.push_back(plist);
         return;
     }
-    if (frames->isSpriteFramesWithFileLoaded(plist)) return;  // someone else's, left alone
+    if (frames->isSpriteFramesWithFileLoaded(plist)) return;     // someone else's, left alone
     if (!frames->addSpriteFramesWithFile(plist, image)) return;  // logged by the cache
     sheetHolds_[plist] = 1;
     info.heldSheets.push_back(plist);

@@ -68,8 +68,8 @@ private:
     // Position of the file in files_, or files_.size().
     size_t indexOf(const std::string& configFilePath) const;
 
-    std::vector<FileInfo> files_;          // in order of registration
-    std::map<std::string, int> sheetHolds_; // sheet -> files holding it
+    std::vector<FileInfo> files_;            // in order of registration
+    std::map<std::string, int> sheetHolds_;  // sheet -> files holding it
 };
 
 }  // namespace engine

@@ -44,15 +44,15 @@ struct AudioCall {
     };
     explicit AudioCall(Kind k) : kind(k) {}
     Kind kind;
-    std::string path;         // music and effect calls that name a file
-    bool loop = false;        // play calls
-    float pitch = 1.0f;       // PlayEffect
-    float pan = 0.0f;         // PlayEffect
-    float gain = 1.0f;        // PlayEffect
-    unsigned int id = 0;      // PlayEffect (the id returned) and StopEffect
-    float volume = 0.0f;      // Set*Volume, after clamping to 0..1
-    bool releaseData = false; // StopBackgroundMusic
-    bool found = true;        // whether the named file exists
+    std::string path;          // music and effect calls that name a file
+    bool loop = false;         // play calls
+    float pitch = 1.0f;        // PlayEffect
+    float pan = 0.0f;          // PlayEffect
+    float gain = 1.0f;         // PlayEffect
+    unsigned int id = 0;       // PlayEffect (the id returned) and StopEffect
+    float volume = 0.0f;       // Set*Volume, after clamping to 0..1
+    bool releaseData = false;  // StopBackgroundMusic
+    bool found = true;         // whether the named file exists
 };
 
 class SimpleAudioEngine {

@@ -80,8 +80,12 @@ private:
 // Retains in a scope: keeps an object alive while a call on it may remove it from its parent.
 class RefGuard {
 public:
-    explicit RefGuard(Ref* ref) : ref_(ref) { if (ref_) ref_->retain(); }
-    ~RefGuard() { if (ref_) ref_->release(); }
+    explicit RefGuard(Ref* ref) : ref_(ref) {
+        if (ref_) ref_->retain();
+    }
+    ~RefGuard() {
+        if (ref_) ref_->release();
+    }
     RefGuard(const RefGuard&) = delete;
     RefGuard& operator=(const RefGuard&) = delete;
 

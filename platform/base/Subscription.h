@@ -24,8 +24,7 @@ public:
     explicit Subscription(std::function<void()> cancel, std::function<bool()> live = nullptr)
         : cancel_(std::move(cancel)), live_(std::move(live)) {}
     ~Subscription() { cancel(); }
-    Subscription(Subscription&& other) noexcept
-        : cancel_(std::move(other.cancel_)), live_(std::move(other.live_)) {
+    Subscription(Subscription&& other) noexcept : cancel_(std::move(other.cancel_)), live_(std::move(other.live_)) {
         other.cancel_ = nullptr;
         other.live_ = nullptr;
     }

@@ -175,9 +175,7 @@ std::string Value::asString() const {
     }
 }
 
-const ValueVector& Value::asValueVector() const {
-    return type_ == Type::Vector ? *vector_ : kEmptyVector;
-}
+const ValueVector& Value::asValueVector() const { return type_ == Type::Vector ? *vector_ : kEmptyVector; }
 
 const ValueMap& Value::asValueMap() const { return type_ == Type::Map ? *map_ : kEmptyMap; }
 

@@ -19,8 +19,8 @@ namespace engine {
 
 struct AssetManager::Shared {
     AssetManagerDelegate* delegate = nullptr;  // main thread only
-    bool alive = true;                          // main thread only
-    std::atomic<bool> cancelled{false};         // read by the worker
+    bool alive = true;                         // main thread only
+    std::atomic<bool> cancelled{false};        // read by the worker
 };
 
 namespace {
@@ -222,8 +222,8 @@ void AssetManager::start(bool download) {
     if (worker_.joinable()) worker_.join();  // the last one has finished: busy_ was clear
     busy_ = true;
     // The worker gets its own copy of the settings, so the caller may change them meanwhile.
-    Job job{packageUrl_, versionFileUrl_, storagePath_, versionKey_, connectionTimeout_, download, maxPackageBytes_,
-            allowHttp_};
+    Job job{packageUrl_,        versionFileUrl_, storagePath_,     versionKey_,
+            connectionTimeout_, download,        maxPackageBytes_, allowHttp_};
     worker_ = std::thread([this, job] { run(job); });
 }
 
@@ -238,9 +238,7 @@ void AssetManager::run(const Job& job) {
             if (shared->delegate) report(shared->delegate);
         });
     };
-    auto fail = [&](ErrorCode code) {
-        post([code](AssetManagerDelegate* d) { d->onError(code); }, true);
-    };
+    auto fail = [&](ErrorCode code) { post([code](AssetManagerDelegate* d) { d->onError(code); }, true); };
 
     const std::string stored = trimmed(UserDefault::getInstance()->getStringForKey(job.versionKey.c_str()));
 

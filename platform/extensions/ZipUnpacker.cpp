@@ -28,8 +28,8 @@ bool currentEntry(unzFile zip, EntryInfo& entry) {
     unz_file_info64 info;
     if (unzGetCurrentFileInfo64(zip, &info, nullptr, 0, nullptr, 0, nullptr, 0) != UNZ_OK) return false;
     std::vector<char> name(info.size_filename + 1, '\0');
-    if (unzGetCurrentFileInfo64(zip, &info, name.data(), static_cast<uLong>(name.size()), nullptr, 0, nullptr,
-                                0) != UNZ_OK) {
+    if (unzGetCurrentFileInfo64(zip, &info, name.data(), static_cast<uLong>(name.size()), nullptr, 0, nullptr, 0) !=
+        UNZ_OK) {
         return false;
     }
     entry.name.assign(name.data(), info.size_filename);
@@ -150,8 +150,8 @@ bool isSafeEntryName(const std::string& name) {
     return true;
 }
 
-UnzipResult unpackZip(const std::string& archivePath, const std::string& destination,
-                      const UnzipLimits& limits, std::string* failedEntry) {
+UnzipResult unpackZip(const std::string& archivePath, const std::string& destination, const UnzipLimits& limits,
+                      std::string* failedEntry) {
     unzFile zip = unzOpen64(archivePath.c_str());
     if (!zip) {
         ENGINE_LOGE("unpackZip: [%s] is not a readable zip archive", archivePath.c_str());

@@ -53,14 +53,13 @@ bool HostBridge::registerStaticMethod(const std::string& classPath, const std::s
                                       const std::string& descriptor, HostHandler handler) {
     std::string kinds;
     if (classPath.empty() || methodName.empty() || !parseDescriptor(descriptor, kinds)) {
-        ENGINE_LOGE("HostBridge: cannot register %s.%s%s", classPath.c_str(), methodName.c_str(),
-                    descriptor.c_str());
+        ENGINE_LOGE("HostBridge: cannot register %s.%s%s", classPath.c_str(), methodName.c_str(), descriptor.c_str());
         return false;
     }
     Registry& r = registry();
     std::lock_guard<std::mutex> lock(r.mutex);
-    auto method = std::make_shared<Method>(
-        Method{r.nextSerial++, classPath, methodName, descriptor, kinds, std::move(handler)});
+    auto method =
+        std::make_shared<Method>(Method{r.nextSerial++, classPath, methodName, descriptor, kinds, std::move(handler)});
     MethodKey key{classPath, methodName, descriptor};
     auto old = r.byKey.find(key);
     if (old != r.byKey.end()) r.bySerial.erase(old->second->serial);

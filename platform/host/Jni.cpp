@@ -27,8 +27,7 @@ JNIEnv::JNIEnv(std::string threadName) : threadName_(std::move(threadName)) {}
 
 JNIEnv::~JNIEnv() {
     if (!locals_.empty()) {
-        ENGINE_LOGE("JNIEnv: thread \"%s\" ends holding %zu local references", threadName_.c_str(),
-                    locals_.size());
+        ENGINE_LOGE("JNIEnv: thread \"%s\" ends holding %zu local references", threadName_.c_str(), locals_.size());
     }
     for (jobject ref : locals_) delete ref;
     hostregistry::localReferenceCount() -= static_cast<long>(locals_.size());
@@ -77,8 +76,7 @@ void JNIEnv::CallStaticVoidMethodA(jclass clazz, jmethodID methodId, const jvalu
     }
     const std::string& kinds = method->argumentKinds;
     if (!kinds.empty() && !args) {
-        ENGINE_LOGE("JNIEnv: %s.%s called without its arguments", method->classPath.c_str(),
-                    method->name.c_str());
+        ENGINE_LOGE("JNIEnv: %s.%s called without its arguments", method->classPath.c_str(), method->name.c_str());
         return;
     }
     std::vector<std::string> arguments;

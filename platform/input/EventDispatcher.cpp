@@ -248,7 +248,7 @@ void EventDispatcher::dispatchTouchEvent(EventTouch* event) {
                 auto& claimed = listener->claimed_;
                 claimed.erase(std::remove(claimed.begin(), claimed.end(), id), claimed.end());
                 auto callback = event->getEventCode() == EventTouch::EventCode::ENDED ? listener->onTouchEnded
-                                                                                     : listener->onTouchCancelled;
+                                                                                      : listener->onTouchCancelled;
                 if (callback) callback(touch, event);
                 break;
             }

@@ -72,9 +72,9 @@ private:
     void dispatchTouchEvent(EventTouch* event);
     void endDispatch();
 
-    std::vector<EventListener*> listeners_;   // retained, in order of registration
-    std::vector<EventListener*> graveyard_;   // removed during a dispatch, released after it
-    std::map<int, Touch*> touches_;           // retained, the touches in progress by id
+    std::vector<EventListener*> listeners_;  // retained, in order of registration
+    std::vector<EventListener*> graveyard_;  // removed during a dispatch, released after it
+    std::map<int, Touch*> touches_;          // retained, the touches in progress by id
     unsigned long long nextOrder_ = 0;
     int offCount_ = 0;
     int dispatching_ = 0;

@@ -185,8 +185,7 @@ std::vector<unsigned char> FileUtils::getDataFromFile(const std::string& filenam
 }
 
 bool FileUtils::writeStringToFile(const std::string& content, const std::string& fullPath) {
-    return writeDataToFile(reinterpret_cast<const unsigned char*>(content.data()), content.size(),
-                           fullPath);
+    return writeDataToFile(reinterpret_cast<const unsigned char*>(content.data()), content.size(), fullPath);
 }
 
 bool FileUtils::writeDataToFile(const unsigned char* data, size_t size, const std::string& fullPath) {
@@ -207,8 +206,7 @@ bool FileUtils::writeDataToFile(const unsigned char* data, size_t size, const st
         std::lock_guard<std::mutex> lock(mutex_);
         renameFn = renameFunction_;
     }
-    bool renamed = renameFn ? renameFn(temporary, fullPath)
-                            : ::rename(temporary.c_str(), fullPath.c_str()) == 0;
+    bool renamed = renameFn ? renameFn(temporary, fullPath) : ::rename(temporary.c_str(), fullPath.c_str()) == 0;
     if (!renamed) {
         ENGINE_LOGE("FileUtils: cannot replace \"%s\"", fullPath.c_str());
         ::unlink(temporary.c_str());

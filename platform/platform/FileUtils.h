@@ -59,8 +59,8 @@ public:
     bool writeDataToFile(const unsigned char* data, size_t size, const std::string& fullPath);
 
     bool removeFile(const std::string& fullPath);
-    bool createDirectory(const std::string& fullPath);   // with every missing parent
-    bool removeDirectory(const std::string& fullPath);   // with everything inside
+    bool createDirectory(const std::string& fullPath);  // with every missing parent
+    bool removeDirectory(const std::string& fullPath);  // with everything inside
 
     // The host sets it once at launch (tests set a fresh folder per test); created if missing.
     void setWritablePath(const std::string& dir);

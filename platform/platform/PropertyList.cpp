@@ -65,8 +65,7 @@ Value readValue(const XMLElement* e, int depth) {
     const char* name = e->Name();
     if (std::strcmp(name, "dict") == 0) return readDict(e, depth);
     if (std::strcmp(name, "array") == 0) return readArray(e, depth);
-    if (std::strcmp(name, "string") == 0 || std::strcmp(name, "date") == 0 ||
-        std::strcmp(name, "data") == 0) {
+    if (std::strcmp(name, "string") == 0 || std::strcmp(name, "date") == 0 || std::strcmp(name, "data") == 0) {
         return Value(std::string(textOf(e)));
     }
     if (std::strcmp(name, "integer") == 0) return readInteger(textOf(e));

@@ -11,9 +11,7 @@ UserDefault* UserDefault::getInstance() {
     return &instance;
 }
 
-std::string UserDefault::getFilePath() const {
-    return FileUtils::getInstance()->getWritablePath() + "UserDefault.xml";
-}
+std::string UserDefault::getFilePath() const { return FileUtils::getInstance()->getWritablePath() + "UserDefault.xml"; }
 
 void UserDefault::loadLocked() {
     if (loaded_) return;

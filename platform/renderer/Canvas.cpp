@@ -35,7 +35,9 @@ void Canvas::draw(const DrawList& list, const GLView* view) {
     SDL_RenderFlush(sdl_);
 }
 
-std::vector<unsigned char> Canvas::pixels() const { return renderer_ ? renderer_->readPixels() : std::vector<unsigned char>(); }
+std::vector<unsigned char> Canvas::pixels() const {
+    return renderer_ ? renderer_->readPixels() : std::vector<unsigned char>();
+}
 
 bool Canvas::save(const std::string& path) const {
     std::vector<unsigned char> rgba = pixels();

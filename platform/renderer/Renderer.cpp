@@ -236,8 +236,7 @@ void Renderer::copy(SDL_Texture* texture, int srcX, int srcY, int srcW, int srcH
 void Renderer::drawQuad(const DrawCommand& c) {
     const AffineTransform& t = c.transform;
     const bool upright = !c.rotated && !c.flipX && !c.flipY && t.b == 0 && t.c == 0 && t.a > 0 && t.d > 0;
-    SDL_Texture* texture =
-        c.color == Color4B::WHITE ? textureFor(c, upright ? kUpright : kTurned) : tintedFor(c);
+    SDL_Texture* texture = c.color == Color4B::WHITE ? textureFor(c, upright ? kUpright : kTurned) : tintedFor(c);
     if (!texture) return;
     copy(texture, static_cast<int>(c.source.origin.x), static_cast<int>(c.source.origin.y),
          static_cast<int>(c.source.size.width), static_cast<int>(c.source.size.height), c, c.dest, c.rotated, c.flipX,
@@ -304,7 +303,8 @@ void Renderer::dropOldPictures() {
         }
     }
     for (auto it = texts_.begin(); it != texts_.end();) {
-        bool old = frame_ - it->second.lastFrame > kKeepFrames || (texts_.size() > kMaxTexts && it->second.lastFrame != frame_);
+        bool old = frame_ - it->second.lastFrame > kKeepFrames ||
+                   (texts_.size() > kMaxTexts && it->second.lastFrame != frame_);
         if (old) {
             SDL_DestroyTexture(it->second.texture);
             it = texts_.erase(it);
@@ -317,7 +317,8 @@ void Renderer::dropOldPictures() {
 std::vector<unsigned char> Renderer::readPixels() const {
     const Viewport& v = viewport_;
     std::vector<unsigned char> pixels(static_cast<size_t>(v.targetWidth) * v.targetHeight * 4);
-    if (pixels.empty() || SDL_RenderReadPixels(sdl_, nullptr, SDL_PIXELFORMAT_RGBA32, pixels.data(), v.targetWidth * 4) != 0) {
+    if (pixels.empty() ||
+        SDL_RenderReadPixels(sdl_, nullptr, SDL_PIXELFORMAT_RGBA32, pixels.data(), v.targetWidth * 4) != 0) {
         ENGINE_LOGE("Renderer: cannot read the picture back: %s", SDL_GetError());
         return {};
     }

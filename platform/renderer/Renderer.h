@@ -96,13 +96,13 @@ private:
     SDL_Renderer* sdl_;
     Viewport viewport_;
     std::unordered_map<uint64_t, SDL_Texture*> textures_;  // key: texture id x kVariants + variant
-    std::unordered_map<uint64_t, bool> opaque_;           // texture id: every alpha is 255
+    std::unordered_map<uint64_t, bool> opaque_;            // texture id: every alpha is 255
     struct Tinted {
         SDL_Texture* texture = nullptr;
         unsigned long lastFrame = 0;
     };
     std::map<std::pair<uint64_t, uint32_t>, Tinted> tinted_;  // (texture id, RGBA tint)
-    std::unordered_map<std::string, TextPicture> texts_;  // key: pixel size, '|', text
+    std::unordered_map<std::string, TextPicture> texts_;      // key: pixel size, '|', text
     unsigned long frame_ = 0;
 };
 

@@ -34,9 +34,7 @@ SpriteFrameCache* SpriteFrameCache::getInstance() {
     return instance;
 }
 
-bool SpriteFrameCache::addSpriteFramesWithFile(const std::string& plist) {
-    return loadSheet(plist, nullptr);
-}
+bool SpriteFrameCache::addSpriteFramesWithFile(const std::string& plist) { return loadSheet(plist, nullptr); }
 
 bool SpriteFrameCache::addSpriteFramesWithFile(const std::string& plist, const std::string& textureFile) {
     return loadSheet(plist, &textureFile);
@@ -71,8 +69,7 @@ bool SpriteFrameCache::loadSheet(const std::string& plist, const std::string* te
     }
     Texture2D* texture = TextureCache::getInstance()->addImage(picture);
     if (!texture) {
-        ENGINE_LOGE("SpriteFrameCache: picture [%s] of sheet [%s] is missing", picture.c_str(),
-                    plist.c_str());
+        ENGINE_LOGE("SpriteFrameCache: picture [%s] of sheet [%s] is missing", picture.c_str(), plist.c_str());
         return false;
     }
 
@@ -90,18 +87,15 @@ bool SpriteFrameCache::loadSheet(const std::string& plist, const std::string* te
         long long spanY = rotated ? w : h;
         if (x < 0 || y < 0 || w <= 0 || h <= 0 || x + spanX > texture->getPixelsWide() ||
             y + spanY > texture->getPixelsHigh()) {
-            ENGINE_LOGE("SpriteFrameCache: frame [%s] of [%s] does not fit its %dx%d picture",
-                        entry.first.c_str(), plist.c_str(), texture->getPixelsWide(),
-                        texture->getPixelsHigh());
+            ENGINE_LOGE("SpriteFrameCache: frame [%s] of [%s] does not fit its %dx%d picture", entry.first.c_str(),
+                        plist.c_str(), texture->getPixelsWide(), texture->getPixelsHigh());
             continue;
         }
         Size original(static_cast<float>(intEntry(f, "originalWidth", w)),
                       static_cast<float>(intEntry(f, "originalHeight", h)));
-        Vec2 offset(static_cast<float>(intEntry(f, "offsetX", 0)),
-                    static_cast<float>(intEntry(f, "offsetY", 0)));
+        Vec2 offset(static_cast<float>(intEntry(f, "offsetX", 0)), static_cast<float>(intEntry(f, "offsetY", 0)));
         SpriteFrame* frame = SpriteFrame::create(
-            texture, Rect(static_cast<float>(x), static_cast<float>(y), static_cast<float>(w),
-                          static_cast<float>(h)),
+            texture, Rect(static_cast<float>(x), static_cast<float>(y), static_cast<float>(w), static_cast<float>(h)),
             rotated, offset, original);
         addSpriteFrame(frame, entry.first);
         frame->release();

@@ -72,9 +72,7 @@ void TextureCache::removeTexture(Texture2D* texture) {
     }
 }
 
-void TextureCache::removeTextureForKey(const std::string& key) {
-    removeTexture(getTextureForKey(key));
-}
+void TextureCache::removeTextureForKey(const std::string& key) { removeTexture(getTextureForKey(key)); }
 
 void TextureCache::removeAllTextures() {
     std::map<std::string, Texture2D*> old;

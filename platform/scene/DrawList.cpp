@@ -24,8 +24,8 @@ bool DrawCommand::operator==(const DrawCommand& o) const {
     return kind == o.kind && node == o.node && globalZ == o.globalZ && clip == o.clip &&
            sameTransform(transform, o.transform) && color == o.color && texture == o.texture &&
            textureId == o.textureId && source == o.source && dest == o.dest && rotated == o.rotated &&
-           flipX == o.flipX && flipY == o.flipY && fontSize == o.fontSize && text == o.text &&
-           points == o.points && colors == o.colors;
+           flipX == o.flipX && flipY == o.flipY && fontSize == o.fontSize && text == o.text && points == o.points &&
+           colors == o.colors;
 }
 
 Color4B DrawList::tint(const Node& node, const Color4B& base) {
@@ -62,8 +62,8 @@ DrawCommand* DrawList::addQuad(const Node& node, const AffineTransform& transfor
 }
 
 Rect DrawList::storedPart(const Rect& shown, bool rotated, const Rect& part) {
-    if (!rotated) return Rect(shown.origin.x + part.origin.x, shown.origin.y + part.origin.y, part.size.width,
-                              part.size.height);
+    if (!rotated)
+        return Rect(shown.origin.x + part.origin.x, shown.origin.y + part.origin.y, part.size.width, part.size.height);
     // Turned a quarter clockwise: the shown picture's left column is the stored region's top row,
     // and its bottom row the stored region's left column.
     return Rect(shown.origin.x + shown.size.height - part.getMaxY(), shown.origin.y + part.origin.x, part.size.height,
@@ -99,9 +99,9 @@ DrawCommand* DrawList::addFillRect(const Node& node, const AffineTransform& tran
                                    const Color4B& color) {
     if (r.size.width <= 0 || r.size.height <= 0) return nullptr;
     return addFill(node, transform,
-            {Vec2(r.getMinX(), r.getMinY()), Vec2(r.getMaxX(), r.getMinY()), Vec2(r.getMaxX(), r.getMaxY()),
-             Vec2(r.getMinX(), r.getMaxY())},
-            color);
+                   {Vec2(r.getMinX(), r.getMinY()), Vec2(r.getMaxX(), r.getMinY()), Vec2(r.getMaxX(), r.getMaxY()),
+                    Vec2(r.getMinX(), r.getMaxY())},
+                   color);
 }
 
 void DrawList::pushClip(const Node& node, const AffineTransform& transform, const Rect& rect) {
@@ -135,7 +135,8 @@ void DrawList::sortByGlobalZOrder() {
     auto first = std::find_if(commands_.begin(), commands_.end(), [](const DrawCommand& c) { return !isMarker(c); });
     if (first == commands_.end()) return;
     const float z = first->globalZ;
-    if (std::all_of(first, commands_.end(), [z](const DrawCommand& c) { return isMarker(c) || c.globalZ == z; })) return;
+    if (std::all_of(first, commands_.end(), [z](const DrawCommand& c) { return isMarker(c) || c.globalZ == z; }))
+        return;
     std::vector<DrawCommand> drawing;
     drawing.reserve(commands_.size());
     for (DrawCommand& c : commands_)

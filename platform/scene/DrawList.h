@@ -34,9 +34,9 @@ struct DrawCommand {
     Kind kind = Kind::QUAD;
     const Node* node = nullptr;  // the node that emitted it
     float globalZ = 0;
-    int clip = 0;                // the clip scope it draws in (0: none); for markers the scope pushed or popped
-    AffineTransform transform;   // the node's space to world space
-    Color4B color;               // multiplies the texture or the text; the colour of a fill
+    int clip = 0;               // the clip scope it draws in (0: none); for markers the scope pushed or popped
+    AffineTransform transform;  // the node's space to world space
+    Color4B color;              // multiplies the texture or the text; the colour of a fill
 
     // QUAD: the texture region (pixels, origin at the picture's top-left) drawn into dest (node
     // space). rotated: the region holds the picture turned a quarter turn clockwise, so it spans

@@ -98,7 +98,9 @@ void DrawNode::draw(DrawList& list, const AffineTransform& transform) {
             case Primitive::Kind::SEGMENT:
                 list.addFill(*this, transform, segmentQuad(p.points[0], p.points[1], p.width), colour(p.fill));
                 break;
-            case Primitive::Kind::DOT: list.addFill(*this, transform, circle(p.points[0], p.width), colour(p.fill)); break;
+            case Primitive::Kind::DOT:
+                list.addFill(*this, transform, circle(p.points[0], p.width), colour(p.fill));
+                break;
             case Primitive::Kind::POLYGON: {
                 list.addFill(*this, transform, p.points, colour(p.fill));
                 size_t edges = p.closed ? p.points.size() : p.points.size() - 1;

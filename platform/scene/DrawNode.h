@@ -21,7 +21,7 @@ public:
         float width;               // a segment's radius, a polygon's border width, a dot's radius
         Color4F fill;              // a polygon's fill (also a segment's or dot's colour)
         Color4F border;
-        bool closed;               // polygons: the outline returns to the first corner
+        bool closed;  // polygons: the outline returns to the first corner
     };
 
     static DrawNode* create();

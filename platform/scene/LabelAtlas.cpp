@@ -27,8 +27,8 @@ LabelAtlas::~LabelAtlas() {
     if (texture_) texture_->release();
 }
 
-bool LabelAtlas::initWithString(const std::string& text, const std::string& charMapFile, int itemWidth,
-                                int itemHeight, int startCharMap) {
+bool LabelAtlas::initWithString(const std::string& text, const std::string& charMapFile, int itemWidth, int itemHeight,
+                                int startCharMap) {
     if (itemWidth <= 0 || itemHeight <= 0) {
         ENGINE_LOGE("LabelAtlas: cells of %dx%d refused", itemWidth, itemHeight);
         return false;
@@ -78,7 +78,8 @@ void LabelAtlas::draw(DrawList& list, const AffineTransform& transform) {
     const auto w = static_cast<float>(itemWidth_), h = static_cast<float>(itemHeight_);
     for (size_t i = 0; i < text_.size(); ++i) {
         if (!isGlyphInPicture(i)) continue;
-        list.addQuad(*this, transform, texture_, getGlyphRect(i), false, Rect(static_cast<float>(i) * w, 0, w, h), color);
+        list.addQuad(*this, transform, texture_, getGlyphRect(i), false, Rect(static_cast<float>(i) * w, 0, w, h),
+                     color);
     }
 }
 

@@ -18,8 +18,8 @@ class Texture2D;
 class LabelAtlas : public Node {
 public:
     static LabelAtlas* create();
-    static LabelAtlas* create(const std::string& text, const std::string& charMapFile, int itemWidth,
-                              int itemHeight, int startCharMap);
+    static LabelAtlas* create(const std::string& text, const std::string& charMapFile, int itemWidth, int itemHeight,
+                              int startCharMap);
 
     bool initWithString(const std::string& text, const std::string& charMapFile, int itemWidth, int itemHeight,
                         int startCharMap);

@@ -136,8 +136,8 @@ void Node::insertChild(Node* child, int localZOrder) {
     child->localZOrder_ = localZOrder;
     child->orderOfArrival_ = ++nextArrival;
     const auto& raw = children_.raw();
-    auto pos = std::upper_bound(raw.begin(), raw.end(), localZOrder,
-                                [](int z, const Node* n) { return z < n->localZOrder_; });
+    auto pos =
+        std::upper_bound(raw.begin(), raw.end(), localZOrder, [](int z, const Node* n) { return z < n->localZOrder_; });
     children_.insert(static_cast<size_t>(pos - raw.begin()), child);
 }
 

@@ -300,13 +300,13 @@ private:
 
 // Declares `static T* create()` for a node class: new, init(), autorelease; nullptr when init
 // fails (the object is released).
-#define ENGINE_CREATE_FUNC(T)            \
-    static T* create() {                 \
-        T* created = new T();            \
-        if (!created->init()) {          \
-            created->release();          \
-            return nullptr;              \
-        }                                \
-        created->autorelease();          \
-        return created;                  \
+#define ENGINE_CREATE_FUNC(T)   \
+    static T* create() {        \
+        T* created = new T();   \
+        if (!created->init()) { \
+            created->release(); \
+            return nullptr;     \
+        }                       \
+        created->autorelease(); \
+        return created;         \
     }

@@ -97,8 +97,7 @@ bool Scheduler::isScheduled(const std::string& key, SchedulerTarget target) cons
     return index_.count(TimerKey{target.id(), key}) != 0;
 }
 
-void Scheduler::scheduleUpdateCallback(SchedulerCallback callback, SchedulerTarget target, int priority,
-                                       bool paused) {
+void Scheduler::scheduleUpdateCallback(SchedulerCallback callback, SchedulerTarget target, int priority, bool paused) {
     if (!callback || !target.id()) {
         ENGINE_LOGE("Scheduler: an update needs a target and a callback");
         return;
@@ -130,11 +129,10 @@ void Scheduler::scheduleUpdateCallback(SchedulerCallback callback, SchedulerTarg
 }
 
 void Scheduler::insertUpdate(std::unique_ptr<Entry> entry) {
-    auto pos = std::upper_bound(updates_.begin(), updates_.end(), entry,
-                                [](const std::unique_ptr<Entry>& a, const std::unique_ptr<Entry>& b) {
-                                    return a->priority < b->priority ||
-                                           (a->priority == b->priority && a->order < b->order);
-                                });
+    auto pos = std::upper_bound(
+        updates_.begin(), updates_.end(), entry, [](const std::unique_ptr<Entry>& a, const std::unique_ptr<Entry>& b) {
+            return a->priority < b->priority || (a->priority == b->priority && a->order < b->order);
+        });
     updates_.insert(pos, std::move(entry));
 }
 
@@ -275,8 +273,8 @@ void Scheduler::compact() {
     // that schedule or unschedule.
     std::vector<std::unique_ptr<Entry>> graveyard;
     auto sweep = [&graveyard](std::vector<std::unique_ptr<Entry>>& list) {
-        auto live = std::stable_partition(list.begin(), list.end(),
-                                          [](const std::unique_ptr<Entry>& e) { return !e->dead; });
+        auto live =
+            std::stable_partition(list.begin(), list.end(), [](const std::unique_ptr<Entry>& e) { return !e->dead; });
         for (auto it = live; it != list.end(); ++it) graveyard.push_back(std::move(*it));
         list.erase(live, list.end());
     };

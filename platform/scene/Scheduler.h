@@ -69,8 +69,8 @@ public:
     Scheduler& operator=(const Scheduler&) = delete;
 
     // A paused schedule pauses the target as a whole (see pauseTarget).
-    void schedule(SchedulerCallback callback, SchedulerTarget target, float interval, unsigned int repeat,
-                  float delay, bool paused, const std::string& key);
+    void schedule(SchedulerCallback callback, SchedulerTarget target, float interval, unsigned int repeat, float delay,
+                  bool paused, const std::string& key);
     // Repeats for ever, no delay.
     void schedule(SchedulerCallback callback, SchedulerTarget target, float interval, bool paused,
                   const std::string& key);

@@ -59,10 +59,10 @@ void wrap(const std::string& line, float fontSize, float maxWidth, TextLayout& r
             result.lineWidths.push_back(used);
             return;
         }
-        size_t end = i;       // glyphs [start, end) stay on this line
-        size_t next = i;      // first glyph of the next line
+        size_t end = i;   // glyphs [start, end) stay on this line
+        size_t next = i;  // first glyph of the next line
         if (g[i].space) {
-            next = i + 1;     // the breaking space is dropped
+            next = i + 1;  // the breaking space is dropped
         } else if (lastSpace != SIZE_MAX && lastSpace > start) {
             end = lastSpace;
             next = lastSpace + 1;

@@ -64,12 +64,9 @@ Button::Look Button::getLook() const {
 
 const WidgetPicture& Button::getShownPicture() const {
     switch (getLook()) {
-        case Look::DISABLED:
-            return disabled_.empty() ? normal_ : disabled_;
-        case Look::PRESSED:
-            return pressed_.empty() ? normal_ : pressed_;
-        case Look::NORMAL:
-            break;
+        case Look::DISABLED: return disabled_.empty() ? normal_ : disabled_;
+        case Look::PRESSED: return pressed_.empty() ? normal_ : pressed_;
+        case Look::NORMAL: break;
     }
     return normal_;
 }

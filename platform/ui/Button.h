@@ -19,8 +19,8 @@ public:
     enum class Look { NORMAL, PRESSED, DISABLED };
 
     static Button* create();
-    static Button* create(const std::string& normal, const std::string& pressed = "",
-                          const std::string& disabled = "", TextureResType type = TextureResType::LOCAL);
+    static Button* create(const std::string& normal, const std::string& pressed = "", const std::string& disabled = "",
+                          TextureResType type = TextureResType::LOCAL);
 
     // An empty name clears that picture.
     void loadTextures(const std::string& normal, const std::string& pressed, const std::string& disabled,

@@ -113,8 +113,9 @@ void EditBox::draw(DrawList& list, const AffineTransform& transform) {
     Color4B color = DrawList::tint(*this, base);
     color.a = static_cast<uint8_t>((base.a * textOpacity_ + 127) / 255);
     list.pushClip(*this, transform, box);
-    drawTextLines(list, *this, transform.concat(inset), layout, size, Size(box.size.width - 2 * kPadding, box.size.height),
-                  TextHAlignment::LEFT, TextVAlignment::CENTER, color);
+    drawTextLines(list, *this, transform.concat(inset), layout, size,
+                  Size(box.size.width - 2 * kPadding, box.size.height), TextHAlignment::LEFT, TextVAlignment::CENTER,
+                  color);
     list.popClip();
 }
 

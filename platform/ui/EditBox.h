@@ -62,9 +62,8 @@ public:
 
     static EditBox* create(const Size& size, const std::string& normalBackground,
                            TextureResType type = TextureResType::LOCAL);
-    static EditBox* create(const Size& size, const std::string& normalBackground,
-                           const std::string& pressedBackground, const std::string& disabledBackground,
-                           TextureResType type = TextureResType::LOCAL);
+    static EditBox* create(const Size& size, const std::string& normalBackground, const std::string& pressedBackground,
+                           const std::string& disabledBackground, TextureResType type = TextureResType::LOCAL);
 
     // Cut to the maximum length. Does not report to the delegate (only typing does).
     void setText(const std::string& text);

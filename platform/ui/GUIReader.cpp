@@ -34,8 +34,7 @@ TextVAlignment toVAlignment(WidgetDesc::VAlign a) {
 
 Widget* makeOfType(const WidgetDesc& d) {
     switch (d.type) {
-        case WidgetDesc::Type::Widget:
-            return Widget::create();
+        case WidgetDesc::Type::Widget: return Widget::create();
         case WidgetDesc::Type::Layout: {
             Layout* panel = Layout::create();
             if (d.hasBackgroundColor) {

@@ -23,8 +23,10 @@ bool Layout::init() {
 void Layout::setBackGroundImage(const std::string& name, TextureResType type) { background_.load(name, type); }
 
 void Layout::visit(DrawList& list, const AffineTransform& parentTransform) {
-    if (clipping_) visitClipped(list, parentTransform, Rect(Vec2::ZERO, getContentSize()));
-    else Widget::visit(list, parentTransform);
+    if (clipping_)
+        visitClipped(list, parentTransform, Rect(Vec2::ZERO, getContentSize()));
+    else
+        Widget::visit(list, parentTransform);
 }
 
 // The gradient runs from the start colour at the top to the end colour at the bottom.
@@ -32,8 +34,9 @@ void Layout::draw(DrawList& list, const AffineTransform& transform) {
     const Rect box(Vec2::ZERO, getContentSize());
     if (colorType_ != BackGroundColorType::NONE) {
         const Color4B top = DrawList::tint(*this, Color4B(startColor_, colorOpacity_));
-        const Color4B bottom =
-            colorType_ == BackGroundColorType::GRADIENT ? DrawList::tint(*this, Color4B(endColor_, colorOpacity_)) : top;
+        const Color4B bottom = colorType_ == BackGroundColorType::GRADIENT
+                                   ? DrawList::tint(*this, Color4B(endColor_, colorOpacity_))
+                                   : top;
         DrawCommand* fill = list.addFillRect(*this, transform, box, top);
         if (fill && bottom != top) fill->colors = {bottom, bottom, top, top};  // corners from the lower left
     }

@@ -12,9 +12,12 @@ struct TypeName {
 };
 
 constexpr TypeName kTypeNames[] = {
-    {WidgetDesc::Type::Widget, "Widget"},       {WidgetDesc::Type::Layout, "Layout"},
-    {WidgetDesc::Type::Button, "Button"},       {WidgetDesc::Type::ImageView, "ImageView"},
-    {WidgetDesc::Type::Text, "Text"},           {WidgetDesc::Type::TextAtlas, "TextAtlas"},
+    {WidgetDesc::Type::Widget, "Widget"},
+    {WidgetDesc::Type::Layout, "Layout"},
+    {WidgetDesc::Type::Button, "Button"},
+    {WidgetDesc::Type::ImageView, "ImageView"},
+    {WidgetDesc::Type::Text, "Text"},
+    {WidgetDesc::Type::TextAtlas, "TextAtlas"},
     {WidgetDesc::Type::LoadingBar, "LoadingBar"},
 };
 
@@ -29,9 +32,12 @@ std::string placeOf(const std::string& parentPlace, const Json::Value& object, s
 void readTextureType(JsonFields& f, WidgetDesc& d) {
     std::string type;
     f.string("textureType", type);
-    if (type.empty() || type == "file") d.textureType = TextureResType::LOCAL;
-    else if (type == "frame") d.textureType = TextureResType::PLIST;
-    else f.fail("\"textureType\" must be \"file\" or \"frame\"");
+    if (type.empty() || type == "file")
+        d.textureType = TextureResType::LOCAL;
+    else if (type == "frame")
+        d.textureType = TextureResType::PLIST;
+    else
+        f.fail("\"textureType\" must be \"file\" or \"frame\"");
 }
 
 void readScale9(JsonFields& f, WidgetDesc& d) {
@@ -88,8 +94,7 @@ bool readWidget(const Json::Value& object, const std::string& place, WidgetDesc&
     f.boolean("cascadeColor", d.cascadeColor);
 
     switch (d.type) {
-        case WidgetDesc::Type::Widget:
-            break;
+        case WidgetDesc::Type::Widget: break;
         case WidgetDesc::Type::Layout:
             d.hasBackgroundColor = f.has("backgroundColor");
             f.color3("backgroundColor", d.backgroundColor);
@@ -117,14 +122,22 @@ bool readWidget(const Json::Value& object, const std::string& place, WidgetDesc&
             std::string h, v;
             f.string("hAlign", h);
             f.string("vAlign", v);
-            if (h.empty() || h == "left") d.hAlign = WidgetDesc::HAlign::Left;
-            else if (h == "center") d.hAlign = WidgetDesc::HAlign::Center;
-            else if (h == "right") d.hAlign = WidgetDesc::HAlign::Right;
-            else f.fail("\"hAlign\" must be \"left\", \"center\" or \"right\"");
-            if (v.empty() || v == "top") d.vAlign = WidgetDesc::VAlign::Top;
-            else if (v == "center") d.vAlign = WidgetDesc::VAlign::Center;
-            else if (v == "bottom") d.vAlign = WidgetDesc::VAlign::Bottom;
-            else f.fail("\"vAlign\" must be \"top\", \"center\" or \"bottom\"");
+            if (h.empty() || h == "left")
+                d.hAlign = WidgetDesc::HAlign::Left;
+            else if (h == "center")
+                d.hAlign = WidgetDesc::HAlign::Center;
+            else if (h == "right")
+                d.hAlign = WidgetDesc::HAlign::Right;
+            else
+                f.fail("\"hAlign\" must be \"left\", \"center\" or \"right\"");
+            if (v.empty() || v == "top")
+                d.vAlign = WidgetDesc::VAlign::Top;
+            else if (v == "center")
+                d.vAlign = WidgetDesc::VAlign::Center;
+            else if (v == "bottom")
+                d.vAlign = WidgetDesc::VAlign::Bottom;
+            else
+                f.fail("\"vAlign\" must be \"top\", \"center\" or \"bottom\"");
             break;
         }
         case WidgetDesc::Type::TextAtlas: {
@@ -136,8 +149,10 @@ bool readWidget(const Json::Value& object, const std::string& place, WidgetDesc&
             f.string("startChar", start);
             if (f.ok() && (d.charMap.empty() || d.itemWidth == 0 || d.itemHeight == 0))
                 f.fail("a TextAtlas needs \"charMap\", \"itemWidth\" and \"itemHeight\"");
-            if (start.size() != 1) f.fail("\"startChar\" must be one character");
-            else d.startChar = start[0];
+            if (start.size() != 1)
+                f.fail("\"startChar\" must be one character");
+            else
+                d.startChar = start[0];
             break;
         }
         case WidgetDesc::Type::LoadingBar: {
@@ -147,9 +162,12 @@ bool readWidget(const Json::Value& object, const std::string& place, WidgetDesc&
             f.number("percent", d.percent, 0, 100);
             std::string direction;
             f.string("direction", direction);
-            if (direction.empty() || direction == "left") d.fromRight = false;
-            else if (direction == "right") d.fromRight = true;
-            else f.fail("\"direction\" must be \"left\" or \"right\"");
+            if (direction.empty() || direction == "left")
+                d.fromRight = false;
+            else if (direction == "right")
+                d.fromRight = true;
+            else
+                f.fail("\"direction\" must be \"left\" or \"right\"");
             break;
         }
     }

@@ -52,9 +52,8 @@ void LoadingBar::draw(DrawList& list, const AffineTransform& transform) {
     if (size.width <= 0 || shown.size.width <= 0) return;
     const Size picture = picture_.getSize();
     const float share = picture.width / size.width;
-    picture_.drawPart(list, *this, transform,
-                      Rect(shown.origin.x * share, 0, shown.size.width * share, picture.height), shown,
-                      DrawList::tint(*this));
+    picture_.drawPart(list, *this, transform, Rect(shown.origin.x * share, 0, shown.size.width * share, picture.height),
+                      shown, DrawList::tint(*this));
 }
 
 std::string LoadingBar::describe() const {

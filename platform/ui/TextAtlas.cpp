@@ -16,8 +16,8 @@ TextAtlas* TextAtlas::create() {
     return atlas;
 }
 
-TextAtlas* TextAtlas::create(const std::string& text, const std::string& charMapFile, int itemWidth,
-                             int itemHeight, const std::string& startCharMap) {
+TextAtlas* TextAtlas::create(const std::string& text, const std::string& charMapFile, int itemWidth, int itemHeight,
+                             const std::string& startCharMap) {
     TextAtlas* atlas = create();
     if (atlas) atlas->setProperty(text, charMapFile, itemWidth, itemHeight, startCharMap);
     return atlas;

@@ -20,8 +20,8 @@ class TextAtlas : public Widget {
 public:
     static TextAtlas* create();
     // startCharMap: its first character is the start character ("" is character code 0).
-    static TextAtlas* create(const std::string& text, const std::string& charMapFile, int itemWidth,
-                             int itemHeight, const std::string& startCharMap);
+    static TextAtlas* create(const std::string& text, const std::string& charMapFile, int itemWidth, int itemHeight,
+                             const std::string& startCharMap);
 
     // Cell sizes below 1 are taken as 1.
     void setProperty(const std::string& text, const std::string& charMapFile, int itemWidth, int itemHeight,

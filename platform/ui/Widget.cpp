@@ -52,8 +52,10 @@ void Widget::setHighlighted(bool highlighted) { highlighted_ = highlighted; }
 void Widget::setTouchEnabled(bool enabled) {
     touchEnabled_ = enabled;
     if (!listener_) return;
-    if (enabled && !listener_->isRegistered()) getEventDispatcher()->addEventListenerWithSceneGraphPriority(listener_, this);
-    else if (!enabled && listener_->isRegistered()) getEventDispatcher()->removeEventListener(listener_);
+    if (enabled && !listener_->isRegistered())
+        getEventDispatcher()->addEventListenerWithSceneGraphPriority(listener_, this);
+    else if (!enabled && listener_->isRegistered())
+        getEventDispatcher()->removeEventListener(listener_);
 }
 
 void Widget::setSwallowTouches(bool swallow) {
@@ -135,8 +137,10 @@ void Widget::onTouchEnded(Touch* touch, Event*) {
     // The end point is tested as well: a touch may end elsewhere without a move in between.
     const bool inside = highlighted_ && hitTest(touchEndPosition_) && isClippingParentContainsPoint(touchEndPosition_);
     setHighlighted(false);
-    if (inside && isPressable()) releaseUpEvent();
-    else cancelUpEvent();
+    if (inside && isPressable())
+        releaseUpEvent();
+    else
+        cancelUpEvent();
 }
 
 void Widget::onTouchCancelled(Touch*, Event*) {
@@ -157,14 +161,18 @@ void Widget::releaseFromRemote() {
     RefGuard alive(this);
     const bool wasHighlighted = highlighted_;
     setHighlighted(false);
-    if (wasHighlighted && isPressable()) releaseUpEvent();
-    else cancelUpEvent();
+    if (wasHighlighted && isPressable())
+        releaseUpEvent();
+    else
+        cancelUpEvent();
 }
 
 std::string Widget::stateText() const {
     std::string s;
-    if (!enabled_) s += " disabled";
-    else if (!bright_) s += " dim";
+    if (!enabled_)
+        s += " disabled";
+    else if (!bright_)
+        s += " dim";
     if (highlighted_) s += " highlighted";
     if (touchEnabled_) s += " touch";
     return s;

@@ -60,7 +60,9 @@ TEST_F(GuideAnimationTest, KeyPressesAreSpreadEvenlyOverTheEntrysTime) {
         std::vector<float> actions;
         std::deque<float> queued;
     } cases[] = {
-        {"three_keys", 3, {G::kOkKey, G::kLeftKey, G::kOkKey},
+        {"three_keys",
+         3,
+         {G::kOkKey, G::kLeftKey, G::kOkKey},
          {0.75f, G::kOkKey, 0.75f, G::kLeftKey, 0.75f, G::kOkKey, 0.75f}},
         {"no_actions", 2, {}, {2}},
         {"a_wait_brings_its_own_time", 2, {0.5f, G::kRightKey}, {1, 0.5f, G::kRightKey, 1}},

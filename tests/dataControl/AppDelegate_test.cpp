@@ -26,8 +26,9 @@ class LaunchTest : public engine::testing::GameTest {
 protected:
     void SetUp() override {
         GameTest::SetUp();
-        engine::HostBridge::registerStaticMethod(appActivityClassPath(), "getSerialNumber", "(Ljava/lang/String;)V",
-                                                 [this](const engine::HostCall& call) { serialRequests.push_back(call.arguments); });
+        engine::HostBridge::registerStaticMethod(
+            appActivityClassPath(), "getSerialNumber", "(Ljava/lang/String;)V",
+            [this](const engine::HostCall& call) { serialRequests.push_back(call.arguments); });
     }
 
     std::vector<std::vector<std::string>> serialRequests;

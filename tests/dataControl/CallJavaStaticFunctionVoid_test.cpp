@@ -16,8 +16,9 @@ protected:
 
     // Registers a host method that records its arguments.
     void hostHas(const char* method, const char* descriptor) {
-        engine::HostBridge::registerStaticMethod(appActivityClassPath(), method, descriptor,
-                                                 [this](const engine::HostCall& call) { received.push_back(call.arguments); });
+        engine::HostBridge::registerStaticMethod(
+            appActivityClassPath(), method, descriptor,
+            [this](const engine::HostCall& call) { received.push_back(call.arguments); });
     }
 
     std::vector<std::vector<std::string>> received;

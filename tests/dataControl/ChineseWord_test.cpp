@@ -79,10 +79,10 @@ TEST(PackagedChineseWords, HoldsATextForEveryKeyTheGameNames) {
     engine::LogCapture log;
     std::vector<std::string> keys;
     for (unsigned n = 1; n <= 18; ++n) keys.push_back(noticeTipKey(n));
-    for (const char* key : {"cannotenterhome", "ispalying", "checknet", "chieveisnot", "eventHot", "cannotactivity",
-                            "bunengchoujiang", "jingrufangjshibai", "youxiyijingjiesu", "liansheng", "ju",
-                            "jingrirenwuyijingwanc", "zhangyishaijuan", "lijicanyu", "xiaohaobishaijuan", "huafei",
-                            "huanglejuan"})
+    for (const char* key :
+         {"cannotenterhome", "ispalying", "checknet", "chieveisnot", "eventHot", "cannotactivity", "bunengchoujiang",
+          "jingrufangjshibai", "youxiyijingjiesu", "liansheng", "ju", "jingrirenwuyijingwanc", "zhangyishaijuan",
+          "lijicanyu", "xiaohaobishaijuan", "huafei", "huanglejuan"})
         keys.push_back(key);
     for (const std::string& key : keys) EXPECT_FALSE(ChineseWord(key).empty()) << key;
     for (const engine::LogLine& line : log.lines()) ADD_FAILURE() << line.text;

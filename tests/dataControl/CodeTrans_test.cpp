@@ -19,26 +19,36 @@ struct Utf8Case {
 
 class GbkToUtf8 : public ::testing::TestWithParam<Utf8Case> {};
 
-TEST_P(GbkToUtf8, ConvertsTheWholeText) {
-    EXPECT_EQ(CodeTrans::gbk2utf8(GetParam().gbk.c_str()), GetParam().utf8);
-}
+TEST_P(GbkToUtf8, ConvertsTheWholeText) { EXPECT_EQ(CodeTrans::gbk2utf8(GetParam().gbk.c_str()), GetParam().utf8); }
 
-INSTANTIATE_TEST_SUITE_P(
-    Texts, GbkToUtf8,
-    ::testing::Values(
-        Utf8Case{"ascii_unchanged", "Room 3: ok!", "Room 3: ok!"},
-        Utf8Case{"empty", "", ""},
-        Utf8Case{"ni", "\xC4\xE3", "\xE4\xBD\xA0"},
-        Utf8Case{"seconds_after_digits", "15\xC3\xEB", "15\xE7\xA7\x92"},
-        Utf8Case{"invalid_trail_is_a_question_mark", "\x81\x20" "A", "?A"},
-        Utf8Case{"trail_7f_is_a_question_mark", "\xB0\x7F" "B", "?B"},
-        Utf8Case{"trail_ff_is_a_question_mark", "\xB0\xFF" "C", "?C"},
-        Utf8Case{"lead_80_gives_nothing_and_goes_on", "a\x80\xA1" "b", "ab"},
-        Utf8Case{"lead_ff_gives_nothing_and_goes_on", "a\xFF\xA1" "b", "ab"},
-        Utf8Case{"user_area_start", "\xAA\xA1", "\xEE\x80\x80"},
-        Utf8Case{"lone_lead_byte_at_the_end", "ok\xC4", "ok"},
-        Utf8Case{"middle_dot_of_cp936", "\xA1\xA4", "\xC2\xB7"}),
-    [](const ::testing::TestParamInfo<Utf8Case>& info) { return info.param.name; });
+INSTANTIATE_TEST_SUITE_P(Texts, GbkToUtf8,
+                         ::testing::Values(Utf8Case{"ascii_unchanged", "Room 3: ok!", "Room 3: ok!"},
+                                           Utf8Case{"empty", "", ""}, Utf8Case{"ni", "\xC4\xE3", "\xE4\xBD\xA0"},
+                                           Utf8Case{"seconds_after_digits", "15\xC3\xEB", "15\xE7\xA7\x92"},
+                                           Utf8Case{"invalid_trail_is_a_question_mark",
+                                                    "\x81\x20"
+                                                    "A",
+                                                    "?A"},
+                                           Utf8Case{"trail_7f_is_a_question_mark",
+                                                    "\xB0\x7F"
+                                                    "B",
+                                                    "?B"},
+                                           Utf8Case{"trail_ff_is_a_question_mark",
+                                                    "\xB0\xFF"
+                                                    "C",
+                                                    "?C"},
+                                           Utf8Case{"lead_80_gives_nothing_and_goes_on",
+                                                    "a\x80\xA1"
+                                                    "b",
+                                                    "ab"},
+                                           Utf8Case{"lead_ff_gives_nothing_and_goes_on",
+                                                    "a\xFF\xA1"
+                                                    "b",
+                                                    "ab"},
+                                           Utf8Case{"user_area_start", "\xAA\xA1", "\xEE\x80\x80"},
+                                           Utf8Case{"lone_lead_byte_at_the_end", "ok\xC4", "ok"},
+                                           Utf8Case{"middle_dot_of_cp936", "\xA1\xA4", "\xC2\xB7"}),
+                         [](const ::testing::TestParamInfo<Utf8Case>& info) { return info.param.name; });
 
 struct PairCase {
     const char* name;
@@ -55,22 +65,23 @@ TEST_P(GbkPairs, GiveTheirCodePoint) {
     EXPECT_EQ(cp, GetParam().cp);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Pairs, GbkPairs,
-    ::testing::Values(PairCase{"ascii", "A", 'A', 1}, PairCase{"ni", "\xC4\xE3", 0x4F60, 2},
-                      PairCase{"user_area_first", "\xAA\xA1", 0xE000, 2},
-                      PairCase{"unassigned_a2e3_has_no_euro", "\xA2\xE3", 0xE76C, 2},
-                      PairCase{"unassigned_a8bf", "\xA8\xBF", 0xE7C8, 2},
-                      PairCase{"unassigned_fe50", "\xFE\x50", 0xE815, 2},
-                      PairCase{"last_private_use", "\xFE\xA0", 0xE864, 2},
-                      PairCase{"invalid_trail", "\x81\x20", '?', 2}, PairCase{"lead_80", "\x80\x41", 0, 2},
-                      PairCase{"lead_ff", "\xFF\x41", 0, 2},
-                      PairCase{"lead_before_the_terminator", "\xC4", 0, 1}),
-    [](const ::testing::TestParamInfo<PairCase>& info) { return info.param.name; });
+INSTANTIATE_TEST_SUITE_P(Pairs, GbkPairs,
+                         ::testing::Values(PairCase{"ascii", "A", 'A', 1}, PairCase{"ni", "\xC4\xE3", 0x4F60, 2},
+                                           PairCase{"user_area_first", "\xAA\xA1", 0xE000, 2},
+                                           PairCase{"unassigned_a2e3_has_no_euro", "\xA2\xE3", 0xE76C, 2},
+                                           PairCase{"unassigned_a8bf", "\xA8\xBF", 0xE7C8, 2},
+                                           PairCase{"unassigned_fe50", "\xFE\x50", 0xE815, 2},
+                                           PairCase{"last_private_use", "\xFE\xA0", 0xE864, 2},
+                                           PairCase{"invalid_trail", "\x81\x20", '?', 2},
+                                           PairCase{"lead_80", "\x80\x41", 0, 2}, PairCase{"lead_ff", "\xFF\x41", 0, 2},
+                                           PairCase{"lead_before_the_terminator", "\xC4", 0, 1}),
+                         [](const ::testing::TestParamInfo<PairCase>& info) { return info.param.name; });
 
 TEST(CodeTrans, GbkToUnicodeStopsAtTheFirstNothing) {
     EXPECT_EQ(CodeTrans::gbk2unicode("a\xC4\xE3"), (std::wstring{L'a', wchar_t(0x4F60)}));
-    EXPECT_EQ(CodeTrans::gbk2unicode("a\x80\xA1" "b"), std::wstring(L"a"));
+    EXPECT_EQ(CodeTrans::gbk2unicode("a\x80\xA1"
+                                     "b"),
+              std::wstring(L"a"));
     EXPECT_EQ(CodeTrans::gbk2unicode("a\xC4"), std::wstring(L"a"));
     EXPECT_EQ(CodeTrans::gbk2unicode(nullptr), std::wstring());
     EXPECT_EQ(CodeTrans::gbk2utf8(nullptr), "");

@@ -77,15 +77,15 @@ TEST_F(FocusRingTest, ArrowsWalkTheListAndWrapRound) {
         const char* focused;
     };
     const Case walk[] = {
-        {KeyCode::KEY_DOWN_ARROW, "B1"},  {KeyCode::KEY_DOWN_ARROW, "B2"}, {KeyCode::KEY_RIGHT_ARROW, "B3"},
-        {KeyCode::KEY_DOWN_ARROW, "B1"},  {KeyCode::KEY_UP_ARROW, "B3"},   {KeyCode::KEY_LEFT_ARROW, "B2"},
+        {KeyCode::KEY_DOWN_ARROW, "B1"}, {KeyCode::KEY_DOWN_ARROW, "B2"}, {KeyCode::KEY_RIGHT_ARROW, "B3"},
+        {KeyCode::KEY_DOWN_ARROW, "B1"}, {KeyCode::KEY_UP_ARROW, "B3"},   {KeyCode::KEY_LEFT_ARROW, "B2"},
     };
     for (const Case& c : walk) {
         tapKey(c.key);
         EXPECT_EQ(focusName(), c.focused);
     }
-    EXPECT_EQ(heard, (std::vector<std::string>{"+B1", "-B1", "+B2", "-B2", "+B3", "-B3", "+B1", "-B1", "+B3", "-B3",
-                                               "+B2"}));
+    EXPECT_EQ(heard,
+              (std::vector<std::string>{"+B1", "-B1", "+B2", "-B2", "+B3", "-B3", "+B1", "-B1", "+B3", "-B3", "+B2"}));
 }
 
 TEST_F(FocusRingTest, HiddenNodesAreSkipped) {

@@ -98,8 +98,7 @@ TEST(GeneratedImage, TwoByTwoHasTheDocumentedLayout) {
     EXPECT_EQ(Bytes(file.begin() + 147, file.begin() + 151), Bytes(4, 0));
     EXPECT_EQ(Bytes(file.begin() + 151, file.begin() + 155), (Bytes{0x00, 0x04, 0x00, 0x01})) << "Adler-32";
     EXPECT_EQ(be32(file, 155), crc(file.data() + 136, 19));
-    EXPECT_EQ(Bytes(file.begin() + 159, file.end()),
-              (Bytes{0, 0, 0, 0, 'I', 'E', 'N', 'D', 0xAE, 0x42, 0x60, 0x82}));
+    EXPECT_EQ(Bytes(file.begin() + 159, file.end()), (Bytes{0, 0, 0, 0, 'I', 'E', 'N', 'D', 0xAE, 0x42, 0x60, 0x82}));
 }
 
 TEST(GeneratedImage, BlackAndTransparentDifferOnlyInTheAlphaByteAndItsCrc) {
@@ -144,15 +143,15 @@ TEST_P(GeneratedImageSizes, DecodeCleanlyToBlackOfTheRightAlpha) {
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Sizes, GeneratedImageSizes,
-    ::testing::Values(SizeCase{"one_pixel", 1, 1, 169}, SizeCase{"two_by_two", 2, 2, 171},
-                      SizeCase{"odd_width", 7, 3, 167 + 3 * 5}, SizeCase{"button", 240, 80, 167 + 80 * 121},
-                      // 720 rows of 641 bytes need eight stored blocks of at most 65535 bytes.
-                      SizeCase{"full_screen_several_blocks", 1280, 720, 167 + 720 * 641 + 5 * 7},
-                      SizeCase{"exactly_one_full_block", 511, 255, 167 + 65535},
-                      SizeCase{"one_byte_past_a_block", 509, 256, 167 + 65536 + 5}),
-    [](const ::testing::TestParamInfo<SizeCase>& info) { return info.param.name; });
+INSTANTIATE_TEST_SUITE_P(Sizes, GeneratedImageSizes,
+                         ::testing::Values(SizeCase{"one_pixel", 1, 1, 169}, SizeCase{"two_by_two", 2, 2, 171},
+                                           SizeCase{"odd_width", 7, 3, 167 + 3 * 5},
+                                           SizeCase{"button", 240, 80, 167 + 80 * 121},
+                                           // 720 rows of 641 bytes need eight stored blocks of at most 65535 bytes.
+                                           SizeCase{"full_screen_several_blocks", 1280, 720, 167 + 720 * 641 + 5 * 7},
+                                           SizeCase{"exactly_one_full_block", 511, 255, 167 + 65535},
+                                           SizeCase{"one_byte_past_a_block", 509, 256, 167 + 65536 + 5}),
+                         [](const ::testing::TestParamInfo<SizeCase>& info) { return info.param.name; });
 
 TEST(GeneratedImage, SizesNoDecoderTakesAreRefused) {
     engine::LogCapture log;

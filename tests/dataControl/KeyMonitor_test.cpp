@@ -105,11 +105,20 @@ struct AndroidKeyCase {
 
 TEST_F(KeyMonitorTest, HostKeyCodesReachTheirOperation) {
     const AndroidKeyCase cases[] = {
-        {"back", 4, "s:return"},    {"digit0", 7, "s:number0"},  {"digit5", 12, "s:number5"},
-        {"digit9", 16, "s:number9"}, {"dpadUp", 19, "s:up"},      {"dpadDown", 20, "s:down"},
-        {"dpadLeft", 21, "s:left"},  {"dpadRight", 22, "s:right"}, {"dpadCentre", 23, "s:ok"},
-        {"enter", 66, "s:ok"},       {"menu", 82, ""},            {"unknown", 0, ""},
-        {"star", 17, ""},            {"negative", -1, ""},
+        {"back", 4, "s:return"},
+        {"digit0", 7, "s:number0"},
+        {"digit5", 12, "s:number5"},
+        {"digit9", 16, "s:number9"},
+        {"dpadUp", 19, "s:up"},
+        {"dpadDown", 20, "s:down"},
+        {"dpadLeft", 21, "s:left"},
+        {"dpadRight", 22, "s:right"},
+        {"dpadCentre", 23, "s:ok"},
+        {"enter", 66, "s:ok"},
+        {"menu", 82, ""},
+        {"unknown", 0, ""},
+        {"star", 17, ""},
+        {"negative", -1, ""},
     };
     addScreen("s");
     for (const AndroidKeyCase& c : cases) {

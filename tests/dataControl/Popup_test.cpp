@@ -181,8 +181,8 @@ TEST_F(PopupTest, OkPressesTheFocusedButtonAndBackTheReturnButton) {
     hint->setContent("hint/hint_outserver.png");
     hint->setButtonFocus(1);
     hint->setReturnButton(0);
-    hint->setReturnButton(5);   // refused
-    hint->setButtonFocus(7);    // refused
+    hint->setReturnButton(5);  // refused
+    hint->setButtonFocus(7);   // refused
     EXPECT_TRUE(log().contains("qxHint::setReturnButton: no button 5 of 2"));
     EXPECT_TRUE(log().contains("qxHint::setButtonFocus: no button 7 of 2"));
     EXPECT_EQ(hint->getTitle()->getPicture().getName(), "hint/hint_icon.png");

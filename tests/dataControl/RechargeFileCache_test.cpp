@@ -82,8 +82,8 @@ TEST_F(RechargeFileCacheTest, MarkupCharactersSurviveAReload) {
 // emptied or merged with another.
 TEST_F(RechargeFileCacheTest, EveryTextComesBackExactly) {
     Records written;
-    const char* texts[] = {" ", "  ", "\t", "\n", "\r\n", " a ", "\ta\n", "a\rb", "\x01", "\x7f", "x y", "&#32;",
-                           "\xe5\x9c\xb0 "};
+    const char* texts[] = {" ",    "  ",   "\t",   "\n",  "\r\n",  " a ",          "\ta\n",
+                           "a\rb", "\x01", "\x7f", "x y", "&#32;", "\xe5\x9c\xb0 "};
     for (const char* key : texts) {
         for (const char* value : {" ", "\n\n", key}) written[std::string(key) + "|" + value] = value;
         written[key] = key;

@@ -46,17 +46,17 @@ TEST_P(ChargeMoneyTest, AddsClampedToZeroAndTheIntRange) {
     EXPECT_EQ(role.setPayer_Money(), GetParam().expected);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Cases, ChargeMoneyTest,
-    ::testing::Values(ChargeCase{"gain", 100, 50, 150}, ChargeCase{"loss", 100, -40, 60},
-                      ChargeCase{"lossToExactlyZero", 100, -100, 0},
-                      ChargeCase{"lossLargerThanMoney", 100, -101, 0}, ChargeCase{"zeroOnZero", 0, 0, 0},
-                      ChargeCase{"gainReachingIntMax", INT_MAX - 1, 1, INT_MAX},
-                      ChargeCase{"gainPastIntMaxIsCapped", INT_MAX, INT_MAX, INT_MAX},
-                      ChargeCase{"largestLossFromLargestMoney", INT_MAX, INT_MIN, 0},
-                      ChargeCase{"negativeStoredMoneyRecovers", -50, 70, 20},
-                      ChargeCase{"intMinLossOnZero", 0, INT_MIN, 0}),
-    [](const ::testing::TestParamInfo<ChargeCase>& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(Cases, ChargeMoneyTest,
+                         ::testing::Values(ChargeCase{"gain", 100, 50, 150}, ChargeCase{"loss", 100, -40, 60},
+                                           ChargeCase{"lossToExactlyZero", 100, -100, 0},
+                                           ChargeCase{"lossLargerThanMoney", 100, -101, 0},
+                                           ChargeCase{"zeroOnZero", 0, 0, 0},
+                                           ChargeCase{"gainReachingIntMax", INT_MAX - 1, 1, INT_MAX},
+                                           ChargeCase{"gainPastIntMaxIsCapped", INT_MAX, INT_MAX, INT_MAX},
+                                           ChargeCase{"largestLossFromLargestMoney", INT_MAX, INT_MIN, 0},
+                                           ChargeCase{"negativeStoredMoneyRecovers", -50, 70, 20},
+                                           ChargeCase{"intMinLossOnZero", 0, INT_MIN, 0}),
+                         [](const ::testing::TestParamInfo<ChargeCase>& info) { return std::string(info.param.name); });
 
 TEST(RoleControlDataTest, HeadUnlocksAreAnnouncedOnceInUnlockOrder) {
     FreshRole role;

@@ -275,7 +275,8 @@ struct ZeroCase {
 // A missing configuration (every value 0, or nonsense) still ends, with input back on.
 TEST_F(TransitionTest, MissingConfigurationEndsSoonWithInputOn) {
     const float nan = std::numeric_limits<float>::quiet_NaN();
-    const ZeroCase cases[] = {{"allZero", 0, 0, 0, 0}, {"negative", -1, -1, -80, -80}, {"notANumber", nan, nan, nan, nan}};
+    const ZeroCase cases[] = {
+        {"allZero", 0, 0, 0, 0}, {"negative", -1, -1, -80, -80}, {"notANumber", nan, nan, nan, nan}};
     int n = 0;
     for (const ZeroCase& c : cases) {
         SCOPED_TRACE(c.name);
@@ -367,8 +368,8 @@ struct CutCase {
 };
 
 TEST_F(TransitionTest, TransitionCutShortGivesInputBackAndActsNoMore) {
-    const CutCase cases[] = {{"duringTheFade", 0.1f, false}, {"duringTheGrid", 0.5f, false},
-                             {"byAnotherTransition", 0.5f, true}};
+    const CutCase cases[] = {
+        {"duringTheFade", 0.1f, false}, {"duringTheGrid", 0.5f, false}, {"byAnotherTransition", 0.5f, true}};
     int n = 0;
     for (const CutCase& c : cases) {
         SCOPED_TRACE(c.name);
@@ -411,8 +412,8 @@ struct OpacityCase {
 };
 
 TEST(SceneFadeOutOpacity, GrowsWithTimeAndNeverPassesFullBlack) {
-    const OpacityCase cases[] = {{0, 0.3f, 0},    {0.1f, 0.3f, 85},  {0.15f, 0.3f, 127}, {0.3f, 0.3f, 255},
-                                 {0.32f, 0.3f, 255}, {5, 0.3f, 255}, {0, 0, 255},        {1, 0, 255}};
+    const OpacityCase cases[] = {{0, 0.3f, 0},       {0.1f, 0.3f, 85}, {0.15f, 0.3f, 127}, {0.3f, 0.3f, 255},
+                                 {0.32f, 0.3f, 255}, {5, 0.3f, 255},   {0, 0, 255},        {1, 0, 255}};
     for (const OpacityCase& c : cases)
         EXPECT_EQ(SceneFadeOut::opacityAt(c.elapsed, c.duration), c.opacity) << c.elapsed << " of " << c.duration;
 }

@@ -80,7 +80,8 @@ TEST_F(SpatialFocusTest, ANodeLevelWithTheFocusIsNeverReachedUpOrDown) {
 }
 
 TEST_F(SpatialFocusTest, EveryArrowFocusesTheFirstVisibleNodeWhenNothingIsFocused) {
-    for (KeyCode key : {KeyCode::KEY_UP_ARROW, KeyCode::KEY_DOWN_ARROW, KeyCode::KEY_LEFT_ARROW, KeyCode::KEY_RIGHT_ARROW}) {
+    for (KeyCode key :
+         {KeyCode::KEY_UP_ARROW, KeyCode::KEY_DOWN_ARROW, KeyCode::KEY_LEFT_ARROW, KeyCode::KEY_RIGHT_ARROW}) {
         SCOPED_TRACE(engine::toInt(key));
         focus->clear();
         nodes.clear();
@@ -199,8 +200,8 @@ TEST_F(AreaTreeTest, AHorizontalLeafIsLeftAtOnceByUp) {
 
 TEST_F(AreaTreeTest, EnteringAnAreaFromAboveLandsInItsTopRowWhateverTheDistance) {
     at("c", 640, 400);
-    at("row0", 100, 250);    // far across
-    at("row2", 640, 50);     // straight below
+    at("row0", 100, 250);  // far across
+    at("row2", 640, 50);   // straight below
     focus->setFocus(nodes["c"]);
     EXPECT_EQ(after(KeyCode::KEY_DOWN_ARROW), "row0");
 }
@@ -262,15 +263,22 @@ struct NeighbourCase {
 TEST_F(AreaTreeTest, NeighboursFollowTheTreesTypes) {
     Area* leaves[] = {top, column, rows[0], rows[1], rows[2], block};
     const NeighbourCase cases[] = {
-        {"upFromTheTopRow", 0, 'u', -1},     {"downFromTheTopRow", 0, 'd', 1},
-        {"downFromTheColumnIsTheWholeBlock", 1, 'd', 5},    {"upFromRow0LeavesTheBlock", 2, 'u', 1},
-        {"downFromRow0", 2, 'd', 3},         {"downFromTheLastRow", 4, 'd', -1},
-        {"leftInAVerticalTree", 1, 'l', -1}, {"rightInAVerticalTree", 3, 'r', -1},
+        {"upFromTheTopRow", 0, 'u', -1},
+        {"downFromTheTopRow", 0, 'd', 1},
+        {"downFromTheColumnIsTheWholeBlock", 1, 'd', 5},
+        {"upFromRow0LeavesTheBlock", 2, 'u', 1},
+        {"downFromRow0", 2, 'd', 3},
+        {"downFromTheLastRow", 4, 'd', -1},
+        {"leftInAVerticalTree", 1, 'l', -1},
+        {"rightInAVerticalTree", 3, 'r', -1},
     };
     for (const NeighbourCase& c : cases) {
         SCOPED_TRACE(c.name);
         Area* from = leaves[c.from];
-        Area* got = c.move == 'u' ? from->upMove() : c.move == 'd' ? from->downMove() : c.move == 'l' ? from->leftMove() : from->rightMove();
+        Area* got = c.move == 'u'   ? from->upMove()
+                    : c.move == 'd' ? from->downMove()
+                    : c.move == 'l' ? from->leftMove()
+                                    : from->rightMove();
         EXPECT_EQ(got, c.to < 0 ? nullptr : leaves[c.to]);
     }
 }

@@ -197,10 +197,10 @@ void namedFiles(const rapidjson::Value& v, std::vector<std::string>& out) {
 }
 
 TEST_F(PackagedDataTest, EveryPictureAndSoundTheTablesNameIsPackaged) {
-    const char* tables[] = {"json_data/Configuration.json", getJsonData::hallFile, getJsonData::eventFile,
-                            getJsonData::rechargeFile, getJsonData::titleFile, getJsonData::webnetFile,
-                            getJsonData::achievementFile, getJsonData::headFile, getJsonData::musicFile,
-                            getJsonData::robotFile, getJsonData::effectFile, getJsonData::sweepstakeFile,
+    const char* tables[] = {"json_data/Configuration.json", getJsonData::hallFile,   getJsonData::eventFile,
+                            getJsonData::rechargeFile,      getJsonData::titleFile,  getJsonData::webnetFile,
+                            getJsonData::achievementFile,   getJsonData::headFile,   getJsonData::musicFile,
+                            getJsonData::robotFile,         getJsonData::effectFile, getJsonData::sweepstakeFile,
                             getJsonData::faceMusicFile};
     auto* files = engine::FileUtils::getInstance();
     for (const char* table : tables) {

@@ -121,13 +121,14 @@ TEST(ParseJsonDataTest, OverfullTableKeepsItsFirstRows) {
 TEST(ParseJsonDataTest, LoadingCopiesRowsIntoTheirColumns) {
     PackageFiles files;
     files.put("json_data/Hall.json", rows(3, [](int i) {
-        std::string n = std::to_string(i);
-        return "{\"lowest_score\": " + n + "0, \"game_multiple\": " + n + ", \"home_money\": " + n +
-               "5, \"game_bg\": \"bg" + n + "\", \"virtul_max_number\": " + n + "00}";
-    }));
+                  std::string n = std::to_string(i);
+                  return "{\"lowest_score\": " + n + "0, \"game_multiple\": " + n + ", \"home_money\": " + n +
+                         "5, \"game_bg\": \"bg" + n + "\", \"virtul_max_number\": " + n + "00}";
+              }));
     files.put("json_data/event.json", rows(4, [](int i) {
-        return "{\"event_icon\": \"icon" + std::to_string(i) + "\", \"min_score\": " + std::to_string(i) + "}";
-    }));
+                  return "{\"event_icon\": \"icon" + std::to_string(i) + "\", \"min_score\": " + std::to_string(i) +
+                         "}";
+              }));
     files.put("json_data/recharge.json", R"([{"game_glod_number": 20000, "armature_location": "96,84"},
                                             {"game_glod_number": 66000, "armature_location": "-30,15"}])");
     files.put("json_data/head.json", R"([{"pic": "h0", "lock_describle": "d0", "need_money": 0, "sex": 1},
@@ -161,9 +162,8 @@ TEST(ParseJsonDataTest, LoadingCopiesRowsIntoTheirColumns) {
 
 TEST(ParseJsonDataTest, ShortFaceTableRepeatsItsLastRow) {
     PackageFiles files;
-    files.put("json_data/facemusic.json", rows(5, [](int i) {
-        return "{\"face_path\": \"f" + std::to_string(i) + ".mp3\"}";
-    }));
+    files.put("json_data/facemusic.json",
+              rows(5, [](int i) { return "{\"face_path\": \"f" + std::to_string(i) + ".mp3\"}"; }));
     FreshStore store;
     store.parse_face_effect_Data();
     EXPECT_EQ(store.facePath[0], "f1.mp3");
@@ -206,12 +206,11 @@ TEST_P(ArmaturePointTest, ReadsTwoUnsignedNumbers) {
 INSTANTIATE_TEST_SUITE_P(
     Cases, ArmaturePointTest,
     ::testing::Values(ArmatureCase{"plain", "120,45", 120, 45}, ArmatureCase{"signsAreSkipped", "-30,15", 30, 15},
-                      ArmatureCase{"bothSigned", "-30,-15", 30, 15}, ArmatureCase{"fractions", "12.5,7.25", 12.5f, 7.25f},
-                      ArmatureCase{"spaces", " 96 , 84 ", 96, 84}, ArmatureCase{"empty", "", 0, 0},
-                      ArmatureCase{"noDigit", "x,y", 0, 0}, ArmatureCase{"noComma", "120", 120, 0},
-                      ArmatureCase{"nothingAfterComma", "120,", 120, 0},
-                      ArmatureCase{"onlyAfterComma", ",45", 45, 45},
-                      ArmatureCase{"trailingPoint", "7.,8", 7, 8},
+                      ArmatureCase{"bothSigned", "-30,-15", 30, 15},
+                      ArmatureCase{"fractions", "12.5,7.25", 12.5f, 7.25f}, ArmatureCase{"spaces", " 96 , 84 ", 96, 84},
+                      ArmatureCase{"empty", "", 0, 0}, ArmatureCase{"noDigit", "x,y", 0, 0},
+                      ArmatureCase{"noComma", "120", 120, 0}, ArmatureCase{"nothingAfterComma", "120,", 120, 0},
+                      ArmatureCase{"onlyAfterComma", ",45", 45, 45}, ArmatureCase{"trailingPoint", "7.,8", 7, 8},
                       ArmatureCase{"hugeNumber", "1e5,99999999999999999999999999999999999999999", 1, FLT_MAX}),
     [](const ::testing::TestParamInfo<ArmatureCase>& info) { return std::string(info.param.name); });
 
@@ -268,7 +267,9 @@ TEST(ShowCurrentTitleBoundsTest, CountBeyondTheColumnsReadsOnlyTheColumns) {
     EXPECT_EQ(store.showCurrentTitle(INT_MAX), "last");
 }
 
-TEST(ParseJsonDataTest, GetInstanceIsOneStore) { EXPECT_EQ(parseJsonData::GetInstance(), parseJsonData::GetInstance()); }
+TEST(ParseJsonDataTest, GetInstanceIsOneStore) {
+    EXPECT_EQ(parseJsonData::GetInstance(), parseJsonData::GetInstance());
+}
 
 TEST(BuildIdTest, HostThreadWritesWhileMainThreadReadsWholeTexts) {
     FreshStore store;

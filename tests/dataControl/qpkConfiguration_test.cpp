@@ -77,23 +77,23 @@ TEST_P(ConfigurationTextTest, ReadsWhatFitsAndZeroForTheRest) {
 
 INSTANTIATE_TEST_SUITE_P(
     Cases, ConfigurationTextTest,
-    ::testing::Values(
-        TextCase{"emptyText", "", 0, 0, 0, 0}, TextCase{"brokenJson", "{\"outTime\": 0.3,", 0, 0, 0, 0},
-        TextCase{"notJsonAtAll", "outTime=0.3", 0, 0, 0, 0}, TextCase{"arrayRoot", "[1, 2]", 0, 0, 0, 0},
-        TextCase{"numberRoot", "42", 0, 0, 0, 0},
-        TextCase{"missingKeys", "{\"outTime\": 0.3}", 0.3f, 0, 0, 0},
-        TextCase{"negativeUnsigned", "{\"connectOvertime\": -5, \"sendMoney\": -1}", 0, 0, 0, 0},
-        TextCase{"negativeFractionUnsigned", "{\"sendMoney\": -0.5}", 0, 0, 0, 0},
-        TextCase{"fractionalUnsigned", "{\"connectOvertime\": 2.7, \"sendMoney\": 999.99}", 0, 2, 999, 0},
-        TextCase{"unsignedBeyond32Bits", "{\"sendMoney\": 1e20, \"connectOvertime\": 4294967295}", 0, INT_MAX,
-                 INT_MAX, 0},
-        TextCase{"textWhereNumberBelongs", "{\"outTime\": \"0.3\", \"sendMoney\": \"1000\"}", 0, 0, 0, 0},
-        TextCase{"booleanWhereNumberBelongs", "{\"outTime\": true, \"sendMoney\": true}", 0, 0, 0, 0},
-        TextCase{"integerWhereFloatBelongs", "{\"outTime\": 2}", 2, 0, 0, 0},
-        TextCase{"floatBeyondItsRange", "{\"outTime\": 1e300}", FLT_MAX, 0, 0, 0},
-        TextCase{"guideListNotAnArray", "{\"GuideAnimation\": {\"type\": 3}}", 0, 0, 0, 0},
-        TextCase{"guideEntriesNotObjectsAreSkipped", "{\"GuideAnimation\": [3, \"x\", {\"type\": 3}]}", 0, 0, 0, 1},
-        TextCase{"noGuideKey", "{\"sendMoney\": 5}", 0, 0, 5, 0}),
+    ::testing::Values(TextCase{"emptyText", "", 0, 0, 0, 0}, TextCase{"brokenJson", "{\"outTime\": 0.3,", 0, 0, 0, 0},
+                      TextCase{"notJsonAtAll", "outTime=0.3", 0, 0, 0, 0}, TextCase{"arrayRoot", "[1, 2]", 0, 0, 0, 0},
+                      TextCase{"numberRoot", "42", 0, 0, 0, 0},
+                      TextCase{"missingKeys", "{\"outTime\": 0.3}", 0.3f, 0, 0, 0},
+                      TextCase{"negativeUnsigned", "{\"connectOvertime\": -5, \"sendMoney\": -1}", 0, 0, 0, 0},
+                      TextCase{"negativeFractionUnsigned", "{\"sendMoney\": -0.5}", 0, 0, 0, 0},
+                      TextCase{"fractionalUnsigned", "{\"connectOvertime\": 2.7, \"sendMoney\": 999.99}", 0, 2, 999, 0},
+                      TextCase{"unsignedBeyond32Bits", "{\"sendMoney\": 1e20, \"connectOvertime\": 4294967295}", 0,
+                               INT_MAX, INT_MAX, 0},
+                      TextCase{"textWhereNumberBelongs", "{\"outTime\": \"0.3\", \"sendMoney\": \"1000\"}", 0, 0, 0, 0},
+                      TextCase{"booleanWhereNumberBelongs", "{\"outTime\": true, \"sendMoney\": true}", 0, 0, 0, 0},
+                      TextCase{"integerWhereFloatBelongs", "{\"outTime\": 2}", 2, 0, 0, 0},
+                      TextCase{"floatBeyondItsRange", "{\"outTime\": 1e300}", FLT_MAX, 0, 0, 0},
+                      TextCase{"guideListNotAnArray", "{\"GuideAnimation\": {\"type\": 3}}", 0, 0, 0, 0},
+                      TextCase{"guideEntriesNotObjectsAreSkipped", "{\"GuideAnimation\": [3, \"x\", {\"type\": 3}]}", 0,
+                               0, 0, 1},
+                      TextCase{"noGuideKey", "{\"sendMoney\": 5}", 0, 0, 5, 0}),
     [](const ::testing::TestParamInfo<TextCase>& info) { return std::string(info.param.name); });
 
 // Nesting that would exhaust the parser reads as an empty configuration with one line.
@@ -117,7 +117,8 @@ TEST(QpkConfigurationTest, GuideValuesOfTheWrongKindReadAsZero) {
     EXPECT_EQ(g.type, 0);
     EXPECT_EQ(g.voice, "");
     EXPECT_FLOAT_EQ(g.time, 0);
-    EXPECT_EQ(g.poker, (std::vector<poker>{poker{poker::NO_COLOR, poker::NO_COUNT}, poker{poker::HEI, poker::COUNT_5}}));
+    EXPECT_EQ(g.poker,
+              (std::vector<poker>{poker{poker::NO_COLOR, poker::NO_COUNT}, poker{poker::HEI, poker::COUNT_5}}));
     EXPECT_EQ(g.action, (std::vector<float>{0.0f, -3.0f}));
 }
 
@@ -145,24 +146,20 @@ TEST_P(GuideCardTextTest, ColourWordAndCountAtItsFixedPlace) {
 
 INSTANTIATE_TEST_SUITE_P(
     Cases, GuideCardTextTest,
-    ::testing::Values(CardCase{"clubTen", "MEI_10", poker::MEI, 10}, CardCase{"heartAce", "HONG_1", poker::HONG, 1},
-                      CardCase{"spadeKing", "HEI_13", poker::HEI, 13}, CardCase{"diamondTwo", "FANG_2", poker::FANG, 2},
-                      CardCase{"anySeparator", "HONG 7", poker::HONG, 7},
-                      CardCase{"bigJoker", "15", poker::NO_COLOR, 15},
-                      CardCase{"smallJoker", "14", poker::NO_COLOR, 14},
-                      CardCase{"noColourNoDigits", "joker", poker::NO_COLOR, 0},
-                      CardCase{"empty", "", poker::NO_COLOR, 0},
-                      CardCase{"wordOnlyIsShort", "HONG", poker::HONG, 0},
-                      CardCase{"wordAndSeparatorOnly", "HEI_", poker::HEI, 0},
-                      CardCase{"shortClub", "MEI", poker::MEI, 0},
-                      CardCase{"oneCharacterShort", "FANG_", poker::FANG, 0},
-                      CardCase{"wordFoundInsideButCountMisplaced", "XHONG_7", poker::HONG, 0},
-                      CardCase{"heartWinsOverSpade", "HONGHEI7", poker::HONG, 0},
-                      CardCase{"countAboveTheBigJoker", "FANG_16", poker::FANG, 0},
-                      CardCase{"negativeCount", "HONG_-3", poker::HONG, 0},
-                      CardCase{"hugeCount", "99999999999999999999", poker::NO_COLOR, 0},
-                      CardCase{"plusSign", "HEI_+9", poker::HEI, 9},
-                      CardCase{"trailingText", "MEI_5x", poker::MEI, 5}),
+    ::testing::Values(
+        CardCase{"clubTen", "MEI_10", poker::MEI, 10}, CardCase{"heartAce", "HONG_1", poker::HONG, 1},
+        CardCase{"spadeKing", "HEI_13", poker::HEI, 13}, CardCase{"diamondTwo", "FANG_2", poker::FANG, 2},
+        CardCase{"anySeparator", "HONG 7", poker::HONG, 7}, CardCase{"bigJoker", "15", poker::NO_COLOR, 15},
+        CardCase{"smallJoker", "14", poker::NO_COLOR, 14}, CardCase{"noColourNoDigits", "joker", poker::NO_COLOR, 0},
+        CardCase{"empty", "", poker::NO_COLOR, 0}, CardCase{"wordOnlyIsShort", "HONG", poker::HONG, 0},
+        CardCase{"wordAndSeparatorOnly", "HEI_", poker::HEI, 0}, CardCase{"shortClub", "MEI", poker::MEI, 0},
+        CardCase{"oneCharacterShort", "FANG_", poker::FANG, 0},
+        CardCase{"wordFoundInsideButCountMisplaced", "XHONG_7", poker::HONG, 0},
+        CardCase{"heartWinsOverSpade", "HONGHEI7", poker::HONG, 0},
+        CardCase{"countAboveTheBigJoker", "FANG_16", poker::FANG, 0},
+        CardCase{"negativeCount", "HONG_-3", poker::HONG, 0},
+        CardCase{"hugeCount", "99999999999999999999", poker::NO_COLOR, 0},
+        CardCase{"plusSign", "HEI_+9", poker::HEI, 9}, CardCase{"trailingText", "MEI_5x", poker::MEI, 5}),
     [](const ::testing::TestParamInfo<CardCase>& info) { return std::string(info.param.name); });
 
 struct ActionCase {

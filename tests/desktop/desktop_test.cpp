@@ -15,9 +15,9 @@
 #include "Window.h"
 #include "app/Application.h"
 #include "base/MainThreadQueue.h"
-#include "renderer/Image.h"
 #include "input/EventDispatcher.h"
 #include "input/EventListenerKeyboard.h"
+#include "renderer/Image.h"
 #include "scene/Director.h"
 #include "scene/GLView.h"
 #include "scene/Scene.h"
@@ -30,7 +30,8 @@ using Kind = TerminalInput::Kind;
 
 std::vector<int> keysOf(const std::vector<TerminalInput>& inputs) {
     std::vector<int> keys;
-    for (const TerminalInput& i : inputs) keys.push_back(i.kind == Kind::Key ? toInt(i.key) : -static_cast<int>(i.kind));
+    for (const TerminalInput& i : inputs)
+        keys.push_back(i.kind == Kind::Key ? toInt(i.key) : -static_cast<int>(i.kind));
     return keys;
 }
 
@@ -57,9 +58,11 @@ INSTANTIATE_TEST_SUITE_P(
                       DecodeCase{"enter_is_ok", "\r\n", {161, 161}},
                       DecodeCase{"escape_and_backspace_are_back", std::string("\x7f\x08") + "\x1b", {6, 6, 6}},
                       DecodeCase{"digits", "0379", {73, 76, 80, 82}},
-                      DecodeCase{"commands", "tbqh?", {-static_cast<int>(Kind::SceneTree), -static_cast<int>(Kind::Background),
-                                                      -static_cast<int>(Kind::Quit), -static_cast<int>(Kind::Help),
-                                                      -static_cast<int>(Kind::Help)}},
+                      DecodeCase{"commands",
+                                 "tbqh?",
+                                 {-static_cast<int>(Kind::SceneTree), -static_cast<int>(Kind::Background),
+                                  -static_cast<int>(Kind::Quit), -static_cast<int>(Kind::Help),
+                                  -static_cast<int>(Kind::Help)}},
                       DecodeCase{"other_sequences_and_letters_dropped", "\x1b[3~xyz\x1b[1;5C", {}}),
     [](const ::testing::TestParamInfo<DecodeCase>& info) { return std::string(info.param.name); });
 
@@ -130,9 +133,11 @@ public:
         Scene* scene = Scene::create();
         director->runWithScene(scene);
         // Quits the way the game's exit buttons do, on the third frame.
-        scene->schedule([this](float) {
-            if (++frames == 3) Director::getInstance()->end();
-        }, "quit");
+        scene->schedule(
+            [this](float) {
+                if (++frames == 3) Director::getInstance()->end();
+            },
+            "quit");
         return true;
     }
     void applicationDidEnterBackground() override {}
@@ -224,9 +229,9 @@ TEST(DesktopWindowKeys, WindowKeysDecodeAsTheTerminalsDo) {
     KeyDecoder decoder;
     std::vector<TerminalInput> inputs = decoder.feed(events.bytes);
     for (const TerminalInput& i : decoder.flush()) inputs.push_back(i);
-    EXPECT_EQ(keysOf(inputs), (std::vector<int>{toInt(KeyCode::KEY_UP_ARROW), toInt(KeyCode::KEY_ENTER),
-                                                 toInt(KeyCode::KEY_BACK), toInt(KeyCode::KEY_7),
-                                                 -static_cast<int>(Kind::SceneTree)}));
+    EXPECT_EQ(keysOf(inputs),
+              (std::vector<int>{toInt(KeyCode::KEY_UP_ARROW), toInt(KeyCode::KEY_ENTER), toInt(KeyCode::KEY_BACK),
+                                toInt(KeyCode::KEY_7), -static_cast<int>(Kind::SceneTree)}));
     SDL_Event quit{};
     quit.type = SDL_QUIT;
     SDL_PushEvent(&quit);

@@ -77,9 +77,9 @@ public:
     std::string start(const std::string& program) {
         int ready[2];
         if (pipe(ready) != 0) return "";
-        child_ = spawn({program, "-displayfd", std::to_string(ready[1]), "-screen", "0", "1280x720x24", "-nolisten",
-                        "tcp"},
-                       {}, ready[1]);
+        child_ =
+            spawn({program, "-displayfd", std::to_string(ready[1]), "-screen", "0", "1280x720x24", "-nolisten", "tcp"},
+                  {}, ready[1]);
         close(ready[1]);
         // The number comes with a newline once the server listens.
         std::string display;
@@ -116,9 +116,10 @@ TEST(DesktopWindow, OpensDrawsTheFirstScreenAndSavesANonBlankScreenshot) {
     // few allocations past the end of the process: under the leak checker the host is not asked
     // about leaks; its own code is leak-checked by the host loop's tests.
     const char* asan = std::getenv("ASAN_OPTIONS");
-    const std::string asanOptions = std::string("ASAN_OPTIONS=") + (asan ? std::string(asan) + ":" : "") + "detect_leaks=0";
-    Child host = spawn({LL_DESKTOP_HOST, "--frames", "30", "--no-input", "--resources", LL_RESOURCES_DIR,
-                        "--writable", (dir / "writable").string(), "--screenshot", shot},
+    const std::string asanOptions =
+        std::string("ASAN_OPTIONS=") + (asan ? std::string(asan) + ":" : "") + "detect_leaks=0";
+    Child host = spawn({LL_DESKTOP_HOST, "--frames", "30", "--no-input", "--resources", LL_RESOURCES_DIR, "--writable",
+                        (dir / "writable").string(), "--screenshot", shot},
                        {"DISPLAY=" + display, "SDL_AUDIODRIVER=dummy", asanOptions});
     ASSERT_GT(host.pid, 0);
     const std::string output = readAll(host.out);

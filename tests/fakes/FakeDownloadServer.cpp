@@ -56,26 +56,25 @@ FakeDownloadServer::FakeDownloadServer() : server_(std::make_unique<httplib::Ser
             return;
         }
         switch (behaviour.kind) {
-            case Kind::Body:
-                response.set_content(behaviour.body, behaviour.contentType);
-                break;
+            case Kind::Body: response.set_content(behaviour.body, behaviour.contentType); break;
             case Kind::Status:
                 response.status = behaviour.status;
                 response.set_content("error " + std::to_string(behaviour.status), "text/plain");
                 break;
             case Kind::Truncated: {
                 std::string sent = behaviour.body.substr(0, behaviour.sentBytes);
-                response.set_content_provider(
-                    behaviour.body.size(), behaviour.contentType,
-                    [sent](size_t offset, size_t, httplib::DataSink& sink) {
-                        if (offset < sent.size()) return sink.write(sent.data() + offset, sent.size() - offset);
-                        return false;  // closes the connection short of the announced length
-                    });
+                response.set_content_provider(behaviour.body.size(), behaviour.contentType,
+                                              [sent](size_t offset, size_t, httplib::DataSink& sink) {
+                                                  if (offset < sent.size())
+                                                      return sink.write(sent.data() + offset, sent.size() - offset);
+                                                  return false;  // closes the connection short of the announced length
+                                              });
                 break;
             }
             case Kind::Stall:
                 response.set_content_provider(
-                    behaviour.body.size(), "text/plain", [this, body = behaviour.body](size_t offset, size_t, httplib::DataSink& sink) {
+                    behaviour.body.size(), "text/plain",
+                    [this, body = behaviour.body](size_t offset, size_t, httplib::DataSink& sink) {
                         if (!waitWhileStalled()) return false;
                         return sink.write(body.data() + offset, body.size() - offset);
                     });

@@ -1,13 +1,13 @@
 #include "FakeGameServer.h"
 
 #include <arpa/inet.h>
-#include <cerrno>
 #include <fcntl.h>
 #include <netinet/in.h>
 #include <poll.h>
 #include <sys/socket.h>
 #include <sys/time.h>
 #include <unistd.h>
+#include <cerrno>
 
 #include <algorithm>
 #include <cstring>
@@ -72,7 +72,8 @@ std::string FakeGameServer::frame(int32_t cmd, const std::string& payload, doubl
     return frameWithLength(static_cast<int32_t>(payload.size() + 12), cmd, payload, timestamp);
 }
 
-std::string FakeGameServer::frameWithLength(int32_t lengthField, int32_t cmd, const std::string& payload, double timestamp) {
+std::string FakeGameServer::frameWithLength(int32_t lengthField, int32_t cmd, const std::string& payload,
+                                            double timestamp) {
     std::string out;
     putBigEndian(out, static_cast<uint32_t>(lengthField), 4);
     uint64_t bits;
@@ -199,7 +200,8 @@ void FakeGameServer::decode(int index) {
         if (silent_) continue;
         for (const auto& script : scripts_) {
             if (script.first != f.cmd) continue;
-            for (ScriptedSend& s : script.second(f)) timed_.push_back({now + seconds(s.delaySeconds), index, std::move(s.bytes)});
+            for (ScriptedSend& s : script.second(f))
+                timed_.push_back({now + seconds(s.delaySeconds), index, std::move(s.bytes)});
         }
     }
 }
@@ -303,7 +305,9 @@ void FakeGameServer::onRequest(int32_t cmd, Responder responder) {
 }
 
 void FakeGameServer::replyTo(int32_t cmd, const std::string& bytes, double delaySeconds) {
-    onRequest(cmd, [bytes, delaySeconds](const ReceivedFrame&) { return std::vector<ScriptedSend>{{bytes, delaySeconds}}; });
+    onRequest(cmd, [bytes, delaySeconds](const ReceivedFrame&) {
+        return std::vector<ScriptedSend>{{bytes, delaySeconds}};
+    });
 }
 
 void FakeGameServer::closeConnection(int connection) {

@@ -1,6 +1,5 @@
 #include "FakeHallServer.h"
 
-#include "activity/ActivityCommand.pb.h"
 #include "common/CommonData.pb.h"
 #include "head/HeadCommand.pb.h"
 #include "lottery/LotteryCommand.pb.h"
@@ -49,15 +48,6 @@ FakeHallServer::FakeHallServer(FakeGameServer& logic) : logic_(logic) {
         msg::player::STCPlayerRecharge answer;
         answer.set_issucceed(true);
         return one(frameOf(51, answer));
-    });
-    logic_.onRequest(161, [this](const ReceivedFrame& request) {
-        msg::world::CTSEnterActivity asked;
-        asked.ParseFromString(request.payload);
-        const bool accept = script().acceptActivity;
-        msg::world::STCEnterActivity answer;
-        answer.set_index(asked.index());
-        answer.set_issucceed(accept);
-        return one(frameOf(162, answer));
     });
     logic_.onRequest(145, [this](const ReceivedFrame& request) {
         msg::world::CTSUnLockHead asked;

@@ -4,9 +4,9 @@
 //
 //   may I enter (26) -> 27 (allowed, or a running game);  relief money (36) -> 37 (granted or not);
 //   players per room (41) -> 42 with the script's counts;  recharge report (51) -> 51 (each
-//   report confirmed, or none answered);  enter activity (161) -> 162;
-//   unlock portrait (145) -> 146;  session resume (38) -> 39 (resumed);  open lottery (195) -> 196;  may rejoin (32) -> 33;  sign-in (266): recorded, no answer.
-//   Pushes: a scrolling notice (96), a money change (7).
+//   report confirmed, or none answered);
+//   unlock portrait (145) -> 146;  session resume (38) -> 39 (resumed);  open lottery (195) -> 196;  may rejoin (32) ->
+//   33;  sign-in (266): recorded, no answer. Pushes: a scrolling notice (96), a money change (7).
 //
 // Installing the script replaces the logic server's answers to these codes only, so the session
 // script (FakeSessionServers) keeps the rest. Thread-safe as FakeGameServer.
@@ -25,13 +25,12 @@
 namespace fakes {
 
 struct HallScript {
-    bool mayEnter = true;         // false: the player still has a running game
+    bool mayEnter = true;  // false: the player still has a running game
     bool grantRelief = true;
     int reliefValue = 1000;
-    int reliefGrants = 0;         // grants so far, as the answer reports
+    int reliefGrants = 0;                         // grants so far, as the answer reports
     std::vector<int> roomPlayers = {10, 20, 30};  // rooms 0 to 2
     bool confirmRecharges = true;
-    bool acceptActivity = true;
     bool acceptUnlock = true;
     bool acceptRejoin = true;
     bool acceptLottery = true;

@@ -9,8 +9,8 @@
 
 #include <deque>
 #include <mutex>
-#include <utility>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "FakeGameServer.h"

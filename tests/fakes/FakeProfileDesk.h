@@ -41,7 +41,7 @@ struct ProfileState {
     int firstPlaces = 1;
     int secondPlaces = 2;
     int thirdPlaces = 4;
-    std::string phone;    // empty: no delivery data stored yet
+    std::string phone;  // empty: no delivery data stored yet
     std::string address;
     std::vector<ExchangedGoods> goods;
 };

@@ -26,7 +26,7 @@ void fillRole(msg::data::RoleBaseInfo* role, const SessionScript& script) {
     role->set_nowmumfailed(1);
     role->set_nowimumwinning(3);
     role->set_canuseachievement(0);
-    role->set_gmlv(0);
+    role->set_gmlv(script.gmLevel);
     role->set_taskcompletenum(0);
 }
 
@@ -36,10 +36,14 @@ std::vector<ScriptedSend> one(std::string bytes) { return {ScriptedSend{std::mov
 
 FakeSessionServers::FakeSessionServers(double lifetimeSeconds)
     : login_(std::make_unique<FakeGameServer>(lifetimeSeconds)), logic_(std::make_unique<FakeGameServer>(lifetimeSeconds)) {
+    // Before the scripts, so the service thread sees the desks made.
+    vouchers_ = std::make_unique<FakeVoucherDesk>(*logic_);
+    gm_ = std::make_unique<FakeGmDesk>(*logic_);
     scriptLogin();
     scriptLogic();
     table_ = std::make_unique<FakeTable>(*logic_);
     profile_ = std::make_unique<FakeProfileDesk>(*logic_);
+    activities_ = std::make_unique<FakeActivityDesk>(*logic_);
 }
 
 SessionScript FakeSessionServers::script() const {
@@ -122,7 +126,12 @@ void FakeSessionServers::scriptLogic() {
     logic_->onRequest(30, [this](const ReceivedFrame&) {
         msg::player::STCEnterHall answer;
         answer.set_issucceed(script().acceptEnterHall);
-        return one(frameOf(31, answer));
+        std::vector<ScriptedSend> sends = one(frameOf(31, answer));
+        if (answer.issucceed()) {
+            for (ScriptedSend& push : activities_->hallEntryPushes()) sends.push_back(std::move(push));
+            for (ScriptedSend& notice : vouchers_->notices()) sends.push_back(std::move(notice));
+        }
+        return sends;
     });
     logic_->onRequest(28, [this](const ReceivedFrame& request) {
         const SessionScript s = script();

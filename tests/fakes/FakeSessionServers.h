@@ -8,7 +8,12 @@
 //                 role and two suggested names; world time (1 -> 2); enter hall (30 -> 31);
 //                 random name (28 -> 29); create role (3 -> 4); enter room (8 -> 9), at the
 //                 table's seat; the table itself is a FakeTable (FakeTable.h) played for real;
-//                 the profile's delivery data and exchanges (44, 224 -> 225) at a FakeProfileDesk.
+//                 the profile's delivery data and the goods exchange (44, 224 -> 225) at a
+//                 FakeProfileDesk (set up after the FakeVoucherDesk, so its answer to 224 is the
+//                 one given here; the voucher desk's stock rules answer where it serves alone);
+//                 the activities at a FakeActivityDesk, whose hall-entry pushes follow 31; the
+//                 voucher store (FakeVoucherDesk.h: its goods go out with the enter-hall answer)
+//                 and the GM console (FakeGmDesk.h).
 //
 // Each step can be made to fail (refuse, stay silent, hand over a malformed address). The
 // script is read when a request arrives, so a test may change it between steps. Threads as
@@ -23,25 +28,29 @@
 #include <string>
 #include <vector>
 
+#include "FakeActivityDesk.h"
 #include "FakeGameServer.h"
+#include "FakeGmDesk.h"
 #include "FakeProfileDesk.h"
 #include "FakeTable.h"
+#include "FakeVoucherDesk.h"
 
 namespace fakes {
 
 struct SessionScript {
     // Login server.
-    bool acceptAccount = true;            // false: one failed queue notice and nothing more
-    std::vector<int> queuePositions;      // a queue notice per position before the hand-over
-    int queueWaitSeconds = 30;            // waiting time each queue notice reports
-    double queueStepSeconds = 0.05;       // between the queue notices and the hand-over
-    std::string handOverIp = "127.0.0.1"; // the logic server's address as sent
-    int handOverPort = 0;                 // 0: the logic server's real port
+    bool acceptAccount = true;             // false: one failed queue notice and nothing more
+    std::vector<int> queuePositions;       // a queue notice per position before the hand-over
+    int queueWaitSeconds = 30;             // waiting time each queue notice reports
+    double queueStepSeconds = 0.05;        // between the queue notices and the hand-over
+    std::string handOverIp = "127.0.0.1";  // the logic server's address as sent
+    int handOverPort = 0;                  // 0: the logic server's real port
     std::string sessionId = "session-1";
     // Logic server.
     bool acceptSession = true;
     bool hasRole = true;
     std::string roleName = "Player One";
+    int gmLevel = 0;  // the role's GM level (1 or more shows the GM panel's mark)
     int gold = 5000;
     std::string maleName = "Brave Bear";
     std::string femaleName = "Quiet Lark";
@@ -68,6 +77,9 @@ public:
     FakeGameServer& logic() { return *logic_; }
     FakeTable& table() { return *table_; }
     FakeProfileDesk& profile() { return *profile_; }
+    FakeActivityDesk& activities() { return *activities_; }
+    FakeVoucherDesk& vouchers() { return *vouchers_; }
+    FakeGmDesk& gm() { return *gm_; }
     std::string loginAddress() const { return login_->address(); }
     int loginPort() const { return login_->port(); }
 
@@ -91,6 +103,9 @@ private:
     std::unique_ptr<FakeGameServer> logic_;
     std::unique_ptr<FakeTable> table_;
     std::unique_ptr<FakeProfileDesk> profile_;  // the profile's delivery data and exchanges
+    std::unique_ptr<FakeActivityDesk> activities_;
+    std::unique_ptr<FakeVoucherDesk> vouchers_;
+    std::unique_ptr<FakeGmDesk> gm_;
 };
 
 }  // namespace fakes

@@ -3,8 +3,8 @@
 #include <algorithm>
 #include <random>
 
-#include "net/WireCards.h"
-#include "net/WireTypes.h"
+#include "WireCards.h"
+#include "WireTypes.h"
 #include "player/PlayerCommand.pb.h"
 
 namespace fakes {

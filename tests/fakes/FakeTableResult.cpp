@@ -82,8 +82,8 @@ void FakeTable::endHand(std::vector<ScriptedSend>* sends) {
     // Each farmer's stake: base x 2^(the landlord's and that farmer's doubles + spring + bombs).
     const bool landlordWon = winner_ == landlord_;
     const auto landlord = static_cast<size_t>(landlord_);
-    const bool spring = landlordWon ? plays_[(landlord + 1) % kSeats] + plays_[(landlord + 2) % kSeats] == 0
-                                    : plays_[landlord] == 1;
+    const bool spring =
+        landlordWon ? plays_[(landlord + 1) % kSeats] + plays_[(landlord + 2) % kSeats] == 0 : plays_[landlord] == 1;
     changes_ = {};
     for (size_t farmer : {(landlord + 1) % kSeats, (landlord + 2) % kSeats}) {
         const int exponent = doubled_[landlord] + doubled_[farmer] + spring + bombs_;

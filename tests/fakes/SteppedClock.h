@@ -10,7 +10,7 @@
 #include <mutex>
 #include <vector>
 
-#include "net/NetClock.h"
+#include "NetClock.h"
 
 namespace fakes {
 

@@ -17,8 +17,8 @@
 #include <vector>
 
 #include "FakeGameServer.h"
-#include "net/QPKClient.h"
-#include "net/ReceiveMessagePool.h"
+#include "QPKClient.h"
+#include "ReceiveMessagePool.h"
 #include "parseJsonData.h"
 
 namespace {

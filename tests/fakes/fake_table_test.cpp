@@ -12,9 +12,9 @@
 #include <thread>
 
 #include "FakeSessionServers.h"
-#include "net/QPKClient.h"
-#include "net/ReceiveMessagePool.h"
-#include "net/WireCards.h"
+#include "QPKClient.h"
+#include "ReceiveMessagePool.h"
+#include "WireCards.h"
 #include "player/PlayerCommand.pb.h"
 
 namespace {
@@ -70,8 +70,10 @@ protected:
                 auto play = decode<msg::player::STCPlayerOutCardNotify>(*m);
                 if (!play.ispass()) leader = play.posmark();
                 if ((play.posmark() + 1) % 3 == ownSeat && table().stage() != fakes::FakeTable::Stage::Ended) {
-                    if (leader == ownSeat) lead();
-                    else client.Client_CallMethod_PlayerOutCards(msg::data::ERROR_CARD, true, {});
+                    if (leader == ownSeat)
+                        lead();
+                    else
+                        client.Client_CallMethod_PlayerOutCards(msg::data::ERROR_CARD, true, {});
                 }
             }
         }

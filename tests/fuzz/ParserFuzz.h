@@ -15,14 +15,14 @@
 
 #include <google/protobuf/stubs/logging.h>
 
+#include "AchieveCheck.h"
+#include "HintOrder.h"
+#include "Message.h"
+#include "PzCards.h"
+#include "PzNotices.h"
 #include "RoleControlData.h"
 #include "SystemControlData.h"
 #include "base/Log.h"
-#include "lobby/AchieveCheck.h"
-#include "lobby/HintOrder.h"
-#include "net/Message.h"
-#include "net/PzCards.h"
-#include "net/PzNotices.h"
 
 namespace fuzz {
 

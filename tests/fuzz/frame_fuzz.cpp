@@ -6,9 +6,9 @@
 #include <cstring>
 #include <string>
 
-#include "net/ByteManager.h"
-#include "net/Message.h"
-#include "net/MessageStream.h"
+#include "ByteManager.h"
+#include "Message.h"
+#include "MessageStream.h"
 
 namespace {
 
@@ -21,8 +21,8 @@ void check(bool ok) {
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     FuzzedDataProvider in(data, size);
     MessageStream stream;
-    std::string sent;    // every byte the peer sent
-    size_t cut = 0;      // bytes of sent already cut into frames
+    std::string sent;  // every byte the peer sent
+    size_t cut = 0;    // bytes of sent already cut into frames
     while (in.remaining_bytes() > 0 && stream.ok()) {
         std::string piece = in.ConsumeBytesAsString(in.ConsumeIntegralInRange<size_t>(0, 3 * MessageStream::kReadSize));
         size_t served = 0;

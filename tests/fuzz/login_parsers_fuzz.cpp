@@ -1,7 +1,7 @@
 // The login, hall and feature parsers, one after another on the same stores: any payload leaves
 // indices, portraits, cells and the logic server's address in range.
 #include "ParserFuzz.h"
-#include "net/PzLogin.h"
+#include "PzLogin.h"
 
 namespace {
 

@@ -7,8 +7,8 @@
 #include <memory>
 #include <string>
 
+#include "WireCodec.h"
 #include "protocol/CommandTable.h"
-#include "net/WireCodec.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     // The runtime logs every payload that lacks a required field: most of what a fuzzer makes.

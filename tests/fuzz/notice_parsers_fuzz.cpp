@@ -1,9 +1,9 @@
 // The 24 player-wide notices through the received-message pool's dispatch, one after another on
 // the same stores: any payload leaves stores a screen can use.
+#include "BuiltinNotices.h"
+#include "CommandRoute.h"
 #include "ParserFuzz.h"
-#include "net/BuiltinNotices.h"
-#include "net/CommandRoute.h"
-#include "net/ReceiveMessagePool.h"
+#include "ReceiveMessagePool.h"
 
 #include "FuzzSupport.h"
 

@@ -1,7 +1,7 @@
 // The room and table parsers, one after another on the same stores: any payload leaves a table
 // its seats, deal and card lists in range.
 #include "ParserFuzz.h"
-#include "net/PzTable.h"
+#include "PzTable.h"
 
 namespace {
 

@@ -11,10 +11,9 @@ namespace {
 struct FreshTables : parseJsonData {};
 
 const char* const kFiles[] = {
-    getJsonData::hallFile,        getJsonData::eventFile,      getJsonData::rechargeFile,
-    getJsonData::titleFile,       getJsonData::webnetFile,     getJsonData::achievementFile,
-    getJsonData::headFile,        getJsonData::musicFile,      getJsonData::robotFile,
-    getJsonData::effectFile,      getJsonData::sweepstakeFile, getJsonData::faceMusicFile,
+    getJsonData::hallFile,   getJsonData::eventFile,       getJsonData::rechargeFile,   getJsonData::titleFile,
+    getJsonData::webnetFile, getJsonData::achievementFile, getJsonData::headFile,       getJsonData::musicFile,
+    getJsonData::robotFile,  getJsonData::effectFile,      getJsonData::sweepstakeFile, getJsonData::faceMusicFile,
 };
 
 }  // namespace

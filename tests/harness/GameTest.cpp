@@ -3,23 +3,23 @@
 #include <png.h>
 
 #include <cmath>
-#include <cstring>
 #include <cstdlib>
+#include <cstring>
 #include <filesystem>
 #include <fstream>
 #include <vector>
 
+#include "FreshDirector.h"
 #include "armature/ArmatureDataManager.h"
 #include "audio/SimpleAudioEngine.h"
 #include "base/MainThreadQueue.h"
 #include "host/HostBridge.h"
+#include "input/EventDispatcher.h"
 #include "platform/FileUtils.h"
 #include "platform/UserDefault.h"
 #include "renderer/SpriteFrameCache.h"
 #include "renderer/TextureCache.h"
-#include "input/EventDispatcher.h"
 #include "scene/Director.h"
-#include "FreshDirector.h"
 #include "scene/Label.h"
 #include "scene/LabelAtlas.h"
 #include "scene/Scene.h"
@@ -64,8 +64,8 @@ struct AndroidKey {
     int android;
 };
 constexpr AndroidKey kAndroidKeys[] = {
-    {KeyCode::KEY_BACK, 4},         {KeyCode::KEY_UP_ARROW, 19},   {KeyCode::KEY_DOWN_ARROW, 20},
-    {KeyCode::KEY_LEFT_ARROW, 21},  {KeyCode::KEY_RIGHT_ARROW, 22}, {KeyCode::KEY_ENTER, 66},
+    {KeyCode::KEY_BACK, 4},        {KeyCode::KEY_UP_ARROW, 19},    {KeyCode::KEY_DOWN_ARROW, 20},
+    {KeyCode::KEY_LEFT_ARROW, 21}, {KeyCode::KEY_RIGHT_ARROW, 22}, {KeyCode::KEY_ENTER, 66},
 };
 
 Node* searchScene(Scene* scene, const std::function<Node*(Node*)>& find) {
@@ -257,9 +257,7 @@ void GameTest::writePicture(const std::string& relativePath, int width, int heig
     writeResource(relativePath, data);
 }
 
-std::vector<std::string> GameTest::playedEffects() const {
-    return SimpleAudioEngine::getInstance()->playedEffects();
-}
+std::vector<std::string> GameTest::playedEffects() const { return SimpleAudioEngine::getInstance()->playedEffects(); }
 
 }  // namespace testing
 }  // namespace engine

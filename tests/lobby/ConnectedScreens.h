@@ -8,8 +8,8 @@
 
 #include "FakeGameServer.h"
 #include "LobbyScreens.h"
-#include "net/QPKClient.h"
-#include "net/ReceiveMessagePool.h"
+#include "QPKClient.h"
+#include "ReceiveMessagePool.h"
 #include "parseJsonData.h"
 
 namespace lobbyTest {

@@ -7,10 +7,10 @@
 #include <string>
 #include <vector>
 
+#include "BreakConnectLayer.h"
 #include "LobbyScreens.h"
 #include "RoleControlData.h"
-#include "lobby/BreakConnectLayer.h"
-#include "net/Wait.h"
+#include "Wait.h"
 #include "ui/ImageView.h"
 
 namespace {
@@ -43,7 +43,8 @@ protected:
     static std::map<std::string, std::string> shownContent(HintLayer* hint) {
         std::map<std::string, std::string> shown;
         for (const char* name : kContentNames) {
-            auto* image = dynamic_cast<engine::ImageView*>(engine::Helper::seekWidgetByName(hint->getLayoutRoot(), name));
+            auto* image =
+                dynamic_cast<engine::ImageView*>(engine::Helper::seekWidgetByName(hint->getLayoutRoot(), name));
             if (image->isVisible()) shown[name] = image->getPicture().getName();
         }
         return shown;
@@ -75,29 +76,105 @@ struct LayoutCase {
 
 TEST_F(HintLayerTest, EachKindShowsItsPicturesButtonsFocusAndBack) {
     const LayoutCase cases[] = {
-        {"recharge", 1, 0, "", "hint/hint_icon.png",
+        {"recharge",
+         1,
+         0,
+         "",
+         "hint/hint_icon.png",
          {{"Image_hint_1", "hint/win_money.png"}, {"Image_hint_2", "hint/hint_1_0.png"}},
-         {"Btn_give_up", "Btn_goto_recharge"}, "Btn_goto_recharge", nullptr},
-        {"reliefCount", 2, 3, "", "hint/hint_icon.png", {{"Image_hint_2", "hint/hint_2_3.png"}}, {"Btn_sure"},
-         "Btn_sure", nullptr},
-        {"reliefFree", 2, 1000, "", "hint/hint_icon.png", {{"Image_hint_2", "hint/hint_free_money.png"}},
-         {"Btn_sure"}, "Btn_sure", nullptr},
-        {"leaveTable", 3, 0, "", "hint/hint_icon.png", {{"Image_hint_3", "hint/hint_3_0.png"}},
-         {"Btn_exit", "Btn_close"}, "Btn_close", "Btn_close"},
-        {"tableOffline", 4, 0, "", "hint/hint_icon.png", {{"Image_hint_3", "hint/hint_4_0.png"}},
-         {"Btn_link", "Btn_close_link"}, "Btn_link", "Btn_close_link"},
-        {"hallOffline", 5, 0, "", "hint/hint_icon.png", {{"Image_hint_3", "hint/hint_4_0.png"}},
-         {"Btn_link", "Btn_close_link"}, "Btn_link", "Btn_close_link"},
-        {"quit", 6, 2, "", "hint/hint_icon.png", {{"Image_hint_3", "hint/hint_outgame.png"}},
-         {"Btn_exit", "Btn_close"}, "Btn_close", "Btn_close"},
-        {"exchange", 7, 0, "goods_7", "hint/hint_icon.png", {{"Image_hint_3", "hint/hint_buy.png"}},
-         {"Btn_close", "Btn_sure_buy"}, "Btn_sure_buy", "Btn_close"},
-        {"prize", 8, 0, "sweepstake/award_3.png", "hint/hint_gongxi.png",
-         {{"Image_hint_3", "sweepstake/award_3.png"}}, {"Btn_sure"}, "Btn_sure", nullptr},
-        {"leaveSingle", 9, 1, "", "hint/hint_icon.png", {{"Image_hint_3", "hint/hint_danji.png"}},
-         {"Btn_exit", "Btn_close"}, "Btn_close", "Btn_close"},
-        {"continueGame", 10, 0, "", "hint/hint_icon.png", {{"Image_hint_3", "hint/hint_contiuegmae.png"}},
-         {"Btn_close", "Btn_sure_buy"}, "Btn_sure_buy", "Btn_close"},
+         {"Btn_give_up", "Btn_goto_recharge"},
+         "Btn_goto_recharge",
+         nullptr},
+        {"reliefCount",
+         2,
+         3,
+         "",
+         "hint/hint_icon.png",
+         {{"Image_hint_2", "hint/hint_2_3.png"}},
+         {"Btn_sure"},
+         "Btn_sure",
+         nullptr},
+        {"reliefFree",
+         2,
+         1000,
+         "",
+         "hint/hint_icon.png",
+         {{"Image_hint_2", "hint/hint_free_money.png"}},
+         {"Btn_sure"},
+         "Btn_sure",
+         nullptr},
+        {"leaveTable",
+         3,
+         0,
+         "",
+         "hint/hint_icon.png",
+         {{"Image_hint_3", "hint/hint_3_0.png"}},
+         {"Btn_exit", "Btn_close"},
+         "Btn_close",
+         "Btn_close"},
+        {"tableOffline",
+         4,
+         0,
+         "",
+         "hint/hint_icon.png",
+         {{"Image_hint_3", "hint/hint_4_0.png"}},
+         {"Btn_link", "Btn_close_link"},
+         "Btn_link",
+         "Btn_close_link"},
+        {"hallOffline",
+         5,
+         0,
+         "",
+         "hint/hint_icon.png",
+         {{"Image_hint_3", "hint/hint_4_0.png"}},
+         {"Btn_link", "Btn_close_link"},
+         "Btn_link",
+         "Btn_close_link"},
+        {"quit",
+         6,
+         2,
+         "",
+         "hint/hint_icon.png",
+         {{"Image_hint_3", "hint/hint_outgame.png"}},
+         {"Btn_exit", "Btn_close"},
+         "Btn_close",
+         "Btn_close"},
+        {"exchange",
+         7,
+         0,
+         "goods_7",
+         "hint/hint_icon.png",
+         {{"Image_hint_3", "hint/hint_buy.png"}},
+         {"Btn_close", "Btn_sure_buy"},
+         "Btn_sure_buy",
+         "Btn_close"},
+        {"prize",
+         8,
+         0,
+         "sweepstake/award_3.png",
+         "hint/hint_gongxi.png",
+         {{"Image_hint_3", "sweepstake/award_3.png"}},
+         {"Btn_sure"},
+         "Btn_sure",
+         nullptr},
+        {"leaveSingle",
+         9,
+         1,
+         "",
+         "hint/hint_icon.png",
+         {{"Image_hint_3", "hint/hint_danji.png"}},
+         {"Btn_exit", "Btn_close"},
+         "Btn_close",
+         "Btn_close"},
+        {"continueGame",
+         10,
+         0,
+         "",
+         "hint/hint_icon.png",
+         {{"Image_hint_3", "hint/hint_contiuegmae.png"}},
+         {"Btn_close", "Btn_sure_buy"},
+         "Btn_sure_buy",
+         "Btn_close"},
     };
     for (const LayoutCase& c : cases) {
         SCOPED_TRACE(c.name);
@@ -106,7 +183,8 @@ TEST_F(HintLayerTest, EachKindShowsItsPicturesButtonsFocusAndBack) {
         ASSERT_NE(hint, nullptr);
         EXPECT_EQ(marker(), c.type);
         EXPECT_EQ(hint->getShownType(), c.type);
-        auto* title = dynamic_cast<engine::ImageView*>(engine::Helper::seekWidgetByName(hint->getLayoutRoot(), "Image_hite_title"));
+        auto* title = dynamic_cast<engine::ImageView*>(
+            engine::Helper::seekWidgetByName(hint->getLayoutRoot(), "Image_hite_title"));
         EXPECT_EQ(title->getPicture().getName(), c.title);
         EXPECT_EQ(shownContent(hint), c.content);
         EXPECT_EQ(shownButtons(hint), c.buttons);
@@ -157,7 +235,7 @@ struct PressCase {
     Names calls;      // asked of the owner by the press
     int markerAfter;  // -1: the type itself
     bool closes;
-    bool waits;       // puts up the waiting overlay
+    bool waits;  // puts up the waiting overlay
 };
 
 TEST_F(HintLayerTest, EveryButtonOfEveryKindDoesWhatItSays) {

@@ -5,18 +5,19 @@
 #include <string>
 #include <vector>
 
+#include "ChineseWord.h"
 #include "FocusNodeCallbacks.h"
 #include "GameTest.h"
+#include "HintLayer.h"
+#include "HintLayerOwner.h"
 #include "NoticeTip.h"
+#include "RegistLayer.h"
 #include "RemoteKeyEntry.h"
-#include "ScreenFixture.h"
 #include "SceneSkipManage.h"
+#include "ScreenFixture.h"
 #include "SystemControlData.h"
 #include "TextMixtureColor.h"
 #include "input/EventDispatcher.h"
-#include "lobby/HintLayer.h"
-#include "lobby/HintLayerOwner.h"
-#include "net/RegistLayer.h"
 #include "platform/FileUtils.h"
 #include "scene/Director.h"
 #include "scene/Scene.h"
@@ -76,6 +77,9 @@ protected:
     // Whether OK reaches the screen's button now (two frames); the fixture's owner by default.
     bool okReachesOwner(OwnerScreen* target = nullptr) { return okReaches(target); }
     int marker() const { return SystemControlData::GetInstance()->hintLayerType; }
+    // The texts of the toasts on the running scene, oldest first.
+    std::vector<std::string> toasts() const { return toastsOn(runningScene()); }
+    static std::string toast(int n) { return ChineseWord(noticeTipKey(n)); }
     static engine::Button* buttonOf(HintLayer* hint, const std::string& name) {
         return dynamic_cast<engine::Button*>(engine::Helper::seekWidgetByName(hint->getLayoutRoot(), name));
     }

@@ -16,19 +16,19 @@
 #include "GameSceneNet.h"
 #include "GameTest.h"
 #include "HallScene.h"
+#include "Message.h"
+#include "QPKClient.h"
+#include "ReceiveMessagePool.h"
 #include "RoleControlData.h"
 #include "SceneSkipManage.h"
 #include "ServerFrames.h"
 #include "SystemControlData.h"
-#include "net/Message.h"
-#include "net/QPKClient.h"
-#include "net/ReceiveMessagePool.h"
-#include "net/WireCards.h"
-#include "net/WireTypes.h"
+#include "WireCards.h"
+#include "WireTypes.h"
 #include "parseJsonData.h"
 #include "platform/FileUtils.h"
-#include "qpkConfiguration.h"
 #include "player/PlayerCommand.pb.h"
+#include "qpkConfiguration.h"
 #include "scene/Director.h"
 #include "scene/Scene.h"
 
@@ -42,7 +42,7 @@ protected:
         engine::FileUtils::getInstance()->purgeCachedEntries();
         GameCache::getInstance()->init();
         qpkConfiguration::getInstance()->doubleTime = 10;  // as the configuration file has it
-        parseJsonData::GetInstance()->init();  // the tables' row counts
+        parseJsonData::GetInstance()->init();              // the tables' row counts
         parseJsonData::GetInstance()->parse_Hall_Data();
         parseJsonData::GetInstance()->parse_Head_Data();
         ReceiveMessagePool::GetInstance()->takeAll();
@@ -77,7 +77,12 @@ protected:
     // the next frame: the frame clock alone decides every time.
     void settle() { frames.settle(); }
     bool walkUntil(const std::function<bool()>& arrived, float seconds) {
-        return lobbyTest::walkFrames([this] { step(); settle(); }, arrived, seconds);
+        return lobbyTest::walkFrames(
+            [this] {
+                step();
+                settle();
+            },
+            arrived, seconds);
     }
 
     GameSceneNet* enter() {

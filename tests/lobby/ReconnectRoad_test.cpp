@@ -8,13 +8,13 @@
 #include <string>
 #include <thread>
 
+#include "BreakConnectLayer.h"
+#include "CommandRoute.h"
 #include "FakeGameServer.h"
 #include "LobbyScreens.h"
-#include "lobby/BreakConnectLayer.h"
-#include "net/CommandRoute.h"
-#include "net/Message.h"
-#include "net/QPKClient.h"
-#include "net/ReceiveMessagePool.h"
+#include "Message.h"
+#include "QPKClient.h"
+#include "ReceiveMessagePool.h"
 #include "parseJsonData.h"
 #include "player/PlayerCommand.pb.h"
 

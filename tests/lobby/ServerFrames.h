@@ -13,9 +13,9 @@
 #include <vector>
 
 #include "FakeGameServer.h"
+#include "QPKClient.h"
+#include "ReceiveMessagePool.h"
 #include "SceneSkipManage.h"
-#include "net/QPKClient.h"
-#include "net/ReceiveMessagePool.h"
 
 namespace lobbyTest {
 

@@ -7,14 +7,14 @@
 #include <string>
 #include <vector>
 
+#include "Achievement.h"
+#include "AchievementFactory.h"
+#include "AchievementLayer.h"
+#include "AchievementReachLayer.h"
 #include "GameTest.h"
 #include "RoleControlData.h"
 #include "TextMixtureColor.h"
 #include "armature/Armature.h"
-#include "lobby/Achievement.h"
-#include "lobby/AchievementFactory.h"
-#include "lobby/AchievementLayer.h"
-#include "lobby/AchievementReachLayer.h"
 #include "parseJsonData.h"
 #include "platform/FileUtils.h"
 #include "scene/Director.h"

@@ -7,11 +7,11 @@
 #include <string>
 #include <vector>
 
+#include "AchieveCheck.h"
+#include "Achievement.h"
+#include "AchievementFactory.h"
 #include "GameTest.h"
 #include "RoleControlData.h"
-#include "lobby/AchieveCheck.h"
-#include "lobby/Achievement.h"
-#include "lobby/AchievementFactory.h"
 #include "parseJsonData.h"
 
 namespace {

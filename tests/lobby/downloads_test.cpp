@@ -5,10 +5,10 @@
 #include "FakeDownloadServer.h"
 #include "GameTest.h"
 #include "LoadingScene.h"
-#include "host/HostBridge.h"
 #include "RoleControlData.h"
 #include "ServerAddress.h"
 #include "StartupDownloads.h"
+#include "host/HostBridge.h"
 #include "parseJsonData.h"
 #include "platform/UserDefault.h"
 

@@ -8,12 +8,12 @@
 #include <string>
 #include <vector>
 
+#include "FeatureScreen.h"
+#include "GameHelp.h"
+#include "GameNotice.h"
+#include "HintOrder.h"
 #include "LobbyScreens.h"
 #include "RoleControlData.h"
-#include "lobby/FeatureScreen.h"
-#include "lobby/GameHelp.h"
-#include "lobby/GameNotice.h"
-#include "lobby/HintOrder.h"
 #include "ui/Helper.h"
 #include "ui/ImageView.h"
 #include "ui/Text.h"
@@ -71,8 +71,8 @@ TEST_F(HelpTest, PagesRunFromOneToFourAndStopAtTheEnds) {
     const struct {
         const char* button;
         int page;
-    } presses[] = {{"Btn_back_0", 0}, {"Btn_next_0", 1}, {"Btn_next_0", 2}, {"Btn_next_0", 3}, {"Btn_next_0", 3},
-                   {"Btn_back_0", 2}};
+    } presses[] = {{"Btn_back_0", 0}, {"Btn_next_0", 1}, {"Btn_next_0", 2},
+                   {"Btn_next_0", 3}, {"Btn_next_0", 3}, {"Btn_back_0", 2}};
     for (const auto& press : presses) {
         click(help, press.button);
         EXPECT_EQ(help->getPage(), press.page) << press.button;

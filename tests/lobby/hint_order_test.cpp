@@ -3,8 +3,8 @@
 
 #include <gtest/gtest.h>
 
+#include "HintOrder.h"
 #include "base/Log.h"
-#include "lobby/HintOrder.h"
 
 namespace {
 

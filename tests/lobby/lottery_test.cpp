@@ -8,10 +8,10 @@
 
 #include "ConnectedScreens.h"
 #include "FakeLotteryDesk.h"
+#include "FeatureScreen.h"
+#include "HintLayer.h"
 #include "RoleControlData.h"
-#include "lobby/FeatureScreen.h"
-#include "lobby/HintLayer.h"
-#include "lobby/Sweepstake.h"
+#include "Sweepstake.h"
 #include "ui/Button.h"
 #include "ui/ImageView.h"
 #include "ui/Text.h"
@@ -61,7 +61,8 @@ protected:
     static std::vector<int> highlighted(Sweepstake* wheel) {
         std::vector<int> cells;
         for (int i = 0; i < Sweepstake::kCells; ++i) {
-            auto* cell = dynamic_cast<engine::ImageView*>(featureScreen::child(wheel, "Image_item_" + std::to_string(i + 1)));
+            auto* cell =
+                dynamic_cast<engine::ImageView*>(featureScreen::child(wheel, "Image_item_" + std::to_string(i + 1)));
             if (cell->getPicture().getName() == Sweepstake::kHighlightFrame) cells.push_back(i);
         }
         return cells;
@@ -82,7 +83,10 @@ TEST_F(LotteryTest, OpensOnceWithTheStoreNumbersAndStartFocused) {
     EXPECT_EQ(owner->getChildByTag(Sweepstake::kTag), wheel);
     EXPECT_EQ(Sweepstake::open(owner), nullptr);
     EXPECT_EQ(wheel->getFreeDraws(), 2);
-    EXPECT_EQ(consumeText(wheel), "\xE5\x85\x8D\xE8\xB4\xB9" "2" "\xE6\xAC\xA1");  // "free 2 times"
+    EXPECT_EQ(consumeText(wheel),
+              "\xE5\x85\x8D\xE8\xB4\xB9"
+              "2"
+              "\xE6\xAC\xA1");       // "free 2 times"
     EXPECT_EQ(wheel->getCost(), 0);  // with free draws the cost is not kept
     EXPECT_EQ(wheel->clockText(), "01:02:05");
     EXPECT_EQ(highlighted(wheel), (std::vector<int>{0}));
@@ -205,7 +209,10 @@ TEST_F(LotteryTest, TheCountdownAddsAFreeDrawWhenItRunsOut) {
     EXPECT_EQ(wheel->clockText(), "00:00:01");
     advance(2.0f);
     EXPECT_EQ(wheel->getFreeDraws(), 1);
-    EXPECT_EQ(consumeText(wheel), "\xE5\x85\x8D\xE8\xB4\xB9" "1" "\xE6\xAC\xA1");
+    EXPECT_EQ(consumeText(wheel),
+              "\xE5\x85\x8D\xE8\xB4\xB9"
+              "1"
+              "\xE6\xAC\xA1");
     advance(3.0f);
     EXPECT_EQ(wheel->getFreeDraws(), 1);  // once
 }

@@ -6,11 +6,11 @@
 #include <vector>
 
 #include "ChineseWord.h"
+#include "HintLayer.h"
 #include "OnlineTableTest.h"
 #include "OtherControl.h"
 #include "RollNotice.h"
 #include "activity/ActivityCommand.pb.h"
-#include "lobby/HintLayer.h"
 #include "ui/Button.h"
 #include "ui/Helper.h"
 #include "ui/ImageView.h"
@@ -55,24 +55,23 @@ protected:
     void playOwnMove(GameSceneNet* table) {
         if (table->isOwnTrusteeship()) return;
         switch (table->getTableState()) {
-        case LS::GAME_ROB_LANDLORD:
-            if (table->getCurrentSeat() == kOwnSeat && table->getButton("Btn_no_call_host")->isVisible())
-                table->showNoCallHost();
-            break;
-        case LS::GAME_DOUBLE:
-            if (table->getButton("Button_nodouble")->isVisible()) table->onBtnNoDouble();
-            break;
-        case LS::GAME_PLAY_HAND:
-            if (table->getCurrentSeat() != kOwnSeat) break;
-            if (table->getButton("Btn_no_can_out")->isVisible()) {
-                table->btn_not_out_card();
-            } else if (table->getButton("Btn_out_card")->isVisible()) {
-                table->btn_hint_card();
-                table->onbtnOutCard();
-            }
-            break;
-        default:
-            break;
+            case LS::GAME_ROB_LANDLORD:
+                if (table->getCurrentSeat() == kOwnSeat && table->getButton("Btn_no_call_host")->isVisible())
+                    table->showNoCallHost();
+                break;
+            case LS::GAME_DOUBLE:
+                if (table->getButton("Button_nodouble")->isVisible()) table->onBtnNoDouble();
+                break;
+            case LS::GAME_PLAY_HAND:
+                if (table->getCurrentSeat() != kOwnSeat) break;
+                if (table->getButton("Btn_no_can_out")->isVisible()) {
+                    table->btn_not_out_card();
+                } else if (table->getButton("Btn_out_card")->isVisible()) {
+                    table->btn_hint_card();
+                    table->onbtnOutCard();
+                }
+                break;
+            default: break;
         }
     }
     bool resultShown(GameSceneNet* table) const {
@@ -117,7 +116,8 @@ protected:
         return nullptr;
     }
     bool atHall() {
-        return runningScene() && runningScene()->getName() == HallScene::kName && !director()->isRunningSceneTransition();
+        return runningScene() && runningScene()->getName() == HallScene::kName &&
+               !director()->isRunningSceneTransition();
     }
 };
 
@@ -135,7 +135,8 @@ TEST_F(OnlineResult, AWholeHandEndsInTheResultRowsAndTheServersMoneyThenTheNextH
         const int seat = table->seatOfView(view);
         SCOPED_TRACE("view " + std::to_string(view));
         EXPECT_EQ(table->getSeatScore(seat), changes[static_cast<size_t>(seat)]);
-        EXPECT_EQ(rowText(table, view, "Atl_win_money"), OtherControl::signedNumber(changes[static_cast<size_t>(seat)]));
+        EXPECT_EQ(rowText(table, view, "Atl_win_money"),
+                  OtherControl::signedNumber(changes[static_cast<size_t>(seat)]));
         EXPECT_EQ(rowText(table, view, "Atl_win_bomb_num"), std::to_string(table->getBombCount(view)));
         EXPECT_EQ(shown(rowChild(table, view, "Image_game_host")), seat == servers.table().landlord());
         if (view != LS::VIEW_OWN) {
@@ -144,8 +145,9 @@ TEST_F(OnlineResult, AWholeHandEndsInTheResultRowsAndTheServersMoneyThenTheNextH
             EXPECT_EQ(role->seatGold[static_cast<size_t>(seat)], servers.table().gold(seat));
         }
     }
-    const bool ownWon = (servers.table().winner() == kOwnSeat) ||
-                        (servers.table().landlord() != kOwnSeat && servers.table().winner() != servers.table().landlord());
+    const bool ownWon =
+        (servers.table().winner() == kOwnSeat) ||
+        (servers.table().landlord() != kOwnSeat && servers.table().winner() != servers.table().landlord());
     EXPECT_EQ(pictureOf(rowChild(table, LS::VIEW_OWN, "Image_winorlose")),
               ownWon ? "other/result_win.png" : "other/result_lose.png");
     EXPECT_EQ(rowText(table, LS::VIEW_OWN, "Atl_beishu"), std::to_string(table->getGameMultiple()));
@@ -157,7 +159,8 @@ TEST_F(OnlineResult, AWholeHandEndsInTheResultRowsAndTheServersMoneyThenTheNextH
     EXPECT_EQ(table->getSeatMoney(LS::VIEW_OWN), servers.table().gold(kOwnSeat));
 
     // The countdown runs out: the next hand at the same table.
-    ASSERT_TRUE(walkUntil([&] { return table->getTableState() == LS::GAME_ROB_LANDLORD; }, 20)) << "state " << table->getTableState();
+    ASSERT_TRUE(walkUntil([&] { return table->getTableState() == LS::GAME_ROB_LANDLORD; }, 20))
+        << "state " << table->getTableState();
     EXPECT_EQ(sent(12), 2u);
     EXPECT_EQ(servers.table().handsDealt(), 2);
     EXPECT_FALSE(table->isAchieveCheckRunning());
@@ -174,7 +177,8 @@ TEST_F(OnlineResult, ReliefMoneyAfterAHandShowsItsHintAndBackLeavesForTheHallOnc
     ASSERT_TRUE(walkUntil([&] { return hintOn(table, HintLayer::HINT_RELIEF_MONEY) != nullptr; }, 3));
     const HintLayer* hint = hintOn(table, HintLayer::HINT_RELIEF_MONEY);
     EXPECT_EQ(hint->getValue(), 1) << "the grant count plus one";
-    EXPECT_TRUE(walkUntil([&] { return RoleControlData::GetInstance()->setPayer_Money() == servers.table().gold(kOwnSeat); }, 1))
+    EXPECT_TRUE(walkUntil(
+        [&] { return RoleControlData::GetInstance()->setPayer_Money() == servers.table().gold(kOwnSeat); }, 1))
         << "the money with the relief, as the server's notice says";
 
     // Back on the result panel: the table leaves once, whatever is pressed again.
@@ -225,7 +229,8 @@ TEST_F(OnlineResult, AnActivityHandShowsScoresAndRankThenGoesToAnotherTable) {
         EXPECT_EQ(role->seatGold[static_cast<size_t>(seat)], servers.table().gold(seat)) << "seat " << seat;
     EXPECT_EQ(table->getSeatScore(kOwnSeat), 0) << "the own score moved at once, not again with the others";
     EXPECT_EQ(table->getSeatMoney(LS::VIEW_OWN), servers.table().gold(kOwnSeat));
-    EXPECT_EQ(rowText(table, LS::VIEW_OWN, "Atl_total_score"), OtherControl::signedNumber(servers.table().gold(kOwnSeat)));
+    EXPECT_EQ(rowText(table, LS::VIEW_OWN, "Atl_total_score"),
+              OtherControl::signedNumber(servers.table().gold(kOwnSeat)));
     EXPECT_EQ(rowText(table, LS::VIEW_OWN, "Atl_rank_score"), std::to_string(script.activityRanks[1]));
     EXPECT_TRUE(shown(panelChild(table, "Image_up_dwon_icon"))) << "no earlier rank: the rank went up";
     EXPECT_FALSE(shown(panelChild(table, "Label_28"))) << "no daily task in activity rooms";
@@ -296,10 +301,14 @@ TEST_P(OnlineResultStay, TheNextHandNeedsTheMoneyOrPowerTheRoomAsksFor) {
     ASSERT_TRUE(table);
     ASSERT_TRUE(walkUntil([&] { return sent(12) == 1; }, 5));
     RoleControlData* role = RoleControlData::GetInstance();
-    if (c.activity) role->activitySp[kActivityRoom] = c.money;
-    else role->gold = c.money;
-    if (c.activity) table->changeOtherGame();
-    else table->overReStart();
+    if (c.activity)
+        role->activitySp[kActivityRoom] = c.money;
+    else
+        role->gold = c.money;
+    if (c.activity)
+        table->changeOtherGame();
+    else
+        table->overReStart();
     EXPECT_EQ(table->mayContinue(), c.stays);
     EXPECT_EQ(table->hasLeftTable(), !c.stays);
     // Staying asks for the next hand (ready) or the other table (enter room); leaving for neither.
@@ -312,14 +321,12 @@ TEST_P(OnlineResultStay, TheNextHandNeedsTheMoneyOrPowerTheRoomAsksFor) {
     EXPECT_EQ(sent(request), c.stays ? before + 1 : before);
 }
 
-INSTANTIATE_TEST_SUITE_P(Rooms, OnlineResultStay,
-                         ::testing::Values(StayCase{"AtTheRoomsMaximum", 0, 200000, true},
-                                           StayCase{"AboveTheMaximum", 0, 200001, false},
-                                           StayCase{"AtTheMinimum", 0, 1000, true},
-                                           StayCase{"BelowTheMinimum", 0, 999, false},
-                                           StayCase{"PowerLeft", kActivityRoom, 1, true},
-                                           StayCase{"NoPowerLeft", kActivityRoom, 0, false}),
-                         [](const auto& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(
+    Rooms, OnlineResultStay,
+    ::testing::Values(StayCase{"AtTheRoomsMaximum", 0, 200000, true}, StayCase{"AboveTheMaximum", 0, 200001, false},
+                      StayCase{"AtTheMinimum", 0, 1000, true}, StayCase{"BelowTheMinimum", 0, 999, false},
+                      StayCase{"PowerLeft", kActivityRoom, 1, true}, StayCase{"NoPowerLeft", kActivityRoom, 0, false}),
+    [](const auto& info) { return std::string(info.param.name); });
 
 struct TaskCase {
     const char* name;
@@ -342,8 +349,10 @@ TEST_P(OnlineResultTask, TheDailyTaskLineCountsWinsAndPaysOnceDone) {
     role->taskTarget = c.target;
     role->taskBonusGold = 500;
     table->initGameData();
-    if (c.won) table->checkTask_four();
-    else table->checkTask_two();
+    if (c.won)
+        table->checkTask_four();
+    else
+        table->checkTask_two();
     EXPECT_EQ(shown(panelChild(table, "Label_28")), c.lineShown);
     EXPECT_EQ(shown(panelChild(table, "task_number")), c.rewardShown);
     EXPECT_EQ(shown(panelChild(table, "Image_task_icon")), c.rewardShown);
@@ -386,7 +395,8 @@ TEST_P(OnlineResultRank, TheRankTrendComparesWithTheEarlierRank) {
     if (c.trend) {
         EXPECT_EQ(pictureOf(trend), c.trend);
     }
-    EXPECT_EQ(dynamic_cast<engine::TextAtlas*>(panelChild(table, "Atl_rank_score"))->getString(), std::to_string(c.now));
+    EXPECT_EQ(dynamic_cast<engine::TextAtlas*>(panelChild(table, "Atl_rank_score"))->getString(),
+              std::to_string(c.now));
 }
 
 INSTANTIATE_TEST_SUITE_P(Ranks, OnlineResultRank,

@@ -11,11 +11,11 @@
 #include "ChineseWord.h"
 #include "ConnectedScreens.h"
 #include "FakeProfileDesk.h"
+#include "FeatureScreen.h"
 #include "HallScene.h"
+#include "PersonMessageLayer.h"
 #include "RoleControlData.h"
 #include "TextMixtureColor.h"
-#include "lobby/FeatureScreen.h"
-#include "lobby/PersonMessageLayer.h"
 #include "parseJsonData.h"
 #include "ui/Button.h"
 #include "ui/EditBox.h"
@@ -105,8 +105,6 @@ protected:
         tapKey(engine::KeyCode::KEY_ENTER);
     }
     bool closed() const { return owner->getChildByTag(Popup::kTag) == nullptr; }
-    std::vector<std::string> toasts() const { return lobbyTest::toastsOn(runningScene()); }
-    static std::string toast(int n) { return ChineseWord(noticeTipKey(n)); }
     // The cells of the title page that show, by their order on the page.
     std::vector<int> shownCells(Popup* popup) const {
         std::vector<int> shown;
@@ -147,9 +145,10 @@ TEST_F(ProfileTest, OpensOnTheProfileWithThePushedFiguresAndTheConfirmButtonFocu
     EXPECT_TRUE(isShown(widget(popup, "Panel_message")));
     EXPECT_FALSE(isShown(widget(popup, "Pane_title")));
     EXPECT_FALSE(isShown(widget(popup, "Panel_buy_message")));
-    const std::pair<const char*, const char*> labels[] = {
-        {"Label_title", "Player One"}, {"Label_join_times", "21"}, {"Label_prize_times", "8"}, {"Atla_hostory", "2"},
-        {"Atla_first", "3"},           {"Atla_second", "5"},       {"Atla_third", "7"},         {"Label_title_integral", "0"}};
+    const std::pair<const char*, const char*> labels[] = {{"Label_title", "Player One"}, {"Label_join_times", "21"},
+                                                          {"Label_prize_times", "8"},    {"Atla_hostory", "2"},
+                                                          {"Atla_first", "3"},           {"Atla_second", "5"},
+                                                          {"Atla_third", "7"},           {"Label_title_integral", "0"}};
     for (const auto& [name, shown] : labels) EXPECT_EQ(text(popup, name), shown) << name;
     EXPECT_EQ(picture(widget(popup, "Image_head_pic")), parseJsonData::GetInstance()->headPic[3]);
     EXPECT_EQ(popup->phoneBox()->getMaxLength(), Popup::kPhoneLength);
@@ -173,7 +172,8 @@ TEST_F(ProfileTest, EachModeOffersItsTabs) {
         Popup* popup = openProfile(c.mode);
         ASSERT_NE(popup, nullptr);
         EXPECT_EQ(popup->isExchangeMode(), !c.tabs);
-        for (const char* tab : {"Btn_per_message", "Btn_title", "Btn_buy"}) EXPECT_EQ(isShown(widget(popup, tab)), c.tabs) << tab;
+        for (const char* tab : {"Btn_per_message", "Btn_title", "Btn_buy"})
+            EXPECT_EQ(isShown(widget(popup, tab)), c.tabs) << tab;
         EXPECT_EQ(isShown(widget(popup, "Image_buy")), !c.tabs);
         EXPECT_TRUE(isShown(widget(popup, "Panel_message")));
         tapKey(engine::KeyCode::KEY_BACK);
@@ -206,7 +206,7 @@ TEST_F(ProfileTest, TitlePagesShowTheTableTwelveToAPage) {
     const struct {
         const char* name;
         int titles;
-        int secondPage;             // 0: there is no second page
+        int secondPage;              // 0: there is no second page
         std::vector<int> lastCells;  // shown on the last page
     } cases[] = {{"24 titles", 24, 2, {0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11}},
                  {"13 titles", 13, 2, {0}},
@@ -476,7 +476,8 @@ TEST_F(ProfileTest, APortraitOutsideTheHeadTableShowsThePlaceholder) {
         log().clear();
         Popup* popup = openProfile();
         ASSERT_NE(popup, nullptr);
-        const std::string expected = c.known ? parseJsonData::GetInstance()->headPic[c.head] : Popup::kPlaceholderPicture;
+        const std::string expected =
+            c.known ? parseJsonData::GetInstance()->headPic[c.head] : Popup::kPlaceholderPicture;
         EXPECT_EQ(picture(widget(popup, "Image_head_pic")), expected);
         EXPECT_EQ(picture(widget(popup, "Image_head_pic_messge")), expected);
         EXPECT_EQ(log().contains("is not in the head table"), !c.known);

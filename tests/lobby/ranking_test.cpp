@@ -5,10 +5,10 @@
 #include <string>
 #include <vector>
 
+#include "FeatureScreen.h"
 #include "LobbyScreens.h"
+#include "RankingListLayer.h"
 #include "RoleControlData.h"
-#include "lobby/FeatureScreen.h"
-#include "lobby/RankingListLayer.h"
 #include "platform/FileUtils.h"
 #include "ui/Button.h"
 #include "ui/ImageView.h"

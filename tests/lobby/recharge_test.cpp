@@ -13,21 +13,21 @@
 
 #include "CallJavaStaticFunctionVoid.h"
 #include "ChineseWord.h"
+#include "CommandRoute.h"
+#include "ConnectedScreens.h"
 #include "FakeGameServer.h"
 #include "FakeRechargeDesk.h"
-#include "ConnectedScreens.h"
+#include "FeatureScreen.h"
+#include "GameShop.h"
 #include "MD5.h"
 #include "NoticeTip.h"
+#include "QPKClient.h"
+#include "ReceiveMessagePool.h"
 #include "RechargeFileCache.h"
+#include "RechargeReports.h"
 #include "TextMixtureColor.h"
 #include "base/Subscription.h"
 #include "host/HostBridge.h"
-#include "lobby/FeatureScreen.h"
-#include "lobby/GameShop.h"
-#include "lobby/RechargeReports.h"
-#include "net/CommandRoute.h"
-#include "net/QPKClient.h"
-#include "net/ReceiveMessagePool.h"
 #include "parseJsonData.h"
 #include "ui/Button.h"
 #include "ui/TextAtlas.h"
@@ -44,8 +44,15 @@ TEST(RechargeAmountText, GroupsDigitsInThrees) {
     const struct {
         int amount;
         const char* text;
-    } cases[] = {{0, "0"}, {7, "7"}, {999, "999"}, {1000, "1:000"}, {20000, "20:000"}, {1234567, "1:234:567"},
-                 {1000005, "1:000:005"}, {2147483647, "2:147:483:647"}, {-5, "0"}};
+    } cases[] = {{0, "0"},
+                 {7, "7"},
+                 {999, "999"},
+                 {1000, "1:000"},
+                 {20000, "20:000"},
+                 {1234567, "1:234:567"},
+                 {1000005, "1:000:005"},
+                 {2147483647, "2:147:483:647"},
+                 {-5, "0"}};
     for (const auto& c : cases) EXPECT_EQ(GameShop::intToString(c.amount), c.text) << c.amount;
 }
 
@@ -58,8 +65,7 @@ TEST(RechargeShopId, IsTheMd5OfThePaymentData) {
                  {"abc", "900150983cd24fb0d6963f7d28e17f72"},
                  {"message digest", "f96b697d7cb7938d525a2f31aaf161d0"},
                  {"abcdefghijklmnopqrstuvwxyz", "c3fcd3d76192e4007dfb496cca67e13b"},
-                 {"ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789",
-                  "d174ab98d277d9f5a5611c2c9f419d9f"},
+                 {"ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789", "d174ab98d277d9f5a5611c2c9f419d9f"},
                  {"12345678901234567890123456789012345678901234567890123456789012345678901234567890",
                   "57edf4a22be3c955ac49da2e2107b67a"}};
     for (const auto& c : cases) EXPECT_EQ(MD5(c.text), c.digest) << c.text;
@@ -79,8 +85,9 @@ protected:
         parseJsonData::GetInstance()->init();
         parseJsonData::GetInstance()->parse_Recharge_Data();
         rows = parseJsonData::GetInstance()->rechargeCount;
-        engine::HostBridge::registerStaticMethod(appActivityClassPath(), "pay", kPayDescriptor,
-                                                 [this](const engine::HostCall& call) { pays.push_back(call.arguments); });
+        engine::HostBridge::registerStaticMethod(
+            appActivityClassPath(), "pay", kPayDescriptor,
+            [this](const engine::HostCall& call) { pays.push_back(call.arguments); });
     }
     void TearDown() override {
         parseJsonData::GetInstance()->rechargeCount = rows;
@@ -193,9 +200,8 @@ protected:
         ConnectedLobbyTest::SetUp();
         RechargeReports::reset();
         RechargeReports::setClock([this] { return now; });
-        answers = CommandRoute::sharedCommandRoute()->subscribe(kRechargeCmd, [this](Message* message) {
-            confirmed.push_back(RechargeReports::confirm(message));
-        });
+        answers = CommandRoute::sharedCommandRoute()->subscribe(
+            kRechargeCmd, [this](Message* message) { confirmed.push_back(RechargeReports::confirm(message)); });
     }
     void TearDown() override {
         answers = engine::Subscription();
@@ -219,8 +225,6 @@ protected:
     bool answered(size_t n) {
         return desk.waitForReports(n, kWait) && stepUntil([&] { return confirmed.size() >= n; });
     }
-    std::vector<std::string> toasts() const { return lobbyTest::toastsOn(runningScene()); }
-    static std::string toast(int n) { return ChineseWord(noticeTipKey(n)); }
     static std::map<std::string, std::string> records() { return RechargeFileCache::getAllRecord(); }
 
     FakeRechargeDesk desk{server};

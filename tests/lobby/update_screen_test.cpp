@@ -9,14 +9,14 @@
 
 #include "FakeDownloadServer.h"
 #include "GameTest.h"
-#include "StepAsReported.h"
 #include "LabelMultiLineMixture.h"
+#include "QPKClient.h"
+#include "ReceiveMessagePool.h"
 #include "RemoteKeyEntry.h"
 #include "ServerAddress.h"
+#include "StepAsReported.h"
 #include "UpdatePreloadLayer.h"
 #include "host/HostBridge.h"
-#include "net/QPKClient.h"
-#include "net/ReceiveMessagePool.h"
 #include "parseJsonData.h"
 #include "platform/FileUtils.h"
 #include "qpkUpgrade.h"
@@ -92,7 +92,9 @@ protected:
         step();
         step();
     }
-    qxHint* hint() const { return dynamic_cast<qxHint*>(qpkUpgrade::getInstance()->getChildByTag(qpkUpgrade::kHintTag)); }
+    qxHint* hint() const {
+        return dynamic_cast<qxHint*>(qpkUpgrade::getInstance()->getChildByTag(qpkUpgrade::kHintTag));
+    }
     std::string hintContent() const {
         return hint() && hint()->getContent() ? hint()->getContent()->getPicture().getName() : std::string();
     }
@@ -191,7 +193,7 @@ TEST_F(UpdateScreenTest, AStalledVersionServerHoldsTheScreenNotTheFrames) {
         untilReported([layer] { return layer->versionAnswered(); });
         EXPECT_EQ(panel->getVersionState(), VERSION_OPTIONAL);
         ASSERT_TRUE(panelOn(layer));
-        finishTransfer();  // the manager's own check
+        finishTransfer();                         // the manager's own check
         press(engine::KeyCode::KEY_RIGHT_ARROW);  // from download to cancel
         press(engine::KeyCode::KEY_ENTER);
         untilChecked();
@@ -204,7 +206,8 @@ TEST_F(UpdateScreenTest, AStalledVersionServerHoldsTheScreenNotTheFrames) {
         SCOPED_TRACE("the screen's check times out: nothing known, so the manager's check decides");
         server().stall(kVersion);
         UpdatePreloadLayer* layer = open(false);
-        ASSERT_TRUE(advanceUntil([layer] { return layer->versionAnswered(); }, qpkUpgrade::kVersionCheckTimeout + 0.5f));
+        ASSERT_TRUE(
+            advanceUntil([layer] { return layer->versionAnswered(); }, qpkUpgrade::kVersionCheckTimeout + 0.5f));
         EXPECT_EQ(panel->getVersionState(), VERSION_MISSING);
         ASSERT_TRUE(panelOn(layer));
         server().serve(kVersion, "1.1.45626");

@@ -134,11 +134,11 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(
         RefusedCase{"Truncated", "1.1.45627",
                     [](FakeDownloadServer& s) { s.truncate(kPackagePath, kGoodPackage, kGoodPackage.size() / 2); }},
-        RefusedCase{"ShorterThanItsArchive", "1.1.45627",
-                    [](FakeDownloadServer& s) { s.serve(kPackagePath, kGoodPackage.substr(0, kGoodPackage.size() - 30)); }},
+        RefusedCase{
+            "ShorterThanItsArchive", "1.1.45627",
+            [](FakeDownloadServer& s) { s.serve(kPackagePath, kGoodPackage.substr(0, kGoodPackage.size() - 30)); }},
         RefusedCase{"HttpError", "1.1.45627", [](FakeDownloadServer& s) { s.failWith(kPackagePath, 500); }},
-        RefusedCase{"LowerVersion", "1.1.1",
-                    [](FakeDownloadServer& s) { s.serve(kPackagePath, kGoodPackage); }},
+        RefusedCase{"LowerVersion", "1.1.1", [](FakeDownloadServer& s) { s.serve(kPackagePath, kGoodPackage); }},
         RefusedCase{"NoInstallableFile", "1.1.45627",
                     [](FakeDownloadServer& s) {
                         s.serve(kPackagePath, FakeDownloadServer::packageOf({{"readme.txt", "x"}}));
@@ -204,11 +204,17 @@ TEST_P(VersionCheckTest, RunsOnAWorkerWhileTheFramesGoOn) {
 INSTANTIATE_TEST_SUITE_P(
     Table, VersionCheckTest,
     ::testing::Values(
-        VersionCheckCase{"Answered", [](FakeDownloadServer& s) { s.serve(kVersionPath, "1.1.45627\n"); }, false,
-                         "1.1.45627\n", {}},
-        VersionCheckCase{"HttpError", [](FakeDownloadServer& s) { s.failWith(kVersionPath, 404); }, false, "",
+        VersionCheckCase{
+            "Answered", [](FakeDownloadServer& s) { s.serve(kVersionPath, "1.1.45627\n"); }, false, "1.1.45627\n", {}},
+        VersionCheckCase{"HttpError",
+                         [](FakeDownloadServer& s) { s.failWith(kVersionPath, 404); },
+                         false,
+                         "",
                          {Upgrade::kErrorNetwork}},
-        VersionCheckCase{"StalledUntilTheTimeOut", [](FakeDownloadServer& s) { s.stall(kVersionPath); }, true, "",
+        VersionCheckCase{"StalledUntilTheTimeOut",
+                         [](FakeDownloadServer& s) { s.stall(kVersionPath); },
+                         true,
+                         "",
                          {Upgrade::kErrorNetwork}}),
     [](const auto& info) { return std::string(info.param.name); });
 

@@ -22,18 +22,13 @@ TEST_P(VersionStateTest, AgainstTheBuiltInVersion) {
 
 INSTANTIATE_TEST_SUITE_P(
     Table, VersionStateTest,
-    ::testing::Values(StateCase{"Same", "1.1.45626", VERSION_CURRENT},
-                      StateCase{"TrailingLineFeed", "1.1.45626\n", VERSION_CURRENT},
-                      StateCase{"HigherPatch", "1.1.45627", VERSION_OPTIONAL},
-                      StateCase{"LowerPatch", "1.1.1", VERSION_OPTIONAL},
-                      StateCase{"NoPatchReadsZero", "1.1", VERSION_OPTIONAL},
-                      StateCase{"HigherMinor", "1.2.0", VERSION_FORCED},
-                      StateCase{"HigherMajor", "2.1.45626", VERSION_FORCED},
-                      StateCase{"Lower", "0.9.9", VERSION_FORCED},
-                      StateCase{"Empty", "", VERSION_MISSING},
-                      StateCase{"Zeros", "0.0.0", VERSION_MISSING},
-                      StateCase{"NoDigits", "version", VERSION_MISSING},
-                      StateCase{"OtherSeparators", "v1-1_45626", VERSION_CURRENT}),
+    ::testing::Values(
+        StateCase{"Same", "1.1.45626", VERSION_CURRENT}, StateCase{"TrailingLineFeed", "1.1.45626\n", VERSION_CURRENT},
+        StateCase{"HigherPatch", "1.1.45627", VERSION_OPTIONAL}, StateCase{"LowerPatch", "1.1.1", VERSION_OPTIONAL},
+        StateCase{"NoPatchReadsZero", "1.1", VERSION_OPTIONAL}, StateCase{"HigherMinor", "1.2.0", VERSION_FORCED},
+        StateCase{"HigherMajor", "2.1.45626", VERSION_FORCED}, StateCase{"Lower", "0.9.9", VERSION_FORCED},
+        StateCase{"Empty", "", VERSION_MISSING}, StateCase{"Zeros", "0.0.0", VERSION_MISSING},
+        StateCase{"NoDigits", "version", VERSION_MISSING}, StateCase{"OtherSeparators", "v1-1_45626", VERSION_CURRENT}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST(VersionNumbers, SplitAndCompare) {

@@ -9,12 +9,12 @@
 #include <memory>
 #include <string>
 
+#include "AchieveCheck.h"
+#include "AchievementFactory.h"
+#include "HintOrder.h"
+#include "Message.h"
 #include "RoleControlData.h"
 #include "SystemControlData.h"
-#include "lobby/AchieveCheck.h"
-#include "lobby/AchievementFactory.h"
-#include "lobby/HintOrder.h"
-#include "net/Message.h"
 #include "parseJsonData.h"
 
 namespace parsertest {

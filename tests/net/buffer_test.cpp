@@ -6,9 +6,9 @@
 #include <string>
 #include <vector>
 
+#include "ByteManager.h"
+#include "GxBuffer.h"
 #include "base/Ref.h"
-#include "net/ByteManager.h"
-#include "net/GxBuffer.h"
 
 namespace {
 
@@ -86,14 +86,19 @@ INSTANTIATE_TEST_SUITE_P(
         ReaderCase{"UShortSameBytes", std::string("\xFF\xFE", 2), [](GxBuffer& b) { return b.readUShort(); }, 65534, 2},
         ReaderCase{"Int", std::string("\x00\x00\x01\x02", 4), [](GxBuffer& b) { return b.readInt(); }, 258, 4},
         ReaderCase{"IntNegative", std::string("\xFF\xFF\xFF\xFE", 4), [](GxBuffer& b) { return b.readInt(); }, -2, 4},
-        ReaderCase{"UInt", std::string("\x80\x00\x00\x00", 4), [](GxBuffer& b) { return b.readUInt(); }, 2147483648.0, 4},
+        ReaderCase{"UInt", std::string("\x80\x00\x00\x00", 4), [](GxBuffer& b) { return b.readUInt(); }, 2147483648.0,
+                   4},
         ReaderCase{"CharSigned", std::string("\x80", 1), [](GxBuffer& b) { return b.readChar(); }, -128, 1},
         ReaderCase{"UChar", std::string("\x80", 1), [](GxBuffer& b) { return b.readUChar(); }, 128, 1},
-        ReaderCase{"LongLong", std::string("\xFF\xFF\xFF\xFF\xFF\xFF\xFF\xFD", 8), [](GxBuffer& b) { return double(b.readLongLong()); }, -3, 8},
+        ReaderCase{"LongLong", std::string("\xFF\xFF\xFF\xFF\xFF\xFF\xFF\xFD", 8),
+                   [](GxBuffer& b) { return double(b.readLongLong()); }, -3, 8},
         ReaderCase{"Float", std::string("\x3F\x80\x00\x00", 4), [](GxBuffer& b) { return b.readFloat(); }, 1.0, 4},
-        ReaderCase{"Double", std::string("\x3F\xF0\x00\x00\x00\x00\x00\x00", 8), [](GxBuffer& b) { return b.readDouble(); }, 1.0, 8},
-        ReaderCase{"IntWithThreeBytesLeftGivesZero", std::string("\x01\x02\x03", 3), [](GxBuffer& b) { return b.readInt(); }, 0, 0},
-        ReaderCase{"DoubleWithSevenBytesLeftGivesZero", std::string(7, '\x11'), [](GxBuffer& b) { return b.readDouble(); }, 0, 0},
+        ReaderCase{"Double", std::string("\x3F\xF0\x00\x00\x00\x00\x00\x00", 8),
+                   [](GxBuffer& b) { return b.readDouble(); }, 1.0, 8},
+        ReaderCase{"IntWithThreeBytesLeftGivesZero", std::string("\x01\x02\x03", 3),
+                   [](GxBuffer& b) { return b.readInt(); }, 0, 0},
+        ReaderCase{"DoubleWithSevenBytesLeftGivesZero", std::string(7, '\x11'),
+                   [](GxBuffer& b) { return b.readDouble(); }, 0, 0},
         ReaderCase{"ShortOnOneByteGivesZero", std::string("\x05", 1), [](GxBuffer& b) { return b.readShort(); }, 0, 0}),
     [](const testing::TestParamInfo<ReaderCase>& info) { return info.param.name; });
 

@@ -4,9 +4,9 @@
 
 #include <gtest/gtest.h>
 
-#include <sys/socket.h>
-#include <netinet/in.h>
 #include <arpa/inet.h>
+#include <netinet/in.h>
+#include <sys/socket.h>
 #include <unistd.h>
 
 #include <algorithm>
@@ -19,13 +19,13 @@
 #include <vector>
 
 #include "FakeGameServer.h"
+#include "GxBuffer.h"
+#include "Message.h"
+#include "QPKClient.h"
+#include "ReceiveMessagePool.h"
+#include "RequestFrame.h"
 #include "SteppedClock.h"
-#include "net/GxBuffer.h"
 #include "parseJsonData.h"
-#include "net/Message.h"
-#include "net/QPKClient.h"
-#include "net/ReceiveMessagePool.h"
-#include "net/RequestFrame.h"
 
 namespace {
 
@@ -63,7 +63,9 @@ protected:
         return cmds;
     }
     // Collects what arrives until n more messages are queued (bounded).
-    bool waitForQueued(size_t n) { return waitUntil([&] { return pool.pendingCount() >= n; }); }
+    bool waitForQueued(size_t n) {
+        return waitUntil([&] { return pool.pendingCount() >= n; });
+    }
 
     void request(int cmd, const std::string& payload = "") {
         GxBuffer frame;
@@ -138,16 +140,15 @@ TEST_P(SetHost, ConnectsOnlyToADottedAddressAndAValidPort) {
     EXPECT_TRUE(drain().empty());  // a failed connect queues no notice
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Cases, SetHost,
-    testing::Values(HostCase{"DottedAddressAndPort", "127.0.0.1:<port>", 1, Connected},
-                    HostCase{"NothingAfterTheColonIsPortZero", "127.0.0.1:", 0, Failed},
-                    HostCase{"NoColon", "127.0.0.1", 0, Failed},
-                    HostCase{"NameInsteadOfAddress", "localhost:<port>", 0, Failed},
-                    HostCase{"PortTooLarge", "127.0.0.1:70000", 0, Failed},
-                    HostCase{"NegativePort", "127.0.0.1:-5", 0, Failed},
-                    HostCase{"NothingListening", "127.0.0.1:1", 0, Failed}),
-    [](const testing::TestParamInfo<HostCase>& info) { return info.param.name; });
+INSTANTIATE_TEST_SUITE_P(Cases, SetHost,
+                         testing::Values(HostCase{"DottedAddressAndPort", "127.0.0.1:<port>", 1, Connected},
+                                         HostCase{"NothingAfterTheColonIsPortZero", "127.0.0.1:", 0, Failed},
+                                         HostCase{"NoColon", "127.0.0.1", 0, Failed},
+                                         HostCase{"NameInsteadOfAddress", "localhost:<port>", 0, Failed},
+                                         HostCase{"PortTooLarge", "127.0.0.1:70000", 0, Failed},
+                                         HostCase{"NegativePort", "127.0.0.1:-5", 0, Failed},
+                                         HostCase{"NothingListening", "127.0.0.1:1", 0, Failed}),
+                         [](const testing::TestParamInfo<HostCase>& info) { return info.param.name; });
 
 TEST_F(ClientTest, SetHostTakesTheAddressBeforeTheColonAndThePortAfterIt) {
     client.setHost("127.0.0.1:978");  // whether anything listens there does not matter
@@ -260,7 +261,8 @@ TEST_F(ClientTest, ASilentServerIsLostWhateverTheClientSends) {
 TEST_F(ClientTest, AServerFrameWithTheConnectionLostCodeIsRefused) {
     ASSERT_EQ(client.setHost(login.address()), 1);
     ASSERT_TRUE(login.waitForConnections(1, kWait));
-    login.send(FakeGameServer::frame(7, "a") + FakeGameServer::frame(LOCAL_OFFLINE_NOTIFY, "") + FakeGameServer::frame(9, "b"));
+    login.send(FakeGameServer::frame(7, "a") + FakeGameServer::frame(LOCAL_OFFLINE_NOTIFY, "") +
+               FakeGameServer::frame(9, "b"));
     ASSERT_TRUE(waitForQueued(2));
     EXPECT_EQ(client.getConnectState(), Connected);
     EXPECT_EQ(drain(), (std::vector<int>{7, 9}));
@@ -324,13 +326,14 @@ TEST_P(ReadFailure, GivesANoticeAtOnceAndOneMoreAtTheNextCheck) {
 
 INSTANTIATE_TEST_SUITE_P(
     Cases, ReadFailure,
-    testing::Values(LossCase{"ServerCloses", [](FakeGameServer& s) { s.closeConnection(); }},
-                    LossCase{"ServerResets", [](FakeGameServer& s) { s.resetConnection(); }},
-                    LossCase{"LengthEleven", [](FakeGameServer& s) { s.send(FakeGameServer::frameWithLength(11, 7, "")); }},
-                    LossCase{"LengthTopBit",
-                             [](FakeGameServer& s) { s.send(FakeGameServer::frameWithLength(int32_t(0x80000000u), 7, "")); }},
-                    LossCase{"LengthOverOneMebibyte",
-                             [](FakeGameServer& s) { s.send(FakeGameServer::frameWithLength((1 << 20) + 1, 7, "")); }}),
+    testing::Values(
+        LossCase{"ServerCloses", [](FakeGameServer& s) { s.closeConnection(); }},
+        LossCase{"ServerResets", [](FakeGameServer& s) { s.resetConnection(); }},
+        LossCase{"LengthEleven", [](FakeGameServer& s) { s.send(FakeGameServer::frameWithLength(11, 7, "")); }},
+        LossCase{"LengthTopBit",
+                 [](FakeGameServer& s) { s.send(FakeGameServer::frameWithLength(int32_t(0x80000000u), 7, "")); }},
+        LossCase{"LengthOverOneMebibyte",
+                 [](FakeGameServer& s) { s.send(FakeGameServer::frameWithLength((1 << 20) + 1, 7, "")); }}),
     [](const testing::TestParamInfo<LossCase>& info) { return info.param.name; });
 
 TEST_F(ClientTest, FramesBeforeAMalformedOneAreStillDelivered) {

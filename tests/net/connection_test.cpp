@@ -11,7 +11,7 @@
 #include <string>
 #include <thread>
 
-#include "net/ServerConnection.h"
+#include "ServerConnection.h"
 
 namespace {
 

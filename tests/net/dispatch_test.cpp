@@ -9,16 +9,16 @@
 
 #include <google/protobuf/descriptor.h>
 
+#include "BuiltinNotices.h"
+#include "CommandRoute.h"
+#include "Message.h"
+#include "ReceiveMessagePool.h"
+#include "WireCodec.h"
 #include "achievement/AchievementCommand.pb.h"
 #include "activity/ActivityCommand.pb.h"
 #include "head/HeadCommand.pb.h"
 #include "lottery/LotteryCommand.pb.h"
 #include "message/MessageCommand.pb.h"
-#include "net/BuiltinNotices.h"
-#include "net/CommandRoute.h"
-#include "net/Message.h"
-#include "net/ReceiveMessagePool.h"
-#include "net/WireCodec.h"
 #include "notice/GameNoticeCommand.pb.h"
 #include "player/PlayerCommand.pb.h"
 #include "rank/RankCommand.pb.h"
@@ -48,7 +48,9 @@ public:
     std::function<void(Message*)> onFirst;
 
 private:
-    void note(const char* handler, Message* m) { journal->push_back(name + ":" + handler + ":" + std::to_string(m->cmd)); }
+    void note(const char* handler, Message* m) {
+        journal->push_back(name + ":" + handler + ":" + std::to_string(m->cmd));
+    }
 };
 
 std::unique_ptr<Message> messageWith(int cmd) {
@@ -106,8 +108,8 @@ TEST_F(Dispatch, ScreensAreCalledInTheOrderTheyRegisteredWhateverTheirAddresses)
     queue(9);
     queue(22);
     pool.update(0);
-    EXPECT_EQ(seen, (std::vector<std::string>{high->name + ":first:9", low->name + ":first:9",
-                                              low->name + ":first:22", high->name + ":first:22"}));
+    EXPECT_EQ(seen, (std::vector<std::string>{high->name + ":first:9", low->name + ":first:9", low->name + ":first:22",
+                                              high->name + ":first:22"}));
     routes()->removeRegistLayer(first.get());
     routes()->removeRegistLayer(second.get());
 }
@@ -115,7 +117,8 @@ TEST_F(Dispatch, ScreensAreCalledInTheOrderTheyRegisteredWhateverTheirAddresses)
 TEST_F(Dispatch, ASubscribedRouteEndsWithItsHandleAndScreenCallsLeaveItAlone) {
     Screen hall("hall");
     routes()->RegistCallback(9, &hall, &Screen::first_Fc);
-    engine::Subscription banner = routes()->subscribe(9, [&](Message* m) { seen.push_back("banner:" + std::to_string(m->cmd)); });
+    engine::Subscription banner =
+        routes()->subscribe(9, [&](Message* m) { seen.push_back("banner:" + std::to_string(m->cmd)); });
     routes()->removeRegistLayer(nullptr);
     EXPECT_FALSE(routes()->hasRoute(9, nullptr));
     queue(9);
@@ -258,8 +261,8 @@ TEST_F(Dispatch, BuiltInNoticesAreNeverRoutedAndPostTheirNotificationsInOrder) {
     queue(170);
     queue(25);
     pool.update(0);
-    EXPECT_EQ(seen, (std::vector<std::string>{"post:updateOwnMoney", "post:updateOwnMoney_G", "post:updateActiveTimeOver_G",
-                                              "post:updateActiveTimeOver_H"}));
+    EXPECT_EQ(seen, (std::vector<std::string>{"post:updateOwnMoney", "post:updateOwnMoney_G",
+                                              "post:updateActiveTimeOver_G", "post:updateActiveTimeOver_H"}));
     routes()->removeRegistLayer(&hall);
 }
 
@@ -327,9 +330,14 @@ const google::protobuf::Descriptor* typeOf() {
 INSTANTIATE_TEST_SUITE_P(
     TheTwentyFour, BuiltinRows,
     testing::Values(
-        BuiltinCase{"Money", 7, typeOf<msg::player::STCPlayerGoldChangeNotify>, "PzChangeMoney", {"updateOwnMoney", "updateOwnMoney_G"}},
+        BuiltinCase{"Money",
+                    7,
+                    typeOf<msg::player::STCPlayerGoldChangeNotify>,
+                    "PzChangeMoney",
+                    {"updateOwnMoney", "updateOwnMoney_G"}},
         BuiltinCase{"RoleSync", 25, typeOf<msg::player::STCSynRoleBaseInfoNotify>, "PzUpdateRoleMessage", {}},
-        BuiltinCase{"Achievements", 40, typeOf<msg::player::STCPlayerAchievementChangeNotify>, "PzAchieveNumberChange", {}},
+        BuiltinCase{
+            "Achievements", 40, typeOf<msg::player::STCPlayerAchievementChangeNotify>, "PzAchieveNumberChange", {}},
         BuiltinCase{"DailyMatch", 43, typeOf<msg::player::STCDayDayMatchInfoNotify>, "PzPersonMessage", {}},
         BuiltinCase{"TitleExp", 49, typeOf<msg::player::STCPlayerTitleExpChangeNotify>, "PzChangeTitle", {}},
         BuiltinCase{"Recharge", 50, typeOf<msg::player::STCPlayerRechargeChangeNotify>, "PzGameMoneyInfor", {}},
@@ -343,10 +351,20 @@ INSTANTIATE_TEST_SUITE_P(
         BuiltinCase{"HeadUnlock", 147, typeOf<msg::world::STCHeadUnlockNotify>, "PzConditions", {}},
         BuiltinCase{"HeadInfo", 148, typeOf<msg::world::STCHeadInfoNotify>, "PzHeadLock", {}},
         BuiltinCase{"Activity", 160, typeOf<msg::world::STCActivityInfoNotify>, "PzActivity", {"updateActivity"}},
-        BuiltinCase{"ActivityBonus", 167, typeOf<msg::world::STCActivityBonusInfoNotify>, "PzActivityResult", {"showActivityAward"}},
-        BuiltinCase{"ActivityPower", 169, typeOf<msg::world::STCActivityChangeSpTiketNotify>, "PzActiveChangePower",
+        BuiltinCase{"ActivityBonus",
+                    167,
+                    typeOf<msg::world::STCActivityBonusInfoNotify>,
+                    "PzActivityResult",
+                    {"showActivityAward"}},
+        BuiltinCase{"ActivityPower",
+                    169,
+                    typeOf<msg::world::STCActivityChangeSpTiketNotify>,
+                    "PzActiveChangePower",
                     {"updateActivePower"}},
-        BuiltinCase{"ActivityEnd", 170, typeOf<msg::world::STCActivityEndNotify>, "PzActivityTimeOver",
+        BuiltinCase{"ActivityEnd",
+                    170,
+                    typeOf<msg::world::STCActivityEndNotify>,
+                    "PzActivityTimeOver",
                     {"updateActiveTimeOver_G", "updateActiveTimeOver_H"}},
         BuiltinCase{"ActivityBegin", 171, typeOf<msg::world::STCActivityBeginNotify>, "PzActiveNotice", {}},
         BuiltinCase{"LotteryInfo", 194, typeOf<msg::world::STCLotteryInfoNotify>, "PzLotteryInfor", {}},

@@ -6,11 +6,11 @@
 #include <string>
 #include <vector>
 
+#include "CommandRoute.h"
 #include "GameTest.h"
+#include "Message.h"
+#include "ReceiveMessagePool.h"
 #include "base/NotificationCenter.h"
-#include "net/CommandRoute.h"
-#include "net/Message.h"
-#include "net/ReceiveMessagePool.h"
 #include "scene/Director.h"
 #include "scene/Scheduler.h"
 

@@ -13,9 +13,9 @@
 #include <vector>
 
 #include "FakeGameServer.h"
-#include "net/Message.h"
-#include "net/MessageStream.h"
-#include "net/ODSocket.h"
+#include "Message.h"
+#include "MessageStream.h"
+#include "ODSocket.h"
 
 namespace {
 
@@ -94,18 +94,29 @@ INSTANTIATE_TEST_SUITE_P(
     Chunkings, FrameCutting,
     testing::Values(
         CutCase{"TwoFramesAndAPartialInOneRead",
-                {concat({frameOf(7, 3), frameOf(9, 0), frameOf(11, 5).substr(0, 10)})}, {7, 9}, true, 10},
+                {concat({frameOf(7, 3), frameOf(9, 0), frameOf(11, 5).substr(0, 10)})},
+                {7, 9},
+                true,
+                10},
         CutCase{"PartialCompletedByTheNextRead",
-                {concat({frameOf(7, 3), frameOf(11, 5).substr(0, 10)}), frameOf(11, 5).substr(10)}, {7, 11}, true, 0},
+                {concat({frameOf(7, 3), frameOf(11, 5).substr(0, 10)}), frameOf(11, 5).substr(10)},
+                {7, 11},
+                true,
+                0},
         CutCase{"OneBytePerRead", bytewise(frameOf(22, 6)), {22}, true, 0},
         CutCase{"LengthTwelveHasNoPayload", {frameOf(31, 0)}, {31}, true, 0},
         CutCase{"LengthElevenIsRejected", {FakeGameServer::frameWithLength(11, 5, "")}, {}, false, 16},
         CutCase{"LengthZeroIsRejected", {FakeGameServer::frameWithLength(0, 5, "")}, {}, false, 16},
-        CutCase{"TopBitLengthIsRejected", {FakeGameServer::frameWithLength(int32_t(0x80000000u), 5, "")}, {}, false, 16},
-        CutCase{"LengthOverOneMebibyteIsRejected", {FakeGameServer::frameWithLength((1 << 20) + 1, 5, "")}, {}, false, 16},
+        CutCase{
+            "TopBitLengthIsRejected", {FakeGameServer::frameWithLength(int32_t(0x80000000u), 5, "")}, {}, false, 16},
+        CutCase{
+            "LengthOverOneMebibyteIsRejected", {FakeGameServer::frameWithLength((1 << 20) + 1, 5, "")}, {}, false, 16},
         CutCase{"LengthOfOneMebibyteWaitsForItsBytes", {FakeGameServer::frameWithLength(1 << 20, 5, "")}, {}, true, 16},
         CutCase{"FramesBeforeAMalformedOneAreDelivered",
-                {concat({frameOf(7, 2), FakeGameServer::frameWithLength(11, 5, ""), frameOf(9, 2)})}, {7}, false, 34},
+                {concat({frameOf(7, 2), FakeGameServer::frameWithLength(11, 5, ""), frameOf(9, 2)})},
+                {7},
+                false,
+                34},
         CutCase{"HeaderSplitAcrossReads", {frameOf(40, 4).substr(0, 3), frameOf(40, 4).substr(3)}, {40}, true, 0},
         CutCase{"EndOfStreamKeepsAPartialPending", {frameOf(7, 4).substr(0, 9), ""}, {}, false, 9},
         CutCase{"ReadErrorAfterAFrame", {frameOf(7, 4), "<error>"}, {7}, false, 0}),
@@ -259,12 +270,12 @@ TEST_P(TimestampTruncation, TruncatesTowardZeroAndSaturates) {
     EXPECT_EQ(m.time, GetParam().time);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Cases, TimestampTruncation,
-    testing::Values(TimeCase{"Positive", 12.9, 12}, TimeCase{"Negative", -2.7, -2}, TimeCase{"Huge", 1e12, INT32_MAX},
-                    TimeCase{"HugeNegative", -1e12, INT32_MIN}, TimeCase{"NotANumber", std::nan(""), 0},
-                    TimeCase{"Infinity", std::numeric_limits<double>::infinity(), INT32_MAX},
-                    TimeCase{"JustBelowTheLimit", 2147483646.9, 2147483646}),
-    [](const testing::TestParamInfo<TimeCase>& info) { return info.param.name; });
+INSTANTIATE_TEST_SUITE_P(Cases, TimestampTruncation,
+                         testing::Values(TimeCase{"Positive", 12.9, 12}, TimeCase{"Negative", -2.7, -2},
+                                         TimeCase{"Huge", 1e12, INT32_MAX}, TimeCase{"HugeNegative", -1e12, INT32_MIN},
+                                         TimeCase{"NotANumber", std::nan(""), 0},
+                                         TimeCase{"Infinity", std::numeric_limits<double>::infinity(), INT32_MAX},
+                                         TimeCase{"JustBelowTheLimit", 2147483646.9, 2147483646}),
+                         [](const testing::TestParamInfo<TimeCase>& info) { return info.param.name; });
 
 }  // namespace

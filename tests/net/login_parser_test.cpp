@@ -7,12 +7,12 @@
 #include <string>
 
 #include "ParserTestSupport.h"
+#include "PzLogin.h"
 #include "activity/ActivityCommand.pb.h"
 #include "base/Log.h"
 #include "head/HeadCommand.pb.h"
 #include "login/LoginCommand.pb.h"
 #include "lottery/LotteryCommand.pb.h"
-#include "net/PzLogin.h"
 #include "notice/GameNoticeCommand.pb.h"
 #include "player/PlayerCommand.pb.h"
 #include "shop/ShopCommand.pb.h"

@@ -17,9 +17,9 @@
 #include <vector>
 
 #include "FakeGameServer.h"
-#include "net/MessageStream.h"
-#include "net/QPKClient.h"
-#include "net/ReceiveMessagePool.h"
+#include "MessageStream.h"
+#include "QPKClient.h"
+#include "ReceiveMessagePool.h"
 
 namespace {
 
@@ -29,7 +29,8 @@ constexpr int kFrames = 100000;
 const std::string& burst() {
     static const std::string bytes = [] {
         std::string out;
-        for (int i = 0; i < kFrames; ++i) out += fakes::FakeGameServer::frame(22, std::string(10 + i % 7, 'c'), 1700000000.0);
+        for (int i = 0; i < kFrames; ++i)
+            out += fakes::FakeGameServer::frame(22, std::string(10 + i % 7, 'c'), 1700000000.0);
         return out;
     }();
     return bytes;
@@ -112,8 +113,10 @@ void BM_RequestFramedAndWritten(benchmark::State& state) {
         state.SkipWithError("no connection");
         return;
     }
-    const std::vector<poker> cards = {{poker::HEI, poker::COUNT_6}, {poker::HONG, poker::COUNT_6},
-                                      {poker::MEI, poker::COUNT_6}, {poker::FANG, poker::COUNT_6},
+    const std::vector<poker> cards = {{poker::HEI, poker::COUNT_6},
+                                      {poker::HONG, poker::COUNT_6},
+                                      {poker::MEI, poker::COUNT_6},
+                                      {poker::FANG, poker::COUNT_6},
                                       {poker::HEI, poker::COUNT_10}};
     for (auto _ : state) client.Client_CallMethod_PlayerOutCards(msg::data::THREE_TEO_CARD, false, cards);
     state.SetItemsProcessed(state.iterations());

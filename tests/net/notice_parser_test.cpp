@@ -9,17 +9,17 @@
 #include <string>
 #include <vector>
 
+#include "Achievement.h"
+#include "BuiltinNotices.h"
+#include "CommandRoute.h"
 #include "GameTest.h"
 #include "ParserTestSupport.h"
+#include "ReceiveMessagePool.h"
 #include "achievement/AchievementCommand.pb.h"
 #include "activity/ActivityCommand.pb.h"
 #include "head/HeadCommand.pb.h"
-#include "lobby/Achievement.h"
 #include "lottery/LotteryCommand.pb.h"
 #include "message/MessageCommand.pb.h"
-#include "net/BuiltinNotices.h"
-#include "net/CommandRoute.h"
-#include "net/ReceiveMessagePool.h"
 #include "notice/GameNoticeCommand.pb.h"
 #include "platform/UserDefault.h"
 #include "player/PlayerCommand.pb.h"
@@ -712,37 +712,46 @@ TEST_P(RepeatedUnlock, HoldsEachIdOnce) {
 
 INSTANTIATE_TEST_SUITE_P(
     Table, RepeatedUnlock,
-    testing::Values(
-        RepeatedUnlockCase{"AchievementUnlockAnswers", 132, [](int id) { return unlockAnswer(id, true); }, {3, 40},
-                           [](const std::vector<int>& ids) {
-                               EXPECT_EQ(AchieveCheck::GetInstance()->unlockedIds, ids);
-                               EXPECT_EQ(role()->newAchievements, (std::vector<int>{9, 3, 40}));
-                           }},
-        RepeatedUnlockCase{"PortraitUnlocks", 147, [](int id) { return headUnlock({id, id}); }, {3, 49},
-                           [](const std::vector<int>& ids) {
-                               EXPECT_EQ(role()->newHeadLocks, std::deque<int>(ids.begin(), ids.end()));
-                           }},
-        RepeatedUnlockCase{"PortraitStates", 148,
-                           [](int id) {
-                               msg::world::STCHeadInfoNotify n;
-                               n.add_playindexs(id);
-                               n.add_playindexs(id);
-                               return bytesOf(n);
-                           },
-                           {7},
-                           [](const std::vector<int>& ids) {
-                               EXPECT_EQ(role()->newHeadLocks, std::deque<int>(ids.begin(), ids.end()));
-                           }},
-        RepeatedUnlockCase{"AchievementStates", 130,
-                           [](int id) {
-                               msg::world::STCAchievementInfoNotify n;
-                               n.add_indexs(id);
-                               n.add_playindexs(id);
-                               n.add_playindexs(id);
-                               return bytesOf(n);
-                           },
-                           {2},
-                           [](const std::vector<int>& ids) { EXPECT_EQ(role()->newAchievements, ids); }}),
+    testing::Values(RepeatedUnlockCase{"AchievementUnlockAnswers",
+                                       132,
+                                       [](int id) { return unlockAnswer(id, true); },
+                                       {3, 40},
+                                       [](const std::vector<int>& ids) {
+                                           EXPECT_EQ(AchieveCheck::GetInstance()->unlockedIds, ids);
+                                           EXPECT_EQ(role()->newAchievements, (std::vector<int>{9, 3, 40}));
+                                       }},
+                    RepeatedUnlockCase{"PortraitUnlocks",
+                                       147,
+                                       [](int id) {
+                                           return headUnlock({id, id});
+                                       },
+                                       {3, 49},
+                                       [](const std::vector<int>& ids) {
+                                           EXPECT_EQ(role()->newHeadLocks, std::deque<int>(ids.begin(), ids.end()));
+                                       }},
+                    RepeatedUnlockCase{"PortraitStates",
+                                       148,
+                                       [](int id) {
+                                           msg::world::STCHeadInfoNotify n;
+                                           n.add_playindexs(id);
+                                           n.add_playindexs(id);
+                                           return bytesOf(n);
+                                       },
+                                       {7},
+                                       [](const std::vector<int>& ids) {
+                                           EXPECT_EQ(role()->newHeadLocks, std::deque<int>(ids.begin(), ids.end()));
+                                       }},
+                    RepeatedUnlockCase{"AchievementStates",
+                                       130,
+                                       [](int id) {
+                                           msg::world::STCAchievementInfoNotify n;
+                                           n.add_indexs(id);
+                                           n.add_playindexs(id);
+                                           n.add_playindexs(id);
+                                           return bytesOf(n);
+                                       },
+                                       {2},
+                                       [](const std::vector<int>& ids) { EXPECT_EQ(role()->newAchievements, ids); }}),
     [](const testing::TestParamInfo<RepeatedUnlockCase>& info) { return info.param.name; });
 
 TEST_F(Notices, EveryBuiltInRowRunsAParser) {

@@ -8,10 +8,10 @@
 #include <string>
 #include <vector>
 
+#include "CommandRoute.h"
 #include "ParserTestSupport.h"
-#include "net/CommandRoute.h"
-#include "net/PzTable.h"
-#include "net/ReceiveMessagePool.h"
+#include "PzTable.h"
+#include "ReceiveMessagePool.h"
 #include "player/PlayerCommand.pb.h"
 
 namespace {

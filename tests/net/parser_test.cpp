@@ -7,9 +7,9 @@
 #include <vector>
 
 #include "FakeGameServer.h"
-#include "net/Message.h"
-#include "net/Pz.h"
-#include "net/PzCards.h"
+#include "Message.h"
+#include "Pz.h"
+#include "PzCards.h"
 #include "common/CommonData.pb.h"
 #include "player/PlayerCommand.pb.h"
 
@@ -31,16 +31,15 @@ TEST_P(Tokenizer, KeepsTheNonEmptyStretchesBetweenDelimiters) {
     EXPECT_EQ(split_out(c.text, c.delimiters), c.pieces);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Cases, Tokenizer,
-    testing::Values(SplitCase{"CardText", "3_12", "_", {"3", "12"}},
-                    SplitCase{"EmptyStretchesSkipped", "_3__12_", "_", {"3", "12"}},
-                    SplitCase{"EmptyText", "", "_", {}},
-                    SplitCase{"NoDelimiterInText", "312", "_", {"312"}},
-                    SplitCase{"EmptyDelimiterSet", "3_12", "", {}},
-                    SplitCase{"OnlyDelimiters", "___", "_", {}},
-                    SplitCase{"AnyOfSeveralDelimiters", "a,b;c", ",;", {"a", "b", "c"}}),
-    [](const testing::TestParamInfo<SplitCase>& info) { return info.param.name; });
+INSTANTIATE_TEST_SUITE_P(Cases, Tokenizer,
+                         testing::Values(SplitCase{"CardText", "3_12", "_", {"3", "12"}},
+                                         SplitCase{"EmptyStretchesSkipped", "_3__12_", "_", {"3", "12"}},
+                                         SplitCase{"EmptyText", "", "_", {}},
+                                         SplitCase{"NoDelimiterInText", "312", "_", {"312"}},
+                                         SplitCase{"EmptyDelimiterSet", "3_12", "", {}},
+                                         SplitCase{"OnlyDelimiters", "___", "_", {}},
+                                         SplitCase{"AnyOfSeveralDelimiters", "a,b;c", ",;", {"a", "b", "c"}}),
+                         [](const testing::TestParamInfo<SplitCase>& info) { return info.param.name; });
 
 struct CardCase {
     const char* name;
@@ -64,13 +63,10 @@ INSTANTIATE_TEST_SUITE_P(
     Cases, CardCodes,
     testing::Values(CardCase{"ThreeOfSpades", {"0_0"}, true, {0}},
                     CardCase{"Jokers", {"4_13", "4_14"}, true, {413, 414}},
-                    CardCase{"AceOfHearts", {"1_11"}, true, {111}},
-                    CardCase{"TwoOfDiamonds", {"3_12"}, true, {312}},
+                    CardCase{"AceOfHearts", {"1_11"}, true, {111}}, CardCase{"TwoOfDiamonds", {"3_12"}, true, {312}},
                     CardCase{"InArrivalOrder", {"3_11", "0_0", "2_5"}, true, {311, 0, 205}},
-                    CardCase{"NoCards", {}, true, {}},
-                    CardCase{"OnePieceIsNoCard", {"312"}, false, {}},
-                    CardCase{"ColourOutOfRange", {"5_1"}, false, {}},
-                    CardCase{"CountOutOfRange", {"1_15"}, false, {}},
+                    CardCase{"NoCards", {}, true, {}}, CardCase{"OnePieceIsNoCard", {"312"}, false, {}},
+                    CardCase{"ColourOutOfRange", {"5_1"}, false, {}}, CardCase{"CountOutOfRange", {"1_15"}, false, {}},
                     CardCase{"NotANumber", {"a_b"}, false, {}},
                     CardCase{"OneBadCardSpoilsTheList", {"0_1", "9_9"}, false, {}}),
     [](const testing::TestParamInfo<CardCase>& info) { return info.param.name; });
@@ -136,7 +132,11 @@ TEST(PzDecode, FailsOnAPayloadCutInsideAFieldOrLackingARequiredOne) {
     msg::player::STCEnterRoom room;
     EXPECT_FALSE(Pz::decode(received(9, "").get(), &room));  // isSucceed is required
     msg::player::STCEnterHall cut;
-    EXPECT_FALSE(Pz::decode(received(31, std::string("\x0a\x05" "ab", 4)).get(), &cut));
+    EXPECT_FALSE(Pz::decode(received(31, std::string("\x0a\x05"
+                                                     "ab",
+                                                     4))
+                                .get(),
+                            &cut));
     EXPECT_FALSE(Pz::decode(nullptr, &cut));
 }
 

@@ -8,21 +8,21 @@
 #include <string>
 #include <vector>
 
+#include "CommandRoute.h"
 #include "FocusNodeCallbacks.h"
 #include "GameTest.h"
+#include "Message.h"
+#include "ReceiveMessagePool.h"
+#include "RegistLayer.h"
 #include "RemoteKeyEntry.h"
-#include "ScreenFixture.h"
 #include "SceneDiamondsIn.h"
 #include "SceneFadeOut.h"
 #include "SceneSkipManage.h"
+#include "ScreenFixture.h"
+#include "SoundManage.h"
+#include "Wait.h"
 #include "audio/SimpleAudioEngine.h"
 #include "input/EventDispatcher.h"
-#include "net/CommandRoute.h"
-#include "net/Message.h"
-#include "net/ReceiveMessagePool.h"
-#include "net/RegistLayer.h"
-#include "net/SoundManage.h"
-#include "net/Wait.h"
 #include "platform/FileUtils.h"
 #include "qxHint.h"
 #include "qxTransitionScene.h"
@@ -95,7 +95,6 @@ protected:
             if (auto* hint = dynamic_cast<qxHint*>(child)) return hint;
         return nullptr;
     }
-
 };
 
 // --- routes and the out-of-service hint ------------------------------------------------------
@@ -170,7 +169,7 @@ TEST_F(ScreenBaseTest, LeavingStopsMusicAndEveryEffect) {
         if (call.kind == engine::AudioCall::Kind::StopBackgroundMusic) keptData = !call.releaseData;
     }
     EXPECT_EQ(kinds, (std::vector<engine::AudioCall::Kind>{engine::AudioCall::Kind::StopBackgroundMusic,
-                                                            engine::AudioCall::Kind::StopAllEffects}));
+                                                           engine::AudioCall::Kind::StopAllEffects}));
     EXPECT_TRUE(keptData);
 }
 

@@ -9,9 +9,9 @@
 #include <vector>
 
 #include "ParserTestSupport.h"
+#include "PzTable.h"
 #include "activity/ActivityCommand.pb.h"
 #include "base/Log.h"
-#include "net/PzTable.h"
 #include "player/PlayerCommand.pb.h"
 
 namespace {

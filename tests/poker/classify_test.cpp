@@ -9,21 +9,21 @@ using T = LandlordPokerSet;
 namespace {
 
 struct ClassifyCase {
-  const char* name;
-  const char* cards;
-  T::TYPE hint;
-  T::TYPE type;
-  const char* key;  // the key count read as `type`; "" for none
+    const char* name;
+    const char* cards;
+    T::TYPE hint;
+    T::TYPE type;
+    const char* key;  // the key count read as `type`; "" for none
 };
 
 class Classify : public ::testing::TestWithParam<ClassifyCase> {};
 
 TEST_P(Classify, ReadsTheSetAsItsType) {
-  const ClassifyCase& c = GetParam();
-  const LandlordPokerSet s = set(c.cards);  // a fresh set: nothing cached
-  EXPECT_EQ(s.getType(c.hint), c.type);
-  const poker::COUNT key = s.getKeyCount(c.type);
-  EXPECT_EQ(key == poker::NO_COUNT ? std::string() : countText(key), c.key);
+    const ClassifyCase& c = GetParam();
+    const LandlordPokerSet s = set(c.cards);  // a fresh set: nothing cached
+    EXPECT_EQ(s.getType(c.hint), c.type);
+    const poker::COUNT key = s.getKeyCount(c.type);
+    EXPECT_EQ(key == poker::NO_COUNT ? std::string() : countText(key), c.key);
 }
 
 const ClassifyCase kClassifyCases[] = {
@@ -87,104 +87,106 @@ const ClassifyCase kClassifyCases[] = {
 };
 
 INSTANTIATE_TEST_SUITE_P(Rows, Classify, ::testing::ValuesIn(kClassifyCases),
-                         [](const ::testing::TestParamInfo<ClassifyCase>& info) { return std::string(info.param.name); });
+                         [](const ::testing::TestParamInfo<ClassifyCase>& info) {
+                             return std::string(info.param.name);
+                         });
 
 TEST(TypeCache, AnAircraftHintRereadsACachedSet) {
-  const LandlordPokerSet s = set("3 3 3 4 4 4 5 5 5 6 6 6");
-  EXPECT_EQ(s.getType(), T::AIRCRAFT);
-  EXPECT_EQ(s.getType(T::AIRCRAFT_ONE), T::AIRCRAFT_ONE);
-  EXPECT_EQ(s.getType(), T::AIRCRAFT_ONE);  // cached
-  EXPECT_EQ(s.getType(T::AIRCRAFT_TWO), T::MISMATCH_TYPE);
-  EXPECT_EQ(s.getType(), T::AIRCRAFT);      // a mismatch is never answered from the cache
+    const LandlordPokerSet s = set("3 3 3 4 4 4 5 5 5 6 6 6");
+    EXPECT_EQ(s.getType(), T::AIRCRAFT);
+    EXPECT_EQ(s.getType(T::AIRCRAFT_ONE), T::AIRCRAFT_ONE);
+    EXPECT_EQ(s.getType(), T::AIRCRAFT_ONE);  // cached
+    EXPECT_EQ(s.getType(T::AIRCRAFT_TWO), T::MISMATCH_TYPE);
+    EXPECT_EQ(s.getType(), T::AIRCRAFT);  // a mismatch is never answered from the cache
 }
 
 TEST(TypeCache, ACachedErrorWinsOverALaterHint) {
-  const LandlordPokerSet s = set("3 4");
-  EXPECT_EQ(s.getType(), T::ERROR_TYPE);
-  EXPECT_EQ(s.getType(T::AIRCRAFT_ONE), T::ERROR_TYPE);
+    const LandlordPokerSet s = set("3 4");
+    EXPECT_EQ(s.getType(), T::ERROR_TYPE);
+    EXPECT_EQ(s.getType(T::AIRCRAFT_ONE), T::ERROR_TYPE);
 }
 
 TEST(TypeCache, AMismatchIsReadAgainWithoutTheHint) {
-  const LandlordPokerSet s = set("3 4");
-  EXPECT_EQ(s.getType(T::AIRCRAFT_ONE), T::MISMATCH_TYPE);
-  EXPECT_EQ(s.getType(), T::ERROR_TYPE);
+    const LandlordPokerSet s = set("3 4");
+    EXPECT_EQ(s.getType(T::AIRCRAFT_ONE), T::MISMATCH_TYPE);
+    EXPECT_EQ(s.getType(), T::ERROR_TYPE);
 }
 
 TEST(TypeCache, HintsOtherThanTheAircraftReadingsCountAsNone) {
-  EXPECT_EQ(set("3 4").getType(T::PAIR), T::ERROR_TYPE);
-  EXPECT_EQ(set("3 4").getType(99), T::ERROR_TYPE);
-  EXPECT_EQ(set("3 4").getType(-1), T::ERROR_TYPE);
-  EXPECT_EQ(set("3 3 3 4 4 4 5 5 5 6 6 6").getType(T::SINGLE), T::AIRCRAFT);
+    EXPECT_EQ(set("3 4").getType(T::PAIR), T::ERROR_TYPE);
+    EXPECT_EQ(set("3 4").getType(99), T::ERROR_TYPE);
+    EXPECT_EQ(set("3 4").getType(-1), T::ERROR_TYPE);
+    EXPECT_EQ(set("3 3 3 4 4 4 5 5 5 6 6 6").getType(T::SINGLE), T::AIRCRAFT);
 }
 
 TEST(TypeCache, EveryChangeOfTheCardsDropsTheCache) {
-  LandlordPokerSet s = set("3 3");
-  EXPECT_EQ(s.getType(), T::PAIR);
-  s.addPoker(poker{poker::HEI, poker::COUNT_3});
-  EXPECT_EQ(s.getType(), T::THREE);
-  s.removePoker(poker{poker::HEI, poker::COUNT_3});
-  EXPECT_EQ(s.getType(), T::PAIR);
-  const LandlordPokerSet more = set("4 4");
-  s.addPokerSet(&more);
-  EXPECT_EQ(s.getType(), T::ERROR_TYPE);
-  s.removePokerSet(&more);
-  EXPECT_EQ(s.getType(), T::PAIR);
-  s.clear();
-  EXPECT_EQ(s.getType(), T::ERROR_TYPE);
+    LandlordPokerSet s = set("3 3");
+    EXPECT_EQ(s.getType(), T::PAIR);
+    s.addPoker(poker{poker::HEI, poker::COUNT_3});
+    EXPECT_EQ(s.getType(), T::THREE);
+    s.removePoker(poker{poker::HEI, poker::COUNT_3});
+    EXPECT_EQ(s.getType(), T::PAIR);
+    const LandlordPokerSet more = set("4 4");
+    s.addPokerSet(&more);
+    EXPECT_EQ(s.getType(), T::ERROR_TYPE);
+    s.removePokerSet(&more);
+    EXPECT_EQ(s.getType(), T::PAIR);
+    s.clear();
+    EXPECT_EQ(s.getType(), T::ERROR_TYPE);
 }
 
 TEST(TypeCache, ACopyKeepsTheCachedType) {
-  const LandlordPokerSet s = set("3 3 3 4 4 4 5 5 5 6 6 6");
-  ASSERT_EQ(s.getType(T::AIRCRAFT_ONE), T::AIRCRAFT_ONE);
-  const LandlordPokerSet copy = s;
-  EXPECT_EQ(copy.getType(), T::AIRCRAFT_ONE);
+    const LandlordPokerSet s = set("3 3 3 4 4 4 5 5 5 6 6 6");
+    ASSERT_EQ(s.getType(T::AIRCRAFT_ONE), T::AIRCRAFT_ONE);
+    const LandlordPokerSet copy = s;
+    EXPECT_EQ(copy.getType(), T::AIRCRAFT_ONE);
 }
 
 int aircraftTests(const char* cards) {
-  PokerCountSequence counts;
-  set(cards).getAllPokerCount(counts);
-  return LandlordPokerSet::isAircraft(counts) * 100 + LandlordPokerSet::isAircraftOne(counts) * 10 +
-         LandlordPokerSet::isAircraftTwo(counts);
+    PokerCountSequence counts;
+    set(cards).getAllPokerCount(counts);
+    return LandlordPokerSet::isAircraft(counts) * 100 + LandlordPokerSet::isAircraftOne(counts) * 10 +
+           LandlordPokerSet::isAircraftTwo(counts);
 }
 
 TEST(AircraftTests, ReadCountSequences) {
-  EXPECT_EQ(aircraftTests("3 3 3 4 4 4"), 100);
-  EXPECT_EQ(aircraftTests("3 3 3 4 4 4 5 5 5 6 6 6"), 110);
-  EXPECT_EQ(aircraftTests("3 3 3 3 4 4 4 5"), 10);
-  EXPECT_EQ(aircraftTests("3 3 3 4 4 4 5 5 6 6"), 1);
-  EXPECT_EQ(aircraftTests("3 3 3 4 4 4 4"), 0);
-  EXPECT_EQ(aircraftTests(""), 0);
-  // Five triples looking for runs of three: the starts near the end have too few followers.
-  EXPECT_EQ(aircraftTests("3 3 3 4 4 4 5 5 5 6 6 6 7 7 7"), 100);
-  EXPECT_EQ(aircraftTests("3 3 3 5 5 5 7 7 7 9 9 9 J J J"), 0);
+    EXPECT_EQ(aircraftTests("3 3 3 4 4 4"), 100);
+    EXPECT_EQ(aircraftTests("3 3 3 4 4 4 5 5 5 6 6 6"), 110);
+    EXPECT_EQ(aircraftTests("3 3 3 3 4 4 4 5"), 10);
+    EXPECT_EQ(aircraftTests("3 3 3 4 4 4 5 5 6 6"), 1);
+    EXPECT_EQ(aircraftTests("3 3 3 4 4 4 4"), 0);
+    EXPECT_EQ(aircraftTests(""), 0);
+    // Five triples looking for runs of three: the starts near the end have too few followers.
+    EXPECT_EQ(aircraftTests("3 3 3 4 4 4 5 5 5 6 6 6 7 7 7"), 100);
+    EXPECT_EQ(aircraftTests("3 3 3 5 5 5 7 7 7 9 9 9 J J J"), 0);
 }
 
 TEST(KeyCounts, AnswerNoCountForASetThatDoesNotFit) {
-  EXPECT_EQ(LandlordPokerSet().getSingleCount(), poker::NO_COUNT);
-  EXPECT_EQ(set("3").getThreeOneCount(), poker::NO_COUNT);
-  EXPECT_EQ(set("3 3").getThreeTwoCount(), poker::NO_COUNT);
-  EXPECT_EQ(set("3 3 3 3 4").getFourTwoCount(), poker::NO_COUNT);
-  EXPECT_EQ(set("3 3 3 4").getAircraftOneCount(), poker::NO_COUNT);
-  EXPECT_EQ(set("3 3 3").getBombCount(), poker::NO_COUNT);
-  EXPECT_EQ(set("3 4 5 6 7 8 9 10").getAircraftOneCount(), poker::NO_COUNT);  // no run at all
-  EXPECT_EQ(set("3 3 3 4 4 4 5 5 6 6").getAircraftTwoCount(), poker::COUNT_3);
+    EXPECT_EQ(LandlordPokerSet().getSingleCount(), poker::NO_COUNT);
+    EXPECT_EQ(set("3").getThreeOneCount(), poker::NO_COUNT);
+    EXPECT_EQ(set("3 3").getThreeTwoCount(), poker::NO_COUNT);
+    EXPECT_EQ(set("3 3 3 3 4").getFourTwoCount(), poker::NO_COUNT);
+    EXPECT_EQ(set("3 3 3 4").getAircraftOneCount(), poker::NO_COUNT);
+    EXPECT_EQ(set("3 3 3").getBombCount(), poker::NO_COUNT);
+    EXPECT_EQ(set("3 4 5 6 7 8 9 10").getAircraftOneCount(), poker::NO_COUNT);  // no run at all
+    EXPECT_EQ(set("3 3 3 4 4 4 5 5 6 6").getAircraftTwoCount(), poker::COUNT_3);
 }
 
 struct CompareCase {
-  const char* name;
-  const char* candidate;
-  const char* table;
-  T::TYPE hint;
-  int result;
+    const char* name;
+    const char* candidate;
+    const char* table;
+    T::TYPE hint;
+    int result;
 };
 
 class Compare : public ::testing::TestWithParam<CompareCase> {};
 
 TEST_P(Compare, TellsWhetherTheCandidateBeatsTheTable) {
-  const CompareCase& c = GetParam();
-  const LandlordPokerSet candidate = set(c.candidate);
-  const LandlordPokerSet table = set(c.table);
-  EXPECT_EQ(candidate.isGreaterThan(&table, c.hint), c.result);
+    const CompareCase& c = GetParam();
+    const LandlordPokerSet candidate = set(c.candidate);
+    const LandlordPokerSet table = set(c.table);
+    EXPECT_EQ(candidate.isGreaterThan(&table, c.hint), c.result);
 }
 
 const CompareCase kCompareCases[] = {
@@ -224,10 +226,10 @@ const CompareCase kCompareCases[] = {
 };
 
 INSTANTIATE_TEST_SUITE_P(Rows, Compare, ::testing::ValuesIn(kCompareCases),
-                         [](const ::testing::TestParamInfo<CompareCase>& info) { return std::string(info.param.name); });
+                         [](const ::testing::TestParamInfo<CompareCase>& info) {
+                             return std::string(info.param.name);
+                         });
 
-TEST(Compare, ANullTableIsInvalid) {
-  EXPECT_EQ(set("5").isGreaterThan(nullptr, T::UNKNOWN_TYPE), T::INVALID_SET);
-}
+TEST(Compare, ANullTableIsInvalid) { EXPECT_EQ(set("5").isGreaterThan(nullptr, T::UNKNOWN_TYPE), T::INVALID_SET); }
 
 }  // namespace

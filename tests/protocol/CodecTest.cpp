@@ -10,11 +10,11 @@
 #include <string>
 #include <vector>
 
+#include "WireCodec.h"
 #include "activity/ActivityCommand.pb.h"
 #include "head/HeadCommand.pb.h"
 #include "login/LoginCommand.pb.h"
 #include "lottery/LotteryCommand.pb.h"
-#include "net/WireCodec.h"
 #include "notice/GameNoticeCommand.pb.h"
 #include "player/PlayerCommand.pb.h"
 
@@ -219,9 +219,7 @@ const MissingRequiredCase kMissingRequired[] = {
          return partial(notice);
      },
      [] { return new msg::world::STCActivityChangeSpTiketNotify; }},
-    {"BiddingResultWithoutTiChuInfo",
-     [] { return Bytes{}; },
-     [] { return new msg::player::STCGrapTiChuResultNotify; }},
+    {"BiddingResultWithoutTiChuInfo", [] { return Bytes{}; }, [] { return new msg::player::STCGrapTiChuResultNotify; }},
     {"HandOverWithoutPort",
      [] {
          login::STCEnterLogicServerNotify notice;

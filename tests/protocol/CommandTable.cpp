@@ -16,7 +16,8 @@
 
 namespace protocol_test {
 
-#define ROW(type, code, enumerator) {&type::default_instance(), code, enumerator}
+#define ROW(type, code, enumerator) \
+    { &type::default_instance(), code, enumerator }
 
 const std::vector<CommandRow>& commandTable() {
     static const std::vector<CommandRow> rows = {

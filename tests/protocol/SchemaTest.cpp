@@ -12,7 +12,7 @@
 #include <vector>
 
 #include "CommandTable.h"
-#include "net/WireCodec.h"
+#include "WireCodec.h"
 
 namespace {
 
@@ -113,7 +113,7 @@ struct FileRow {
     const char* name;
     const char* package;
     std::vector<std::string> imports;
-    const char* codeEnum;  // the area enum the file's cmdCode fields use; null for the other files
+    const char* codeEnum;              // the area enum the file's cmdCode fields use; null for the other files
     std::vector<std::string> records;  // the file's messages that are no command messages, in order
     int enums;
 };
@@ -123,53 +123,103 @@ const std::vector<FileRow>& fileTable() {
         {"LoginCommandCode.proto", "login", {}, nullptr, {}, 1},
         {"LoginCommand.proto", "login", {"LoginCommandCode.proto"}, "login.CommandCode", {"LogicServerInfo"}, 0},
         {"player/PlayerCommandCode.proto", "msg.player", {}, nullptr, {}, 1},
-        {"player/PlayerCommand.proto", "msg.player",
+        {"player/PlayerCommand.proto",
+         "msg.player",
          {"player/PlayerCommandCode.proto", "common/CommonData.proto", "common/CommonEnum.proto"},
-         "msg.player.PlayerCommandCode", {"ExchangedShopInfo"}, 0},
+         "msg.player.PlayerCommandCode",
+         {"ExchangedShopInfo"},
+         0},
         {"achievement/AchievementCommandCode.proto", "msg.world", {}, nullptr, {}, 1},
-        {"achievement/AchievementCommand.proto", "msg.world",
+        {"achievement/AchievementCommand.proto",
+         "msg.world",
          {"achievement/AchievementCommandCode.proto", "common/CommonData.proto"},
-         "msg.world.AchievementCommandCode", {}, 0},
+         "msg.world.AchievementCommandCode",
+         {},
+         0},
         {"activity/ActivityCommandCode.proto", "msg.world", {}, nullptr, {}, 1},
-        {"activity/ActivityCommand.proto", "msg.world",
+        {"activity/ActivityCommand.proto",
+         "msg.world",
          {"activity/ActivityCommandCode.proto", "common/CommonData.proto"},
-         "msg.world.ActivityCommandCode", {"ActivityBeginInfo"}, 0},
+         "msg.world.ActivityCommandCode",
+         {"ActivityBeginInfo"},
+         0},
         {"gm/GmCommandCode.proto", "msg.world", {}, nullptr, {}, 1},
-        {"gm/GmCommand.proto", "msg.world", {"gm/GmCommandCode.proto", "common/CommonData.proto"},
-         "msg.world.GmCommandCode", {}, 0},
+        {"gm/GmCommand.proto",
+         "msg.world",
+         {"gm/GmCommandCode.proto", "common/CommonData.proto"},
+         "msg.world.GmCommandCode",
+         {},
+         0},
         {"head/HeadCommandCode.proto", "msg.world", {}, nullptr, {}, 1},
-        {"head/HeadCommand.proto", "msg.world", {"head/HeadCommandCode.proto", "common/CommonData.proto"},
-         "msg.world.HeadCommandCode", {}, 0},
+        {"head/HeadCommand.proto",
+         "msg.world",
+         {"head/HeadCommandCode.proto", "common/CommonData.proto"},
+         "msg.world.HeadCommandCode",
+         {},
+         0},
         {"lottery/LotteryCommandCode.proto", "msg.world", {}, nullptr, {}, 1},
-        {"lottery/LotteryCommand.proto", "msg.world",
-         {"lottery/LotteryCommandCode.proto", "common/CommonData.proto"}, "msg.world.LotteryCommandCode", {}, 0},
+        {"lottery/LotteryCommand.proto",
+         "msg.world",
+         {"lottery/LotteryCommandCode.proto", "common/CommonData.proto"},
+         "msg.world.LotteryCommandCode",
+         {},
+         0},
         {"message/MessageCode.proto", "msg.world", {}, nullptr, {}, 1},
-        {"message/MessageCommand.proto", "msg.world", {"message/MessageCode.proto", "common/CommonData.proto"},
-         "msg.world.MessageCommandCode", {}, 0},
+        {"message/MessageCommand.proto",
+         "msg.world",
+         {"message/MessageCode.proto", "common/CommonData.proto"},
+         "msg.world.MessageCommandCode",
+         {},
+         0},
         {"notice/GameNoticeCode.proto", "msg.world", {}, nullptr, {}, 1},
-        {"notice/GameNoticeCommand.proto", "msg.world",
+        {"notice/GameNoticeCommand.proto",
+         "msg.world",
          {"notice/GameNoticeCode.proto", "common/CommonBonus.proto", "common/CommonData.proto"},
-         "msg.world.GameNoticeCommandCode", {}, 0},
+         "msg.world.GameNoticeCommandCode",
+         {},
+         0},
         {"rank/RankCommandCode.proto", "msg.world", {}, nullptr, {}, 1},
-        {"rank/RankCommand.proto", "msg.world",
+        {"rank/RankCommand.proto",
+         "msg.world",
          {"rank/RankCommandCode.proto", "common/CommonBonus.proto", "common/CommonData.proto"},
-         "msg.world.RankCommandCode", {}, 0},
+         "msg.world.RankCommandCode",
+         {},
+         0},
         {"shop/ShopCommandCode.proto", "msg.world", {}, nullptr, {}, 1},
-        {"shop/ShopCommand.proto", "msg.world", {"shop/ShopCommandCode.proto", "common/CommonData.proto"},
-         "msg.world.ShopCommandCode", {}, 0},
+        {"shop/ShopCommand.proto",
+         "msg.world",
+         {"shop/ShopCommandCode.proto", "common/CommonData.proto"},
+         "msg.world.ShopCommandCode",
+         {},
+         0},
         {"sign/SignCommandCode.proto", "msg.world", {}, nullptr, {}, 1},
-        {"sign/SignCommand.proto", "msg.world", {"sign/SignCommandCode.proto", "common/CommonData.proto"},
-         "msg.world.SignCommandCode", {}, 0},
+        {"sign/SignCommand.proto",
+         "msg.world",
+         {"sign/SignCommandCode.proto", "common/CommonData.proto"},
+         "msg.world.SignCommandCode",
+         {},
+         0},
         {"task/TaskCommandCode.proto", "msg.world", {}, nullptr, {}, 1},
-        {"task/TaskCommand.proto", "msg.world", {"task/TaskCommandCode.proto", "common/CommonData.proto"},
-         "msg.world.TaskCommandCode", {}, 0},
+        {"task/TaskCommand.proto",
+         "msg.world",
+         {"task/TaskCommandCode.proto", "common/CommonData.proto"},
+         "msg.world.TaskCommandCode",
+         {},
+         0},
         {"common/CommonEnum.proto", "msg.data", {}, nullptr, {}, 11},
-        {"common/CommonData.proto", "msg.data", {"common/CommonEnum.proto"}, nullptr,
-         {"RoleBaseInfo", "RoleBaseInfoSyn", "LocalRoleInfo", "RemoteRoleInfo", "OtherPlayerInfo", "TiChuInfo",
-          "CardInfo", "RankInfo", "Ranks", "TextInfo", "TaskInfo", "AcitivtyInfo", "AcitivtyRuleInfo",
-          "AcitivtyScoreInfo", "ActivityRankInfo", "ActivityBonusInfo", "RoomPlayerNum", "DayDayMatchInfo",
-          "ShopInfo", "HashMapStr", "HashMapBool", "HashMapFloat", "HashMapInt", "HashMapIntInt",
-          "HashMapDouble", "Point2D", "Vector2D"},
+        {"common/CommonData.proto",
+         "msg.data",
+         {"common/CommonEnum.proto"},
+         nullptr,
+         {"RoleBaseInfo",      "RoleBaseInfoSyn",   "LocalRoleInfo",
+          "RemoteRoleInfo",    "OtherPlayerInfo",   "TiChuInfo",
+          "CardInfo",          "RankInfo",          "Ranks",
+          "TextInfo",          "TaskInfo",          "AcitivtyInfo",
+          "AcitivtyRuleInfo",  "AcitivtyScoreInfo", "ActivityRankInfo",
+          "ActivityBonusInfo", "RoomPlayerNum",     "DayDayMatchInfo",
+          "ShopInfo",          "HashMapStr",        "HashMapBool",
+          "HashMapFloat",      "HashMapInt",        "HashMapIntInt",
+          "HashMapDouble",     "Point2D",           "Vector2D"},
          0},
         {"common/CommonBonus.proto", "msg.data", {"common/CommonData.proto"}, nullptr, {"Bonus"}, 0},
     };
@@ -221,7 +271,8 @@ TEST(SchemaFiles, HoldThe142MessagesAnd24EnumsOfTheProtocol) {
 TEST(SchemaFiles, KeepTheirPackagesImportsAndMessageOrder) {
     std::map<std::string, std::vector<std::string>> commandsOfFile;
     for (const CommandRow& row : commandTable())
-        commandsOfFile[row.prototype->GetDescriptor()->file()->name()].push_back(row.prototype->GetDescriptor()->name());
+        commandsOfFile[row.prototype->GetDescriptor()->file()->name()].push_back(
+            row.prototype->GetDescriptor()->name());
 
     for (const FileRow& row : fileTable()) {
         SCOPED_TRACE(row.name);
@@ -269,10 +320,10 @@ TEST(SchemaFiles, CodeEnumsHoldExactlyTheirAreasCodes) {
 // The protocol uses plain optional, required and repeated fields only, declared in number order,
 // with no default but that of cmdCode.
 TEST(SchemaShape, OnlyPlainFieldsInNumberOrder) {
-    const std::set<FieldDescriptor::Type> allowed = {
-        FieldDescriptor::TYPE_INT32, FieldDescriptor::TYPE_DOUBLE, FieldDescriptor::TYPE_FLOAT,
-        FieldDescriptor::TYPE_BOOL,  FieldDescriptor::TYPE_STRING, FieldDescriptor::TYPE_ENUM,
-        FieldDescriptor::TYPE_MESSAGE};
+    const std::set<FieldDescriptor::Type> allowed = {FieldDescriptor::TYPE_INT32,  FieldDescriptor::TYPE_DOUBLE,
+                                                     FieldDescriptor::TYPE_FLOAT,  FieldDescriptor::TYPE_BOOL,
+                                                     FieldDescriptor::TYPE_STRING, FieldDescriptor::TYPE_ENUM,
+                                                     FieldDescriptor::TYPE_MESSAGE};
     const std::vector<const Descriptor*> messages = allMessages();
     ASSERT_EQ(messages.size(), 142u);
     for (const Descriptor* type : messages) {
@@ -302,15 +353,30 @@ TEST(SharedEnums, HaveTheProtocolsValuesInOrder) {
     using Values = std::vector<std::pair<std::string, int>>;
     const std::vector<std::pair<std::string, Values>> expected = {
         {"OptType",
-         {{"OPT_CREATE_ROLE", 0}, {"OPT_ACTIVITE", 1}, {"OPT_ONLINE", 2}, {"OPT_RECHARGE_PLAYER_NUM", 3},
-          {"OPT_RECHARGE_NUM", 4}, {"OPT_RECHARGE_TOTAL", 5}}},
+         {{"OPT_CREATE_ROLE", 0},
+          {"OPT_ACTIVITE", 1},
+          {"OPT_ONLINE", 2},
+          {"OPT_RECHARGE_PLAYER_NUM", 3},
+          {"OPT_RECHARGE_NUM", 4},
+          {"OPT_RECHARGE_TOTAL", 5}}},
         {"GameType", {{"NORMAL", 0}}},
         {"GameRuleType", {{"NORMAL_LOW", 0}, {"NORMAL_MIDDLE", 1}, {"NORMAL_HIGH", 2}, {"ACTIVITY_DAYDAY", 3}}},
         {"CardType",
-         {{"SINGLE_CARD", 1}, {"DOUBLE_CARD", 2}, {"THREE_CARD", 3}, {"BOMB_CARD", 4}, {"THREE_ONE_CARD", 5},
-          {"THREE_TEO_CARD", 6}, {"BOMB_TWO_CARD", 7}, {"BOMB_TWOOO_CARD", 8}, {"CONNECT_CARD", 9},
-          {"COMPANY_CARD", 10}, {"AIRCRAFT_CARD", 11}, {"AIRCRAFT_SINGLE_CARD", 12},
-          {"AIRCRAFT_DOUBLE_CARD", 13}, {"ROCKET_CARD", 14}, {"ERROR_CARD", 15}}},
+         {{"SINGLE_CARD", 1},
+          {"DOUBLE_CARD", 2},
+          {"THREE_CARD", 3},
+          {"BOMB_CARD", 4},
+          {"THREE_ONE_CARD", 5},
+          {"THREE_TEO_CARD", 6},
+          {"BOMB_TWO_CARD", 7},
+          {"BOMB_TWOOO_CARD", 8},
+          {"CONNECT_CARD", 9},
+          {"COMPANY_CARD", 10},
+          {"AIRCRAFT_CARD", 11},
+          {"AIRCRAFT_SINGLE_CARD", 12},
+          {"AIRCRAFT_DOUBLE_CARD", 13},
+          {"ROCKET_CARD", 14},
+          {"ERROR_CARD", 15}}},
         {"PlayerMark", {{"TICHU", 0}, {"PEASANT", 1}}},
         {"ChatType", {{"NORMAL_CHAT", 0}, {"EXPRESSION_CHAT", 1}}},
         {"PlayerGameState", {{"NOT_READY", 0}, {"IS_READY", 1}, {"IS_AUTO", 2}, {"IS_FLEE", 3}}},
@@ -326,7 +392,8 @@ TEST(SharedEnums, HaveTheProtocolsValuesInOrder) {
         const EnumDescriptor* type = file->enum_type(e);
         EXPECT_EQ(type->name(), expected[e].first);
         Values declared;
-        for (int i = 0; i < type->value_count(); ++i) declared.emplace_back(type->value(i)->name(), type->value(i)->number());
+        for (int i = 0; i < type->value_count(); ++i)
+            declared.emplace_back(type->value(i)->name(), type->value(i)->number());
         EXPECT_EQ(declared, expected[e].second) << type->name();
     }
 }

@@ -8,9 +8,9 @@
 #include <string>
 #include <vector>
 
-#include "net/Seats.h"
-#include "net/WireCards.h"
-#include "net/WireTypes.h"
+#include "Seats.h"
+#include "WireCards.h"
+#include "WireTypes.h"
 
 namespace {
 
@@ -53,13 +53,13 @@ struct KnownCard {
 
 TEST(WireCards, IndicesFollowTheProtocolsSuitAndCountOrder) {
     const KnownCard known[] = {
-        {"0_0", 0, {poker::HEI, poker::COUNT_3}},         // three of spades
-        {"0_10", 10, {poker::HEI, poker::COUNT_K}},       // king of spades
-        {"1_12", 112, {poker::HONG, poker::COUNT_2}},     // two of hearts
-        {"1_11", 111, {poker::HONG, poker::COUNT_A}},     // ace of hearts
-        {"2_4", 204, {poker::MEI, poker::COUNT_7}},       // seven of clubs
-        {"3_11", 311, {poker::FANG, poker::COUNT_A}},     // ace of diamonds
-        {"3_12", 312, {poker::FANG, poker::COUNT_2}},     // two of diamonds
+        {"0_0", 0, {poker::HEI, poker::COUNT_3}},      // three of spades
+        {"0_10", 10, {poker::HEI, poker::COUNT_K}},    // king of spades
+        {"1_12", 112, {poker::HONG, poker::COUNT_2}},  // two of hearts
+        {"1_11", 111, {poker::HONG, poker::COUNT_A}},  // ace of hearts
+        {"2_4", 204, {poker::MEI, poker::COUNT_7}},    // seven of clubs
+        {"3_11", 311, {poker::FANG, poker::COUNT_A}},  // ace of diamonds
+        {"3_12", 312, {poker::FANG, poker::COUNT_2}},  // two of diamonds
         {"4_13", 413, {poker::NO_COLOR, poker::SMALL_JOKER}},
         {"4_14", 414, {poker::NO_COLOR, poker::BIG_JOKER}},
     };
@@ -185,9 +185,7 @@ TEST(WireTypes, ErrorCardAndValuesOutsideTheEnumReadAsErrorType) {
 // --- Seats -----------------------------------------------------------------------------------
 
 TEST(Seats, NeighboursFollowThePlayOrder) {
-    const struct {
-        int own, upper, lower;
-    } rows[] = {{0, 2, 1}, {1, 0, 2}, {2, 1, 0}};
+    const struct { int own, upper, lower; } rows[] = {{0, 2, 1}, {1, 0, 2}, {2, 1, 0}};
     for (const auto& row : rows) {
         SCOPED_TRACE(row.own);
         EXPECT_EQ(wire::upperSeatOf(row.own), row.upper);
@@ -212,18 +210,35 @@ TEST(Seats, ValuesThatAreNoSeatHaveNoNeighbours) {
 // This program names no message class, yet linking the wire helpers must bring every schema file
 // into the generated pool, as reflection and the route table's look-ups by code expect.
 TEST(SchemaRegistration, EveryFileIsRegisteredInAProgramThatNamesNoMessage) {
-    const char* files[] = {
-        "LoginCommandCode.proto", "LoginCommand.proto", "player/PlayerCommandCode.proto",
-        "player/PlayerCommand.proto", "achievement/AchievementCommandCode.proto",
-        "achievement/AchievementCommand.proto", "activity/ActivityCommandCode.proto",
-        "activity/ActivityCommand.proto", "gm/GmCommandCode.proto", "gm/GmCommand.proto",
-        "head/HeadCommandCode.proto", "head/HeadCommand.proto", "lottery/LotteryCommandCode.proto",
-        "lottery/LotteryCommand.proto", "message/MessageCode.proto", "message/MessageCommand.proto",
-        "notice/GameNoticeCode.proto", "notice/GameNoticeCommand.proto", "rank/RankCommandCode.proto",
-        "rank/RankCommand.proto", "shop/ShopCommandCode.proto", "shop/ShopCommand.proto",
-        "sign/SignCommandCode.proto", "sign/SignCommand.proto", "task/TaskCommandCode.proto",
-        "task/TaskCommand.proto", "common/CommonEnum.proto", "common/CommonData.proto",
-        "common/CommonBonus.proto"};
+    const char* files[] = {"LoginCommandCode.proto",
+                           "LoginCommand.proto",
+                           "player/PlayerCommandCode.proto",
+                           "player/PlayerCommand.proto",
+                           "achievement/AchievementCommandCode.proto",
+                           "achievement/AchievementCommand.proto",
+                           "activity/ActivityCommandCode.proto",
+                           "activity/ActivityCommand.proto",
+                           "gm/GmCommandCode.proto",
+                           "gm/GmCommand.proto",
+                           "head/HeadCommandCode.proto",
+                           "head/HeadCommand.proto",
+                           "lottery/LotteryCommandCode.proto",
+                           "lottery/LotteryCommand.proto",
+                           "message/MessageCode.proto",
+                           "message/MessageCommand.proto",
+                           "notice/GameNoticeCode.proto",
+                           "notice/GameNoticeCommand.proto",
+                           "rank/RankCommandCode.proto",
+                           "rank/RankCommand.proto",
+                           "shop/ShopCommandCode.proto",
+                           "shop/ShopCommand.proto",
+                           "sign/SignCommandCode.proto",
+                           "sign/SignCommand.proto",
+                           "task/TaskCommandCode.proto",
+                           "task/TaskCommand.proto",
+                           "common/CommonEnum.proto",
+                           "common/CommonData.proto",
+                           "common/CommonBonus.proto"};
     for (const char* name : files)
         EXPECT_NE(google::protobuf::DescriptorPool::generated_pool()->FindFileByName(name), nullptr) << name;
 }

@@ -146,7 +146,8 @@ TEST_F(EffectsTest, EffectsPlayOneAtATimeTheNextAddedBeforeThePreviousLeaves) {
     ASSERT_TRUE(advanceUntil(
         [&] {
             int armatures = 0;
-            for (engine::Node* child : table->getChildren()) armatures += dynamic_cast<engine::Armature*>(child) != nullptr;
+            for (engine::Node* child : table->getChildren())
+                armatures += dynamic_cast<engine::Armature*>(child) != nullptr;
             both = std::max(both, armatures);
             return shownName(table) == "zadan";
         },

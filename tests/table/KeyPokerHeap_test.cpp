@@ -149,7 +149,7 @@ TEST_F(KeyPokerHeapTest, UpLeavesForTheButtonTheFocusCallbackNames) {
     tapKey(KeyCode::KEY_UP_ARROW);
     EXPECT_EQ(hand->getFocus(), play);
     EXPECT_EQ(hand->getSelector()->getParent(), nullptr);
-    tapKey(KeyCode::KEY_LEFT_ARROW);  // on a button: the ordinary spatial move
+    tapKey(KeyCode::KEY_LEFT_ARROW);    // on a button: the ordinary spatial move
     EXPECT_EQ(hand->getFocus(), play);  // the hint button hands it straight back
 }
 

@@ -249,9 +249,9 @@ TEST_F(LandlordsSceneTest, DoubleStageChoicesSetTheMultiple) {
         int nextMultiple;
     } cases[] = {
         {{false, false, false}, 1, 1, 1},
-        {{true, false, false}, 2, 2, 1},   // own farmer (the one before the landlord) doubles
-        {{false, true, false}, 2, 2, 2},   // landlord doubles
-        {{false, false, true}, 1, 1, 2},   // the other farmer doubles
+        {{true, false, false}, 2, 2, 1},  // own farmer (the one before the landlord) doubles
+        {{false, true, false}, 2, 2, 2},  // landlord doubles
+        {{false, false, true}, 1, 1, 2},  // the other farmer doubles
         {{true, true, true}, 4, 4, 4},
     };
     for (const Case& c : cases) {
@@ -373,7 +373,8 @@ TEST_F(LandlordsSceneTest, TimeOutsSwitchOnAutoPlayWhichPlaysForTheSeat) {
     t->outPoker(2, six, LandlordPokerSet::SINGLE);
     ASSERT_EQ(0, t->getCurrentSeat());
     EXPECT_FALSE(t->getButton("Btn_out_card")->isVisible());
-    const size_t passes = std::count_if(t->events.begin(), t->events.end(), [](const auto& e) { return e.text == "btnNoOut"; });
+    const size_t passes =
+        std::count_if(t->events.begin(), t->events.end(), [](const auto& e) { return e.text == "btnNoOut"; });
     advance(1.05f);
     EXPECT_EQ(passes + 1,
               std::count_if(t->events.begin(), t->events.end(), [](const auto& e) { return e.text == "btnNoOut"; }));
@@ -428,10 +429,8 @@ TEST_F(LandlordsSceneTest, MalformedInputFromOutsideIsRefusedWhole) {
         LandlordPokerSet cards;
         LandlordPokerSet::TYPE type;
     } cases[] = {
-        {3, set("c6"), LandlordPokerSet::SINGLE},
-        {-1, set("c6"), LandlordPokerSet::SINGLE},
-        {1, twice, LandlordPokerSet::PAIR},
-        {1, set("c6"), LandlordPokerSet::ERROR_TYPE},
+        {3, set("c6"), LandlordPokerSet::SINGLE}, {-1, set("c6"), LandlordPokerSet::SINGLE},
+        {1, twice, LandlordPokerSet::PAIR},       {1, set("c6"), LandlordPokerSet::ERROR_TYPE},
         {0, set("c9"), LandlordPokerSet::SINGLE},  // not in the own hand
     };
     for (const Case& c : cases) t->outPoker(c.seat, c.cards, c.type);
@@ -507,8 +506,12 @@ TEST_F(LandlordsSceneTest, MalformedRestoreRecordsAreRefused) {
         {"seat", [](Table::allInfo& i) { i.currentSeat = 3; }},
         {"landlord", [](Table::allInfo& i) { i.landlordSeat = -1; }},
         {"card twice", [](Table::allInfo& i) { i.downPokers.push_back(i.ownPokers[0]); }},
-        {"bad card", [](Table::allInfo& i) { i.ownPokers.push_back({poker::HONG, poker::SMALL_JOKER}); }},
-        {"too many", [](Table::allInfo& i) { i.ownPokers = pokertest::cardList("3 3 3 3 4 4 4 4 5 5 5 5 6 6 6 6 7 7 7 7 8"); }},
+        {"bad card",
+         [](Table::allInfo& i) {
+             i.ownPokers.push_back({poker::HONG, poker::SMALL_JOKER});
+         }},
+        {"too many",
+         [](Table::allInfo& i) { i.ownPokers = pokertest::cardList("3 3 3 3 4 4 4 4 5 5 5 5 6 6 6 6 7 7 7 7 8"); }},
         {"bottom", [](Table::allInfo& i) { i.bottomPokers.pop_back(); }},
         {"bombs", [](Table::allInfo& i) { i.upBombCount = -1; }},
         {"steps", [](Table::allInfo& i) { i.stepCount = 3; }},
@@ -628,7 +631,8 @@ TEST(GameResultMoney, SettlementCases) {
         {"activity: never capped", true, false, 10, 10, 0, -100, -100},
     };
     for (const MoneyCase& c : cases) {
-        GameResult::Settlement s = GameResult::settle(100, 1, 1, c.landlordWon, c.capped, c.lastMoney, c.nextMoney, c.landlordMoney);
+        GameResult::Settlement s =
+            GameResult::settle(100, 1, 1, c.landlordWon, c.capped, c.lastMoney, c.nextMoney, c.landlordMoney);
         EXPECT_EQ(c.last, s.last) << c.name;
         EXPECT_EQ(c.next, s.next) << c.name;
     }

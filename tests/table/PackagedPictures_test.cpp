@@ -142,7 +142,8 @@ TEST(PackagedPictures, EveryNamedPictureIsPackagedAndLoads) {
         std::string missing;
         for (const auto& [picture, where] : source.names) {
             engine::Image image;
-            if (!image.initWithImageFile((resources / picture).string())) missing += "\n  " + picture + " (" + where + ")";
+            if (!image.initWithImageFile((resources / picture).string()))
+                missing += "\n  " + picture + " (" + where + ")";
         }
         EXPECT_TRUE(missing.empty()) << "not packaged or not a picture:" << missing;
     }

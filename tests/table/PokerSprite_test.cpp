@@ -7,7 +7,7 @@
 #include "PokerSprite.h"
 #include "TablePictures.h"
 #include "TableTest.h"
-#include "net/WireCards.h"
+#include "WireCards.h"
 #include "renderer/SpriteFrameCache.h"
 
 namespace {

@@ -11,6 +11,9 @@
 #include <string>
 #include <vector>
 
+#include "HallScene.h"
+#include "JsonInfo.h"
+#include "OtherControl.h"
 #include "RemoteKeyEntry.h"
 #include "RoleControlData.h"
 #include "SceneSkipManage.h"
@@ -18,11 +21,8 @@
 #include "StandAloneLandlords.h"
 #include "SystemControlData.h"
 #include "TableTest.h"
-#include "JsonInfo.h"
-#include "OtherControl.h"
 #include "getJsonData.h"
 #include "input/EventDispatcher.h"
-#include "lobby/HallScene.h"
 #include "platform/UserDefault.h"
 #include "qxTransitionScene.h"
 #include "ui/Button.h"
@@ -43,7 +43,7 @@ namespace {
 
 using Table = StandAloneLandlords;
 
-constexpr float kTick = 0.05f;          // the frame used while a hand runs
+constexpr float kTick = 0.05f;            // the frame used while a hand runs
 constexpr float kHandBoundSeconds = 400;  // bids and 54 turns with every clock run out fit well inside
 
 std::vector<poker> cardsOf(const PokerHeap* heap) {
@@ -309,7 +309,8 @@ TEST_F(StandAloneLandlordsTest, OpensOnTheSinglePlayerLayoutWithNoTableChange) {
     EXPECT_EQ("activtyUI/GameUI_-100/GameUI.json", table->getLayoutFile());
     EXPECT_EQ(0u, logLines("LandlordsScene:")) << "the layout loads and has every widget of the table";
     EXPECT_EQ(nullptr, engine::Helper::seekWidgetByName(table->getLayoutRoot(), "Button_change"));
-    auto* change = dynamic_cast<engine::Widget*>(engine::Helper::seekWidgetByName(table->getResultPanel(), "Button_change"));
+    auto* change =
+        dynamic_cast<engine::Widget*>(engine::Helper::seekWidgetByName(table->getResultPanel(), "Button_change"));
     ASSERT_TRUE(change);
     EXPECT_FALSE(change->isVisible());
 }
@@ -324,8 +325,10 @@ TEST_F(StandAloneLandlordsTest, ComputerBidsAfterWholeSecondsAndPlaysAfterOne) {
         const Table::GAME_STATE state = table->getTableState();
         if (state == Table::GAME_END) break;
         if (seat == 1 || (state != Table::GAME_ROB_LANDLORD && state != Table::GAME_PLAY_HAND)) {
-            if (seat == 1 && state == Table::GAME_ROB_LANDLORD) press(table->getButton("Btn_no_call_host"));
-            else step(kTick);
+            if (seat == 1 && state == Table::GAME_ROB_LANDLORD)
+                press(table->getButton("Btn_no_call_host"));
+            else
+                step(kTick);
             continue;
         }
         const long start = static_cast<long>(director()->getTotalFrames());

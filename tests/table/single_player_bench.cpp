@@ -23,8 +23,8 @@
 #include "parseJsonData.h"
 #include "platform/FileUtils.h"
 #include "platform/UserDefault.h"
-#include "scene/DrawList.h"
 #include "scene/Director.h"
+#include "scene/DrawList.h"
 #include "scene/Scene.h"
 #include "ui/Button.h"
 
@@ -46,8 +46,6 @@ size_t nodesUnder(const Node* node) {
     for (const Node* child : node->getChildren()) n += nodesUnder(child);
     return n;
 }
-
-
 
 struct HandRunner {
     StandAloneLandlords* table = nullptr;
@@ -154,8 +152,10 @@ void BM_SinglePlayerHandsMemoryAndFrame(benchmark::State& state) {
         const double p99 = runner.percentile(0.99);
         std::printf("resident after 10 hands: %.0f KiB, after 500 hands: %.0f KiB, growth %.0f KiB\n", after10,
                     after500, after500 - after10);
-        std::printf("CPU of a running hand's frame (step and draw list): median %.1f us, 99th percentile %.1f us over %llu frames\n", median, p99,
-                    static_cast<unsigned long long>(runner.frames));
+        std::printf(
+            "CPU of a running hand's frame (step and draw list): median %.1f us, 99th percentile %.1f us over %llu "
+            "frames\n",
+            median, p99, static_cast<unsigned long long>(runner.frames));
         state.counters["rss_10_hands_KiB"] = after10;
         state.counters["rss_500_hands_KiB"] = after500;
         state.counters["rss_growth_KiB"] = after500 - after10;

@@ -3,6 +3,7 @@
 #include <benchmark/benchmark.h>
 
 #include "DistributePoker.h"
+#include "FreshDirector.h"
 #include "GameAction.h"
 #include "GameCache.h"
 #include "PokerHeap.h"
@@ -13,7 +14,6 @@
 #include "platform/FileUtils.h"
 #include "scene/Director.h"
 #include "scene/DrawList.h"
-#include "FreshDirector.h"
 #include "scene/Layer.h"
 #include "scene/Scene.h"
 
@@ -21,9 +21,7 @@ namespace {
 
 using namespace engine;
 
-void resetDirector() {
-    testing::freshDirector("bench");
-}
+void resetDirector() { testing::freshDirector("bench"); }
 
 void setUpDirector() {
     resetDirector();
@@ -69,9 +67,9 @@ struct DealingTable {
         Vector<PokerHeap*> heaps;
         const Vec2 places[] = {Vec2(150, 400), Vec2(640, 115), Vec2(1130, 400), Vec2(640, 620)};
         for (int k = 0; k < 4; ++k) {
-            PokerHeap* heap = PokerHeap::create(k == 1 ? PokerHeap::HORIZONTAL_CENTER : PokerHeap::VERTICAL_CENTER,
-                                                k == 1 ? 40.0f : 20.0f, k == 1 ? PokerSprite::BIG : PokerSprite::SMALL,
-                                                k != 1);
+            PokerHeap* heap =
+                PokerHeap::create(k == 1 ? PokerHeap::HORIZONTAL_CENTER : PokerHeap::VERTICAL_CENTER,
+                                  k == 1 ? 40.0f : 20.0f, k == 1 ? PokerSprite::BIG : PokerSprite::SMALL, k != 1);
             heap->setPosition(places[k]);
             table->addChild(heap, 5);
             heaps.pushBack(heap);

@@ -22,8 +22,8 @@
 #include "platform/FileUtils.h"
 #include "renderer/Canvas.h"
 #include "renderer/Image.h"
-#include "scene/DrawList.h"
 #include "scene/Director.h"
+#include "scene/DrawList.h"
 #include "scene/GLView.h"
 #include "scene/Scene.h"
 #include "ui/TextInput.h"
@@ -248,12 +248,14 @@ const std::vector<HostOption>& optionTable() {
 std::string usage() {
     std::vector<std::pair<std::string, std::string>> rows;
     for (const HostOption& option : optionTable())
-        rows.emplace_back(std::string(option.name) + (option.value ? std::string(" ") + option.value : ""), option.help);
+        rows.emplace_back(std::string(option.name) + (option.value ? std::string(" ") + option.value : ""),
+                          option.help);
     rows.emplace_back("--help, -h", "this text");
     size_t column = 0;
     for (const auto& row : rows) column = std::max(column, row.first.size());
     std::string text = "usage: landlords_desktop [options]\n";
-    for (const auto& row : rows) text += "  " + row.first + std::string(column + 2 - row.first.size(), ' ') + row.second + "\n";
+    for (const auto& row : rows)
+        text += "  " + row.first + std::string(column + 2 - row.first.size(), ' ') + row.second + "\n";
     text += kKeysHelp;
     return text;
 }

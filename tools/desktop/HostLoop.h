@@ -15,17 +15,17 @@ namespace engine {
 namespace desktop {
 
 struct HostOptions {
-    std::string resources;   // the packaged files' folder
-    std::string writable;    // the user's folder; "" for a folder under the system's temporary one
-    long frames = -1;        // stop after this many frames; -1 runs until asked to stop
-    bool readInput = true;   // read keys from the terminal
-    bool window = true;      // open a window when there is a display
-    std::string screenshot;  // save what the window shows, as PNG, when the run stops
-    bool verbose = false;    // print the host-side lines that only mean something on the device
-    bool realServers = false;  // the configured servers instead of the local ones
-    bool handDemo = false;     // run the demonstration table of the own hand instead of the game
-    bool singlePlayer = false; // start straight into a single-player table
-    std::string screen;        // open this feature screen of the hall over a plain screen instead
+    std::string resources;      // the packaged files' folder
+    std::string writable;       // the user's folder; "" for a folder under the system's temporary one
+    long frames = -1;           // stop after this many frames; -1 runs until asked to stop
+    bool readInput = true;      // read keys from the terminal
+    bool window = true;         // open a window when there is a display
+    std::string screenshot;     // save what the window shows, as PNG, when the run stops
+    bool verbose = false;       // print the host-side lines that only mean something on the device
+    bool realServers = false;   // the configured servers instead of the local ones
+    bool handDemo = false;      // run the demonstration table of the own hand instead of the game
+    bool singlePlayer = false;  // start straight into a single-player table
+    std::string screen;         // open this feature screen of the hall over a plain screen instead
 };
 
 // One command-line option: its name, the name of its value (nullptr for a switch), its help line

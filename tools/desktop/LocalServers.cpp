@@ -37,6 +37,14 @@ void LocalServers::start() {
     table.moveDelaySeconds = 1.0;
     table.firstBidder = table.ownSeat;  // the person opens the bidding
     session_->table().setScript(table);
+    // One activity runs, announced when the hall is entered; the player holds two tickets.
+    session_->activities().change([](fakes::ActivityScript& s) {
+        s.activities = {fakes::ActivityPlan{}};
+        s.tickets = 2;
+    });
+    fakes::SessionScript script = session_->script();
+    script.gmLevel = 1;  // the hall shows the GM panel's mark
+    session_->setScript(script);
     using fakes::FakeDownloadServer;
     download_->serve(FakeDownloadServer::pathOf("ipPort_info.json"), session_->ipPortFile(), "application/json");
     download_->serve(FakeDownloadServer::pathOf("notice_info.json"), kNotices, "application/json");

@@ -3,16 +3,20 @@
 #include <functional>
 #include <utility>
 
+#include "ActiveLayer.h"
+#include "ActivePopups.h"
+#include "GameHelp.h"
+#include "GameNotice.h"
+#include "GameShop.h"
+#include "PersonMessageLayer.h"
+#include "RankingListLayer.h"
 #include "RemoteKeyEntry.h"
+#include "RoleControlData.h"
+#include "StoreLayer.h"
+#include "Sweepstake.h"
 #include "app/Application.h"
 #include "base/Log.h"
-#include "lobby/GameHelp.h"
-#include "lobby/GameNotice.h"
-#include "lobby/GameShop.h"
-#include "lobby/PersonMessageLayer.h"
-#include "lobby/RankingListLayer.h"
-#include "lobby/Sweepstake.h"
-#include "RoleControlData.h"
+#include "gameGM.h"
 #include "parseJsonData.h"
 #include "platform/FileUtils.h"
 #include "scene/Director.h"
@@ -27,14 +31,16 @@ using Opener = std::function<void(engine::Node* parent)>;
 const std::vector<std::pair<std::string, Opener>>& screens() {
     static const std::vector<std::pair<std::string, Opener>> all = {
         {"help", [](engine::Node* parent) { GameHelp::open(parent); }},
-        {"notice", [](engine::Node* parent) {
+        {"notice",
+         [](engine::Node* parent) {
              RoleControlData* role = RoleControlData::GetInstance();
              role->notices.clear();
              for (int i = 0; i < 12; ++i)
                  role->notices.push_back({"Notice line " + std::to_string(i + 1), 255, 230 - 15 * i, 120, 24});
              GameNotice::open(parent);
          }},
-        {"ranking", [](engine::Node* parent) {
+        {"ranking",
+         [](engine::Node* parent) {
              // Seven players in every list, the own player fourth.
              RoleControlData* role = RoleControlData::GetInstance();
              for (int slot = 0; slot < RankingListLayer::kLists; ++slot) {
@@ -46,7 +52,8 @@ const std::vector<std::pair<std::string, Opener>>& screens() {
              RankingListLayer::open(parent);
          }},
         {"recharge", [](engine::Node* parent) { GameShop::open(parent); }},
-        {"profile", [](engine::Node* parent) {
+        {"profile",
+         [](engine::Node* parent) {
              // A player with some titles earned and three exchanged goods, one of them sent.
              RoleControlData* role = RoleControlData::GetInstance();
              role->name = "Player One";
@@ -61,16 +68,78 @@ const std::vector<std::pair<std::string, Opener>>& screens() {
              role->exchangeMode = 0;
              role->exchangedShopCount = 3;
              for (int i = 0; i < 3; ++i)
-                 role->exchangedShops[i] = BuyMessage(i == 0, {"Goods " + std::to_string(i + 1), 255, 220, 120, 0},
-                                                      {" x1", 255, 255, 255, 0}, {"  2026-12-0" + std::to_string(i + 1), 180, 180, 180, 0},
-                                                      {"", 0, 0, 0, 0}, {"  voucher 50", 120, 220, 255, 0});
+                 role->exchangedShops[i] =
+                     BuyMessage(i == 0, {"Goods " + std::to_string(i + 1), 255, 220, 120, 0}, {" x1", 255, 255, 255, 0},
+                                {"  2026-12-0" + std::to_string(i + 1), 180, 180, 180, 0}, {"", 0, 0, 0, 0},
+                                {"  voucher 50", 120, 220, 255, 0});
              PersonMessageLayer::open(parent);
          }},
-        {"lottery", [](engine::Node* parent) {
+        {"activities",
+         [](engine::Node* parent) {
+             // An activity with an hour to go: three award lines, two rules, two score rules, the
+             // first five of the ranking, two tickets and no power.
+             RoleControlData* role = RoleControlData::GetInstance();
+             role->activityIndex = 3;
+             role->tiketNum = 2;
+             role->activitySpTiketPrice = 1;
+             role->activitySpGoldPrice = 500;
+             role->activityEndTime = 3725;
+             role->activitySelfScore = 40;
+             role->activitySelfRank = 7;
+             role->activityBonusRankDes = {
+                 {"1st", 255, 214, 90}, {"2nd-3rd", 255, 255, 255}, {"4th-10th", 255, 255, 255}};
+             role->activityBonusDes = {
+                 {"5000 gold", 255, 214, 90}, {"2000 gold", 255, 255, 255}, {"500 gold", 255, 255, 255}};
+             role->activityRuleDes = {{"Play three hands a round.", 255, 255, 255},
+                                      {"The best score wins.", 255, 230, 160}};
+             role->activityScoreInfos = {
+                 {{{"Win", 120, 255, 120}}, {{" +10", 255, 214, 90}}, {{" points", 255, 255, 255}}, 0},
+                 {{{"Lose", 255, 120, 120}}, {{" -5", 255, 214, 90}}, {}, 0}};
+             role->activityScoreInfoNum = 2;
+             role->activityRankRows.clear();
+             for (int i = 0; i < 5; ++i)
+                 role->activityRankRows.push_back({"Player " + std::to_string(i + 1), 120 - 20 * i});
+             ActiveLayer::open(parent);
+         }},
+        {"invitation",
+         [](engine::Node* parent) {
+             RoleControlData::GetInstance()->activityNotices[3] = ActivityBeginNotice(
+                 {"The weekend cup has started", 255, 214, 90}, {{"1st", 255, 214, 90}, {"2nd-3rd", 255, 255, 255}},
+                 {{"5000 gold", 255, 214, 90}, {"2000 gold", 255, 255, 255}});
+             if (CompetitionHint* hint = CompetitionHint::open(3)) parent->addChild(hint);
+         }},
+        {"activity-result",
+         [](engine::Node* parent) {
+             RoleControlData* role = RoleControlData::GetInstance();
+             role->activityBonusIds = {"bonus-1"};
+             role->activityBonusTitles = {{"Weekend cup", 30, 255, 214, 90}};
+             role->activityBonusRankTexts = {{"You came 2nd", 24, 255, 255, 255}};
+             role->activityBonusTexts = {{"2000 gold", 24, 255, 214, 90}};
+             role->activityBonusRanks = {2};
+             role->activityBonusDates = {"2026-12-28"};
+             if (ActiveResult* result = ActiveResult::open()) parent->addChild(result);
+         }},
+        {"lottery",
+         [](engine::Node* parent) {
              RoleControlData* role = RoleControlData::GetInstance();
              role->lotteryFreeNum = 1;
              role->lotteryFreeCdTime = 3725;
              Sweepstake::open(parent);
+         }},
+        {"vouchers",
+         [](engine::Node* parent) {
+             // Ten goods on two pages, the fourth sold out, the last two too dear.
+             RoleControlData* role = RoleControlData::GetInstance();
+             role->shopGoods.clear();
+             for (int i = 1; i <= 10; ++i)
+                 role->shopGoods.push_back({"goods_" + std::to_string(i), 150 * i, i == 4 ? 0 : 20 - i});
+             role->shoppingCardNum = 1234;
+             role->shopDescribe = "Goods are sent by post within seven days.";
+             StoreLayer::open(parent);
+         }},
+        {"gm",
+         [](engine::Node* parent) {
+             if (gameGM* panel = gameGM::create()) parent->addChild(panel, gameGM::kZOrder);
          }},
     };
     return all;

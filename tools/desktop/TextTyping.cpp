@@ -17,8 +17,10 @@ size_t announcedLength(unsigned char lead) {
 }
 
 void addText(std::vector<TypingStep>& steps, const std::string& text) {
-    if (!steps.empty() && steps.back().kind == TypingStep::Kind::Type) steps.back().text += text;
-    else steps.push_back({TypingStep::Kind::Type, text});
+    if (!steps.empty() && steps.back().kind == TypingStep::Kind::Type)
+        steps.back().text += text;
+    else
+        steps.push_back({TypingStep::Kind::Type, text});
 }
 
 }  // namespace

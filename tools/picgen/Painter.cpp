@@ -95,8 +95,7 @@ void Painter::fillCircle(float cx, float cy, float radius, Rgba colour) {
     }
 }
 
-bool Painter::text(const std::string& utf8, float cx, float cy, int maxSize, int maxWidth, Rgba colour,
-                   bool corner) {
+bool Painter::text(const std::string& utf8, float cx, float cy, int maxSize, int maxWidth, Rgba colour, bool corner) {
     if (utf8.empty()) return true;
     for (int size = std::max(4, maxSize); size >= 4; size = size * 9 / 10) {
         TTF_Font* font = fontAt(size);

@@ -28,8 +28,7 @@ public:
     void fillCircle(float cx, float cy, float radius, Rgba colour);
     // One line of text centred on (cx, cy) (or, for corner, with its lower-left corner there), at
     // the largest size up to maxSize whose width fits maxWidth. False when the font cannot be used.
-    bool text(const std::string& utf8, float cx, float cy, int maxSize, int maxWidth, Rgba colour,
-              bool corner = false);
+    bool text(const std::string& utf8, float cx, float cy, int maxSize, int maxWidth, Rgba colour, bool corner = false);
 
 private:
     void blend(int x, int y, Rgba colour, unsigned coverage);

@@ -85,9 +85,10 @@ Painter cardSheet(int w, int h, Rgba colour, const std::string& prefix, const st
     }
     cardBack(p, 2 * w, 4 * h, w, h, colour);
     place("background.png", 2, 4);
-    *list = "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<plist version=\"1.0\">\n<dict>\n"
-            "  <key>texture</key>\n  <string>" + name + "</string>\n  <key>frames</key>\n  <dict>\n" + frames +
-            "  </dict>\n</dict>\n</plist>\n";
+    *list =
+        "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<plist version=\"1.0\">\n<dict>\n"
+        "  <key>texture</key>\n  <string>" +
+        name + "</string>\n  <key>frames</key>\n  <dict>\n" + frames + "  </dict>\n</dict>\n</plist>\n";
     return p;
 }
 

@@ -3,13 +3,13 @@
 //   picgen --pictures Resources/pictures.manifest --sounds Resources/sounds.manifest
 //          --source Resources --out build/Resources
 //
-// Pictures are PNG files (PNG data under a ".jpg" name too) of the size the manifest gives, in its colour, that say what they stand
-// for: a border and a caption (the manifest's, else the file's name), or a character map, a sheet
-// of card faces with its frame list, a card back or a clock face (Painter.h draws them); sounds
-// are short silent files (MPEG audio frames for ".mp3", PCM for ".wav"). A file committed under --source wins over
-// a manifest entry of the same path. Files whose bytes would not change are left alone, so their
-// times stay put. The manifest formats are described in docs/formats.md. Exit code 0 on success,
-// 1 on any error in a manifest (with its line number) or a failed write.
+// Pictures are PNG files (PNG data under a ".jpg" name too) of the size the manifest gives, in its colour, that say
+// what they stand for: a border and a caption (the manifest's, else the file's name), or a character map, a sheet of
+// card faces with its frame list, a card back or a clock face (Painter.h draws them); sounds are short silent files
+// (MPEG audio frames for ".mp3", PCM for ".wav"). A file committed under --source wins over a manifest entry of the
+// same path. Files whose bytes would not change are left alone, so their times stay put. The manifest formats are
+// described in docs/formats.md. Exit code 0 on success, 1 on any error in a manifest (with its line number) or a failed
+// write.
 
 #include <png.h>
 
@@ -293,10 +293,14 @@ int main(int argc, char** argv) {
     std::string picturesManifest, soundsManifest, source, outDir;
     for (int i = 1; i + 1 < argc; i += 2) {
         std::string flag = argv[i];
-        if (flag == "--pictures") picturesManifest = argv[i + 1];
-        else if (flag == "--sounds") soundsManifest = argv[i + 1];
-        else if (flag == "--source") source = argv[i + 1];
-        else if (flag == "--out") outDir = argv[i + 1];
+        if (flag == "--pictures")
+            picturesManifest = argv[i + 1];
+        else if (flag == "--sounds")
+            soundsManifest = argv[i + 1];
+        else if (flag == "--source")
+            source = argv[i + 1];
+        else if (flag == "--out")
+            outDir = argv[i + 1];
         else {
             std::cerr << "picgen: unknown option " << flag << "\n";
             return 1;
@@ -323,8 +327,9 @@ int main(int argc, char** argv) {
                 return 1;
             }
             ++written;
-            const std::string sheet = path.parent_path().empty() ? path.stem().string() + ".plist"
-                                                                 : (path.parent_path() / path.stem()).string() + ".plist";
+            const std::string sheet = path.parent_path().empty()
+                                          ? path.stem().string() + ".plist"
+                                          : (path.parent_path() / path.stem()).string() + ".plist";
             if (!frameList.empty() && !committed(sheet)) {
                 if (!writeIfChanged(fs::path(outDir) / sheet,
                                     std::vector<unsigned char>(frameList.begin(), frameList.end()))) {

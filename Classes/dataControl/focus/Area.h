@@ -76,7 +76,7 @@ private:
 
     std::vector<Area*> sonAreas;  // retained
     int indexInParent = -1;
-    Area* parentArea = nullptr;   // not retained
+    Area* parentArea = nullptr;  // not retained
     int type;
     engine::Rect rect;
     bool enable = true;

@@ -32,7 +32,7 @@ int onKey(int keyCode, int pressed) {
 }
 
 extern "C" engine::jint JNI_FUNCTION(AppActivity, onKey)(engine::JNIEnv*, engine::jobject, engine::jint keyCode,
-                                                          engine::jint pressed) {
+                                                         engine::jint pressed) {
     return onKey(keyCode, pressed);
 }
 

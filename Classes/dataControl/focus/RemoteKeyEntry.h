@@ -18,7 +18,7 @@ int onKey(int keyCode, int pressed);
 
 // The same entry under the name the host activity's native method binds to.
 extern "C" engine::jint JNI_FUNCTION(AppActivity, onKey)(engine::JNIEnv* env, engine::jobject activity,
-                                                          engine::jint keyCode, engine::jint pressed);
+                                                         engine::jint keyCode, engine::jint pressed);
 
 // The engine key code of an Android key code, or KEY_NONE for a key the game does not take.
 engine::KeyCode mapAndroidKeyCode(int keyCode);

@@ -115,6 +115,6 @@ private:
     bool repeating = false;
     engine::WeakRef<engine::Node> waitingNode;  // the bound node while the handler waits for it
     bool keepsNode = false;                     // a reference on it, until it has a parent
-    engine::Subscription checkRunTimer;  // while waiting for the bound node to run
+    engine::Subscription checkRunTimer;         // while waiting for the bound node to run
     engine::Subscription repeatTimer;
 };

@@ -95,7 +95,8 @@ void TelecontrolBoardEventManage::attachToEngine() {
         director->getEventDispatcher()->addEventListenerWithFixedPriority(keyListener, kListenerPriority);
     engine::Scheduler* scheduler = director->getScheduler();
     if (!upkeep.active())
-        upkeep = scheduler->scheduleScoped([this](float dt) { frameUpkeep(dt); }, 0, engine::kRepeatForever, 0, kUpkeepKey);
+        upkeep =
+            scheduler->scheduleScoped([this](float dt) { frameUpkeep(dt); }, 0, engine::kRepeatForever, 0, kUpkeepKey);
 }
 
 void TelecontrolBoardEventManage::onKey(engine::KeyCode code, bool pressed) {

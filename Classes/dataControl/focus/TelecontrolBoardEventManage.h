@@ -79,5 +79,5 @@ private:
     std::vector<TelecontrolBoardEvent*> modalStack;  // the last is the top
     TelecontrolBoardEvent* activeHandler = nullptr;
     engine::EventListenerKeyboard* keyListener = nullptr;  // retained, never released
-    engine::Subscription upkeep;                            // the frame callback
+    engine::Subscription upkeep;                           // the frame callback
 };

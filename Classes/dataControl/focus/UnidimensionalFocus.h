@@ -79,9 +79,9 @@ private:
     engine::Node* scan(int direction) const;
     void trimRecord();
 
-    std::vector<engine::Node*> focusList;  // retained while listed
-    engine::Node* focused = nullptr;       // one of focusList, or null
-    engine::Node* savedFocus = nullptr;    // not retained; compared, never looked into unless listed
+    std::vector<engine::Node*> focusList;   // retained while listed
+    engine::Node* focused = nullptr;        // one of focusList, or null
+    engine::Node* savedFocus = nullptr;     // not retained; compared, never looked into unless listed
     std::deque<engine::Node*> focusRecord;  // retained, newest first
     unsigned recordLength = 0;
 };

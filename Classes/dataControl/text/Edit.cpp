@@ -19,7 +19,9 @@ engine::EditBox* Edit::create(int width, int height, int fontSize, int maxLength
     return box;
 }
 
-void Edit::editBoxEditingDidBegin(engine::EditBox* box) { ENGINE_LOGD("editBox %p DidBegin.", static_cast<void*>(box)); }
+void Edit::editBoxEditingDidBegin(engine::EditBox* box) {
+    ENGINE_LOGD("editBox %p DidBegin.", static_cast<void*>(box));
+}
 
 void Edit::editBoxEditingDidEnd(engine::EditBox* box) { ENGINE_LOGD("editBox %p DidEnd.", static_cast<void*>(box)); }
 

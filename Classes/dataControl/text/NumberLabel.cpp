@@ -5,8 +5,8 @@
 #include "renderer/TextureCache.h"
 #include "scene/Sprite.h"
 
-NumberLabel* NumberLabel::create(const std::string& text, const std::string& charMapFile, int itemWidth,
-                                 int itemHeight, const std::string& startChar) {
+NumberLabel* NumberLabel::create(const std::string& text, const std::string& charMapFile, int itemWidth, int itemHeight,
+                                 const std::string& startChar) {
     auto* label = new NumberLabel();
     if (!label->init()) {
         label->release();
@@ -21,8 +21,8 @@ NumberLabel::~NumberLabel() {
     if (texture_) texture_->release();
 }
 
-void NumberLabel::setProperty(const std::string& text, const std::string& charMapFile, int itemWidth,
-                              int itemHeight, const std::string& startChar) {
+void NumberLabel::setProperty(const std::string& text, const std::string& charMapFile, int itemWidth, int itemHeight,
+                              const std::string& startChar) {
     engine::Texture2D* texture = engine::TextureCache::getInstance()->addImage(charMapFile);
     if (texture) texture->retain();
     if (texture_) texture_->release();
@@ -43,8 +43,8 @@ void NumberLabel::setString(const char* text) {
     text_ = text ? text : "";
     for (const char c : text_) {
         const int index = static_cast<signed char>(c) - startChar_;
-        const engine::Rect cell(static_cast<float>(index) * static_cast<float>(itemWidth_), 0, static_cast<float>(itemWidth_),
-                                static_cast<float>(itemHeight_));
+        const engine::Rect cell(static_cast<float>(index) * static_cast<float>(itemWidth_), 0,
+                                static_cast<float>(itemWidth_), static_cast<float>(itemHeight_));
         const bool inside = texture_ && itemWidth_ > 0 && index >= 0 &&
                             cell.getMaxX() <= static_cast<float>(texture_->getPixelsWide()) &&
                             cell.getMaxY() <= static_cast<float>(texture_->getPixelsHigh());

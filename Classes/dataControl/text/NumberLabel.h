@@ -23,8 +23,8 @@ class Texture2D;
 class NumberLabel : public TextMixtureColor {
 public:
     // nullptr only when the node cannot be made; a missing strip still gives a label.
-    static NumberLabel* create(const std::string& text, const std::string& charMapFile, int itemWidth,
-                               int itemHeight, const std::string& startChar);
+    static NumberLabel* create(const std::string& text, const std::string& charMapFile, int itemWidth, int itemHeight,
+                               const std::string& startChar);
 
     // Loads the strip, keeps the cell size and the first byte of startChar as the start
     // character, then shows text. Cell sizes below 1 are refused with an error line (the cells

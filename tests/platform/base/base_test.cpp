@@ -142,7 +142,7 @@ TEST(JsonNesting, CountsArraysAndObjectsOutsideStrings) {
         {R"({"a": [{"b": 1}]})", 3, true},
         {R"({"a": [{"b": 1}]})", 2, false},
         {R"(["[[[[", "{{{{"])", 1, true},
-        {R"(["\"[[[["])", 1, true},   // an escaped quote does not end the string
+        {R"(["\"[[[["])", 1, true},     // an escaped quote does not end the string
         {R"(["\\", [[]]])", 2, false},  // an escaped backslash does
         {"]]]][[", 2, true},            // stray closing brackets do not lower the count below zero
         {std::string(100000, '['), 256, false},

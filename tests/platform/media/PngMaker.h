@@ -10,9 +10,8 @@
 
 namespace testutil {
 
-inline std::vector<unsigned char> makeFlatPng(int width, int height, unsigned char r = 200,
-                                              unsigned char g = 60, unsigned char b = 40,
-                                              unsigned char a = 255) {
+inline std::vector<unsigned char> makeFlatPng(int width, int height, unsigned char r = 200, unsigned char g = 60,
+                                              unsigned char b = 40, unsigned char a = 255) {
     png_image image;
     std::memset(&image, 0, sizeof image);
     image.version = PNG_IMAGE_VERSION;
@@ -50,8 +49,7 @@ inline std::vector<unsigned char> makePalette4Png(int width, int height, unsigne
     }
     png_set_write_fn(png, &out, appendToVector, nullptr);
     png_set_IHDR(png, info, static_cast<png_uint_32>(width), static_cast<png_uint_32>(height), 4,
-                 PNG_COLOR_TYPE_PALETTE, PNG_INTERLACE_NONE, PNG_COMPRESSION_TYPE_DEFAULT,
-                 PNG_FILTER_TYPE_DEFAULT);
+                 PNG_COLOR_TYPE_PALETTE, PNG_INTERLACE_NONE, PNG_COMPRESSION_TYPE_DEFAULT, PNG_FILTER_TYPE_DEFAULT);
     png_color black{0, 0, 0};
     png_set_PLTE(png, info, &black, 1);
     png_byte trans = alpha;

@@ -36,8 +36,8 @@ std::string makeZip(const std::vector<ZipEntry>& entries, bool compress = true) 
     zipFile zf = zipOpen64(path.c_str(), APPEND_STATUS_CREATE);
     for (const ZipEntry& e : entries) {
         zip_fileinfo info{};
-        zipOpenNewFileInZip64(zf, e.name.c_str(), &info, nullptr, 0, nullptr, 0, nullptr,
-                              compress ? Z_DEFLATED : 0, compress ? Z_DEFAULT_COMPRESSION : 0, 1);
+        zipOpenNewFileInZip64(zf, e.name.c_str(), &info, nullptr, 0, nullptr, 0, nullptr, compress ? Z_DEFLATED : 0,
+                              compress ? Z_DEFAULT_COMPRESSION : 0, 1);
         zipWriteInFileInZip(zf, e.content.data(), static_cast<unsigned>(e.content.size()));
         zipCloseFileInZip(zf);
     }
@@ -125,7 +125,8 @@ TEST(ZipUnpacker, DeclaredSizesAndTheRatioStopABombBeforeItsFirstByte) {
     testutil::TempDir dir;
     fs::create_directories(dir.path() + "store");
     engine::LogCapture capture;
-    std::string bomb = dir.write("bomb.zip", makeZip({{"small.txt", "fine"}, {"zeros.bin", std::string(16 << 20, '\0')}}));
+    std::string bomb =
+        dir.write("bomb.zip", makeZip({{"small.txt", "fine"}, {"zeros.bin", std::string(16 << 20, '\0')}}));
     ASSERT_LT(fs::file_size(bomb), 64u * 1024);
     engine::UnzipLimits limits;
     limits.minRatioBudget = 1 << 20;  // 200 times the package is about 4 MiB
@@ -147,7 +148,8 @@ TEST(ZipUnpacker, DeclaredSizesAndTheRatioStopABombBeforeItsFirstByte) {
 
 TEST(ZipUnpacker, EntriesMayHaveAnyNameTheUnpackerUsesItself) {
     testutil::TempDir dir;
-    std::string archive = dir.write("names.zip", makeZip({{"X.unzip-tmp", "first"}, {"X", "second"}, {".unzip-x/y", "z"}}));
+    std::string archive =
+        dir.write("names.zip", makeZip({{"X.unzip-tmp", "first"}, {"X", "second"}, {".unzip-x/y", "z"}}));
     EXPECT_EQ(engine::unpackZip(archive, dir.path() + "store"), UnzipResult::Ok);
     EXPECT_EQ(readFile(dir.path() + "store/X.unzip-tmp"), "first");
     EXPECT_EQ(readFile(dir.path() + "store/X"), "second");
@@ -187,17 +189,24 @@ TEST(ZipUnpacker, AFailedOrRefusedUnpackChangesNothing) {
 
 class Recorder : public engine::AssetManagerDelegate {
 public:
-    void onError(ErrorCode code) override { events.push_back("error " + std::to_string(int(code))); checkThread(); }
+    void onError(ErrorCode code) override {
+        events.push_back("error " + std::to_string(int(code)));
+        checkThread();
+    }
     void onProgress(int percent) override {
         progress.push_back(percent);
         if (events.empty() || events.back() != "progress") events.push_back("progress");
         checkThread();
     }
-    void onSuccess() override { events.push_back("success"); checkThread(); }
-    void onNewVersion(const std::string& v) override { events.push_back("new " + v); checkThread(); }
-    bool done() const {
-        return !events.empty() && events.back() != "progress";
+    void onSuccess() override {
+        events.push_back("success");
+        checkThread();
     }
+    void onNewVersion(const std::string& v) override {
+        events.push_back("new " + v);
+        checkThread();
+    }
+    bool done() const { return !events.empty() && events.back() != "progress"; }
     void checkThread() {
         if (std::this_thread::get_id() != mainThread) offMainThread = true;
     }
@@ -262,8 +271,7 @@ protected:
     }
 
     std::unique_ptr<AssetManager> makeManager(const std::string& packageName = "qpk.zip") {
-        auto manager = std::make_unique<AssetManager>(base + packageName, base + "version.html",
-                                                      files.writable(), 5);
+        auto manager = std::make_unique<AssetManager>(base + packageName, base + "version.html", files.writable(), 5);
         manager->setDelegate(&recorder);
         manager->setAllowHttp(true);  // the local server speaks plain http
         engine::UserDefault::getInstance()->setStringForKey(manager->getVersionKey().c_str(), "1.1.45626");

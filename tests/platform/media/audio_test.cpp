@@ -14,8 +14,8 @@ class Audio : public ::testing::Test {
 protected:
     Audio() {
         audio->resetForTests();
-        const char* sounds[] = {"music/effects/chupai.mp3", "music/effects/shunzi.mp3",
-                                "music/voice_man/Man_dani2.mp3", "music/background/MusicEx_Exciting.mp3"};
+        const char* sounds[] = {"music/effects/chupai.mp3", "music/effects/shunzi.mp3", "music/voice_man/Man_dani2.mp3",
+                                "music/background/MusicEx_Exciting.mp3"};
         for (const char* s : sounds) files.resource(s, "silence");
     }
     ~Audio() override { audio->resetForTests(); }
@@ -59,9 +59,8 @@ TEST_F(Audio, TheRecorderListsEffectsWithTheirArgumentsInOrder) {
         EXPECT_EQ(calls[i].id, e.id);
         EXPECT_TRUE(calls[i].found);
     }
-    EXPECT_EQ(audio->playedEffects(),
-              (std::vector<std::string>{"music/effects/chupai.mp3", "music/effects/shunzi.mp3",
-                                        "music/voice_man/Man_dani2.mp3"}));
+    EXPECT_EQ(audio->playedEffects(), (std::vector<std::string>{"music/effects/chupai.mp3", "music/effects/shunzi.mp3",
+                                                                "music/voice_man/Man_dani2.mp3"}));
     audio->clearRecordedCalls();
     EXPECT_TRUE(audio->recordedCalls().empty());
 }
@@ -134,7 +133,10 @@ TEST_F(Audio, VolumesAreClampedAndRecorded) {
         float set;
         float read;
     } cases[] = {
-        {"half", 0.5f, 0.5f}, {"silent", 0.0f, 0.0f}, {"too loud", 3.0f, 1.0f}, {"negative", -1.0f, 0.0f},
+        {"half", 0.5f, 0.5f},
+        {"silent", 0.0f, 0.0f},
+        {"too loud", 3.0f, 1.0f},
+        {"negative", -1.0f, 0.0f},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);

@@ -16,8 +16,8 @@ using engine::HostBridge;
 using engine::HostCall;
 using engine::HostMethodInfo;
 using engine::HostThread;
-using engine::jobject;
 using engine::JNIEnv;
+using engine::jobject;
 using engine::jstring;
 using engine::jvalue;
 
@@ -42,8 +42,7 @@ void set_jvalue(JNIEnv* env, jvalue* values, std::vector<jobject>& refs, const s
 }
 
 template <typename... Args>
-void CallJavaStaticFunctionVoid(const std::string& classPath, const std::string& methodName,
-                                const Args&... args) {
+void CallJavaStaticFunctionVoid(const std::string& classPath, const std::string& methodName, const Args&... args) {
     std::string descriptor = "(" + ParamString(std::string(args)...) + ")V";
     ENGINE_LOGD("call java function type: %s", descriptor.c_str());
     HostMethodInfo info;
@@ -256,18 +255,17 @@ TEST_F(Host, AnswersArriveFromAHostThreadThroughTheMainThreadQueue) {
     deliveredSerial.clear();
     std::vector<std::unique_ptr<HostThread>> answers;
     std::string answeredOn;
-    HostBridge::registerStaticMethod(activity, "getSerialNumber", "(Ljava/lang/String;)V",
-                                     [&](const HostCall&) {
-                                         answers.push_back(std::make_unique<HostThread>(
-                                             [&](JNIEnv* env) {
-                                                 answeredOn = env->getThreadName();
-                                                 jstring id = env->NewStringUTF("SERIAL-0042");
-                                                 backIdForTest(env, nullptr, id);
-                                                 env->DeleteLocalRef(id);
-                                                 env->NewStringUTF("forgotten");  // freed at detach
-                                             },
-                                             "host-answer"));
-                                     });
+    HostBridge::registerStaticMethod(activity, "getSerialNumber", "(Ljava/lang/String;)V", [&](const HostCall&) {
+        answers.push_back(std::make_unique<HostThread>(
+            [&](JNIEnv* env) {
+                answeredOn = env->getThreadName();
+                jstring id = env->NewStringUTF("SERIAL-0042");
+                backIdForTest(env, nullptr, id);
+                env->DeleteLocalRef(id);
+                env->NewStringUTF("forgotten");  // freed at detach
+            },
+            "host-answer"));
+    });
     CallJavaStaticFunctionVoid(activity, "getSerialNumber", "test_id");
     EXPECT_EQ(deliveredSerial, "");  // nothing reaches the game before the main thread drains
 

@@ -33,7 +33,6 @@ PicgenRun picgen(const std::string& args, const testutil::TempDir& dir) {
     return {WIFEXITED(status) ? WEXITSTATUS(status) : -1, output};
 }
 
-
 TEST(PictureGenerator, WritesEveryListedPictureAtItsSize) {
     testutil::TempDir dir;
     dir.write("pictures.manifest",
@@ -170,8 +169,8 @@ TEST(PictureGenerator, WritesSilentSoundsAndLeavesCommittedFilesAlone) {
     dir.write("pictures.manifest", "kept.png 4 4 FF0000\n");
     std::string committed = dir.write("src/kept.png", "the committed bytes");
     PicgenRun run = picgen("--pictures " + dir.path() + "pictures.manifest --sounds " + dir.path() +
-                         "sounds.manifest --source " + dir.path() + "src --out " + dir.path() + "out",
-                     dir);
+                               "sounds.manifest --source " + dir.path() + "src --out " + dir.path() + "out",
+                           dir);
     ASSERT_EQ(run.exitCode, 0) << run.output;
     EXPECT_FALSE(fs::exists(dir.path() + "out/kept.png"));  // the copied tree brings the real one
 

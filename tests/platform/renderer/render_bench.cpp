@@ -7,12 +7,12 @@
 #include <string>
 #include <vector>
 
+#include "FreshDirector.h"
 #include "renderer/Canvas.h"
 #include "renderer/Image.h"
 #include "renderer/TextureCache.h"
 #include "scene/Director.h"
 #include "scene/DrawList.h"
-#include "FreshDirector.h"
 #include "scene/GLView.h"
 #include "scene/Label.h"
 #include "scene/Scene.h"

@@ -153,8 +153,9 @@ TEST_F(RenderTest, SpritesTurnedFlippedAndFromATurnedFrame) {
         float x, y, rotation, scaleX, scaleY;
         bool flipX, flipY;
     } places[] = {
-        {120, 520, 0, 1, 1, false, false},  {320, 520, 90, 1, 1, false, false}, {520, 520, 30, 1, 1, false, false},
-        {720, 520, 0, 1, 1, true, false},   {920, 520, 0, 1, 1, false, true},   {1120, 520, 45, -1, 1, false, false},
+        {120, 520, 0, 1, 1, false, false},   {320, 520, 90, 1, 1, false, false},
+        {520, 520, 30, 1, 1, false, false},  {720, 520, 0, 1, 1, true, false},
+        {920, 520, 0, 1, 1, false, true},    {1120, 520, 45, -1, 1, false, false},
         {320, 250, 180, 2, 2, false, false}, {720, 250, -90, 1.5f, 1, true, false},
     };
     for (const Place& p : places) {

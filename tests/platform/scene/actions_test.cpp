@@ -94,7 +94,8 @@ INSTANTIATE_TEST_SUITE_P(
                     return Sequence::create(there, there->reverse(), nullptr);
                 },
                 [](Node* n) { EXPECT_EQ(n->getPosition(), Vec2(5, 5)); }, 60},
-        EndCase{"popup_open", [](Node* n) {
+        EndCase{"popup_open",
+                [](Node* n) {
                     n->setScale(0.8f);
                     n->setOpacity(0);
                 },
@@ -195,36 +196,44 @@ TEST_P(StopInsideComposite, RunsNoLaterStepInTheSameFrame) {
     EXPECT_EQ(node->getNumberOfRunningActions(), 0u);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Composites, StopInsideComposite,
-    ::testing::Values(
-        StopCase{"Sequence",
-                 [](Node* n, const std::function<void()>& fired) {
-                     return Sequence::create(CallFunc::create([n] { n->stopAllActions(); }), CallFunc::create(fired));
-                 }},
-        StopCase{"SequenceInSequence",
-                 [](Node* n, const std::function<void()>& fired) {
-                     return Sequence::create(Sequence::create(CallFunc::create([n] { n->stopAllActions(); }),
-                                                              CallFunc::create(fired)),
-                                             CallFunc::create(fired));
-                 }},
-        StopCase{"SequenceInSpawn",
-                 [](Node* n, const std::function<void()>& fired) {
-                     return Spawn::create(Sequence::create(CallFunc::create([n] { n->stopAllActions(); }),
-                                                           CallFunc::create(fired)),
-                                          CallFunc::create(fired));
-                 }},
-        StopCase{"SequenceInRepeat",
-                 [](Node* n, const std::function<void()>& fired) {
-                     return Repeat::create(
-                         Sequence::create(CallFunc::create([n] { n->stopAllActions(); }), CallFunc::create(fired)), 3);
-                 }},
-        StopCase{"SequenceInRepeatForever",
-                 [](Node* n, const std::function<void()>& fired) {
-                     return RepeatForever::create(
-                         Sequence::create(CallFunc::create([n] { n->stopAllActions(); }), CallFunc::create(fired)));
-                 }}),
-    [](const ::testing::TestParamInfo<StopCase>& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(Composites, StopInsideComposite,
+                         ::testing::Values(StopCase{"Sequence",
+                                                    [](Node* n, const std::function<void()>& fired) {
+                                                        return Sequence::create(
+                                                            CallFunc::create([n] { n->stopAllActions(); }),
+                                                            CallFunc::create(fired));
+                                                    }},
+                                           StopCase{"SequenceInSequence",
+                                                    [](Node* n, const std::function<void()>& fired) {
+                                                        return Sequence::create(
+                                                            Sequence::create(
+                                                                CallFunc::create([n] { n->stopAllActions(); }),
+                                                                CallFunc::create(fired)),
+                                                            CallFunc::create(fired));
+                                                    }},
+                                           StopCase{"SequenceInSpawn",
+                                                    [](Node* n, const std::function<void()>& fired) {
+                                                        return Spawn::create(Sequence::create(CallFunc::create([n] {
+                                                                                                  n->stopAllActions();
+                                                                                              }),
+                                                                                              CallFunc::create(fired)),
+                                                                             CallFunc::create(fired));
+                                                    }},
+                                           StopCase{"SequenceInRepeat",
+                                                    [](Node* n, const std::function<void()>& fired) {
+                                                        return Repeat::create(Sequence::create(CallFunc::create([n] {
+                                                                                                   n->stopAllActions();
+                                                                                               }),
+                                                                                               CallFunc::create(fired)),
+                                                                              3);
+                                                    }},
+                                           StopCase{"SequenceInRepeatForever",
+                                                    [](Node* n, const std::function<void()>& fired) {
+                                                        return RepeatForever::create(Sequence::create(
+                                                            CallFunc::create([n] { n->stopAllActions(); }),
+                                                            CallFunc::create(fired)));
+                                                    }}),
+                         [](const ::testing::TestParamInfo<StopCase>& info) { return std::string(info.param.name); });
 
 TEST_F(ActionsTest, RepeatForeverInsideACompositeIsRefusedAndLogged) {
     auto endless = [] { return RepeatForever::create(RotateBy::create(1, 90)); };
@@ -252,36 +261,34 @@ TEST_P(ByActionsAddUp, OnOneNode) {
     GetParam().check(node);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Actions, ByActionsAddUp,
-    ::testing::Values(
-        ByCase{"SlideAndLift",
-               [](Node* n) {
-                   n->setPosition(0, 0);
-                   n->runAction(MoveBy::create(1, Vec2(100, 0)));
-                   n->runAction(MoveBy::create(0.5f, Vec2(0, 20)));
-               },
-               [](Node* n) { EXPECT_EQ(n->getPosition(), Vec2(100, 20)); }},
-        ByCase{"TwoTurns",
-               [](Node* n) {
-                   n->runAction(RotateBy::create(1, 90));
-                   n->runAction(RotateBy::create(0.5f, 45));
-               },
-               [](Node* n) { EXPECT_FLOAT_EQ(n->getRotation(), 135); }},
-        ByCase{"TwoScales",
-               [](Node* n) {
-                   n->runAction(ScaleBy::create(1, 2));
-                   n->runAction(ScaleBy::create(1, 1.5f));
-               },
-               [](Node* n) { EXPECT_NEAR(n->getScale(), 2.5f, 1e-5); }},
-        ByCase{"TwoTints",
-               [](Node* n) {
-                   n->setColor(Color3B(100, 100, 100));
-                   n->runAction(TintBy::create(1, 50, 0, 0));
-                   n->runAction(TintBy::create(1, 0, -40, 0));
-               },
-               [](Node* n) { EXPECT_EQ(n->getColor(), Color3B(150, 60, 100)); }}),
-    [](const ::testing::TestParamInfo<ByCase>& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(Actions, ByActionsAddUp,
+                         ::testing::Values(ByCase{"SlideAndLift",
+                                                  [](Node* n) {
+                                                      n->setPosition(0, 0);
+                                                      n->runAction(MoveBy::create(1, Vec2(100, 0)));
+                                                      n->runAction(MoveBy::create(0.5f, Vec2(0, 20)));
+                                                  },
+                                                  [](Node* n) { EXPECT_EQ(n->getPosition(), Vec2(100, 20)); }},
+                                           ByCase{"TwoTurns",
+                                                  [](Node* n) {
+                                                      n->runAction(RotateBy::create(1, 90));
+                                                      n->runAction(RotateBy::create(0.5f, 45));
+                                                  },
+                                                  [](Node* n) { EXPECT_FLOAT_EQ(n->getRotation(), 135); }},
+                                           ByCase{"TwoScales",
+                                                  [](Node* n) {
+                                                      n->runAction(ScaleBy::create(1, 2));
+                                                      n->runAction(ScaleBy::create(1, 1.5f));
+                                                  },
+                                                  [](Node* n) { EXPECT_NEAR(n->getScale(), 2.5f, 1e-5); }},
+                                           ByCase{"TwoTints",
+                                                  [](Node* n) {
+                                                      n->setColor(Color3B(100, 100, 100));
+                                                      n->runAction(TintBy::create(1, 50, 0, 0));
+                                                      n->runAction(TintBy::create(1, 0, -40, 0));
+                                                  },
+                                                  [](Node* n) { EXPECT_EQ(n->getColor(), Color3B(150, 60, 100)); }}),
+                         [](const ::testing::TestParamInfo<ByCase>& info) { return std::string(info.param.name); });
 
 TEST_F(ActionsTest, TagsFindAndStopActions) {
     auto* a = node->runAction(DelayTime::create(1));

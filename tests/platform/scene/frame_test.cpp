@@ -66,8 +66,7 @@ TEST_F(FrameTest, UpdateTimerPostedFunctionAndReplacementRunInThatOrder) {
         0, "once");
     step();
 
-    std::vector<std::string> expected = {"first.update", "timer",       "once", "posted",
-                                         "first.onExit", "second.onEnter"};
+    std::vector<std::string> expected = {"first.update", "timer", "once", "posted", "first.onExit", "second.onEnter"};
     EXPECT_EQ(journal, expected);
     EXPECT_EQ(runningScene()->getName(), "second");
 }

@@ -59,8 +59,9 @@ struct KeyCase {
 
 TEST_F(HarnessTest, KeysGoThroughTheNativeEntryWithAndroidCodesWhenOneIsSet) {
     setNativeKeyEntry(&fakeOnKey);
-    const KeyCase cases[] = {{KeyCode::KEY_BACK, 4},        {KeyCode::KEY_0, 7},          {KeyCode::KEY_9, 16},
-                             {KeyCode::KEY_UP_ARROW, 19},   {KeyCode::KEY_DOWN_ARROW, 20}, {KeyCode::KEY_LEFT_ARROW, 21},
+    const KeyCase cases[] = {{KeyCode::KEY_BACK, 4},         {KeyCode::KEY_0, 7},
+                             {KeyCode::KEY_9, 16},           {KeyCode::KEY_UP_ARROW, 19},
+                             {KeyCode::KEY_DOWN_ARROW, 20},  {KeyCode::KEY_LEFT_ARROW, 21},
                              {KeyCode::KEY_RIGHT_ARROW, 22}, {KeyCode::KEY_ENTER, 66}};
     for (const KeyCase& c : cases) {
         nativeCalls.clear();

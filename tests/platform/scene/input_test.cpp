@@ -27,8 +27,12 @@ protected:
     EventDispatcher* dispatcher() { return director()->getEventDispatcher(); }
     EventListenerKeyboard* keyListener(const std::string& name) {
         auto* l = EventListenerKeyboard::create();
-        l->onKeyPressed = [this, name](KeyCode code, Event*) { heard.push_back(name + ":" + std::to_string(toInt(code))); };
-        l->onKeyReleased = [this, name](KeyCode code, Event*) { heard.push_back(name + ":up" + std::to_string(toInt(code))); };
+        l->onKeyPressed = [this, name](KeyCode code, Event*) {
+            heard.push_back(name + ":" + std::to_string(toInt(code)));
+        };
+        l->onKeyReleased = [this, name](KeyCode code, Event*) {
+            heard.push_back(name + ":up" + std::to_string(toInt(code)));
+        };
         return l;
     }
     Node* child(int z = 0) {
@@ -216,8 +220,10 @@ TEST_F(NotificationTest, ObserversRunAtOnceInOrderAndFilterBySender) {
     Node* stranger = Node::create();
     Subscriptions observers;
     observers.add(centre()->observe("updateOwnMoney", [&](Ref*) { heard.push_back("a"); }));
-    observers.add(centre()->observe("updateOwnMoney", [&](Ref* o) { heard.push_back(o == sender ? "b:sender" : "b"); }));
-    observers.add(centre()->observe("updateOwnMoney", [&](Ref*) { heard.push_back("c"); }, sender));
+    observers.add(
+        centre()->observe("updateOwnMoney", [&](Ref* o) { heard.push_back(o == sender ? "b:sender" : "b"); }));
+    observers.add(centre()->observe(
+        "updateOwnMoney", [&](Ref*) { heard.push_back("c"); }, sender));
     centre()->postNotification("updateOwnMoney", stranger);
     EXPECT_EQ(heard, (std::vector<std::string>{"a", "b"}));
     heard.clear();

@@ -5,13 +5,13 @@
 #include <vector>
 
 #include "GameTest.h"
+#include "renderer/Font.h"
+#include "scene/ClippingNode.h"
 #include "scene/Director.h"
 #include "scene/DrawNode.h"
-#include "scene/ClippingNode.h"
 #include "scene/Label.h"
 #include "scene/Scene.h"
 #include "scene/TextMetric.h"
-#include "renderer/Font.h"
 
 namespace engine {
 namespace {

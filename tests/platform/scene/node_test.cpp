@@ -158,28 +158,27 @@ TEST_P(LifeCycle, CallsInOrder) {
 
 INSTANTIATE_TEST_SUITE_P(
     Cases, LifeCycle,
-    ::testing::Values(
-        LifeCase{"added_to_running_scene_finishes_its_enter_at_once",
-                 [](Node* scene, Probe* p) { scene->addChild(p); },
-                 {"child.onEnter", "p.onEnter", "child.didFinish", "p.didFinish"}},
-        LifeCase{"not_running_parent_calls_nothing",
-                 [](Node*, Probe* p) { Node::create()->addChild(p); }, {}},
-        LifeCase{"removed_with_cleanup",
-                 [](Node* scene, Probe* p) {
-                     scene->addChild(p);
-                     p->retain();
-                     p->removeFromParent();
-                     p->release();
-                 },
-                 {"child.onEnter", "p.onEnter", "child.didFinish", "p.didFinish", "child.didStart", "p.didStart",
-                  "child.onExit", "p.onExit", "child.cleanup", "p.cleanup"}},
-        LifeCase{"removed_without_cleanup",
-                 [](Node* scene, Probe* p) {
-                     scene->addChild(p);
-                     p->removeFromParentAndCleanup(false);
-                 },
-                 {"child.onEnter", "p.onEnter", "child.didFinish", "p.didFinish", "child.didStart", "p.didStart",
-                  "child.onExit", "p.onExit"}}),
+    ::testing::Values(LifeCase{"added_to_running_scene_finishes_its_enter_at_once",
+                               [](Node* scene, Probe* p) { scene->addChild(p); },
+                               {"child.onEnter", "p.onEnter", "child.didFinish", "p.didFinish"}},
+                      LifeCase{
+                          "not_running_parent_calls_nothing", [](Node*, Probe* p) { Node::create()->addChild(p); }, {}},
+                      LifeCase{"removed_with_cleanup",
+                               [](Node* scene, Probe* p) {
+                                   scene->addChild(p);
+                                   p->retain();
+                                   p->removeFromParent();
+                                   p->release();
+                               },
+                               {"child.onEnter", "p.onEnter", "child.didFinish", "p.didFinish", "child.didStart",
+                                "p.didStart", "child.onExit", "p.onExit", "child.cleanup", "p.cleanup"}},
+                      LifeCase{"removed_without_cleanup",
+                               [](Node* scene, Probe* p) {
+                                   scene->addChild(p);
+                                   p->removeFromParentAndCleanup(false);
+                               },
+                               {"child.onEnter", "p.onEnter", "child.didFinish", "p.didFinish", "child.didStart",
+                                "p.didStart", "child.onExit", "p.onExit"}}),
     [](const ::testing::TestParamInfo<LifeCase>& info) { return std::string(info.param.name); });
 
 // A pop-up that takes its dimmer (a sibling) along when it leaves, or hands it to another parent.
@@ -210,8 +209,8 @@ TEST_F(NodeTest, RemoveAllChildrenTellsEachChildOnceWhileItIsStillAChild) {
     screen->addChild(dimmer);
     journal.clear();
     screen->removeAllChildren();
-    EXPECT_EQ(journal, (std::vector<std::string>{"popup.didStart", "popup.onExit", "dimmer.didStart",
-                                                 "dimmer.onExit", "dimmer.cleanup", "popup.cleanup"}));
+    EXPECT_EQ(journal, (std::vector<std::string>{"popup.didStart", "popup.onExit", "dimmer.didStart", "dimmer.onExit",
+                                                 "dimmer.cleanup", "popup.cleanup"}));
     EXPECT_EQ(screen->getChildrenCount(), 0u);
 }
 
@@ -279,12 +278,11 @@ TEST_P(Geometry, ConvertsBothWays) {
 
 INSTANTIATE_TEST_SUITE_P(
     Cases, Geometry,
-    ::testing::Values(
-        GeometryCase{"origin_anchor", {10, 10}, {0, 0}, 1, 1, 0, {0, 0}, {110, 60}},
-        GeometryCase{"centre_anchor", {10, 10}, {0.5f, 0.5f}, 1, 1, 0, {0, 0}, {90, 50}},
-        GeometryCase{"scaled_about_anchor", {10, 10}, {0.5f, 0.5f}, 2, 2, 0, {20, 10}, {110, 60}},
-        GeometryCase{"rotated_clockwise", {0, 0}, {0, 0}, 1, 1, 90, {10, 0}, {100, 40}},
-        GeometryCase{"mirrored", {0, 0}, {0, 0}, -1, 1, 0, {10, 5}, {90, 55}}),
+    ::testing::Values(GeometryCase{"origin_anchor", {10, 10}, {0, 0}, 1, 1, 0, {0, 0}, {110, 60}},
+                      GeometryCase{"centre_anchor", {10, 10}, {0.5f, 0.5f}, 1, 1, 0, {0, 0}, {90, 50}},
+                      GeometryCase{"scaled_about_anchor", {10, 10}, {0.5f, 0.5f}, 2, 2, 0, {20, 10}, {110, 60}},
+                      GeometryCase{"rotated_clockwise", {0, 0}, {0, 0}, 1, 1, 90, {10, 0}, {100, 40}},
+                      GeometryCase{"mirrored", {0, 0}, {0, 0}, -1, 1, 0, {10, 5}, {90, 55}}),
     [](const ::testing::TestParamInfo<GeometryCase>& info) { return std::string(info.param.name); });
 
 TEST_F(NodeTest, BoundingBoxIsTheContentInTheParentsSpace) {

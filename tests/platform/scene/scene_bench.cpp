@@ -1,12 +1,12 @@
 // Director::step over a scene of 2,000 nodes of which 500 run an action.
 #include <benchmark/benchmark.h>
 
+#include "FreshDirector.h"
 #include "actions/ActionManager.h"
 #include "actions/CompositeActions.h"
 #include "actions/IntervalActions.h"
 #include "scene/Director.h"
 #include "scene/DrawList.h"
-#include "FreshDirector.h"
 #include "scene/Node.h"
 #include "scene/Scene.h"
 

@@ -57,33 +57,37 @@ TEST_P(TimerTiming, FiresInTheExpectedFrames) {
 
 INSTANTIATE_TEST_SUITE_P(
     Cases, TimerTiming,
-    ::testing::Values(
-        TimingCase{"every_frame", 0, kRepeatForever, 0, 3, {1, 2, 3}},
-        TimingCase{"once_without_delay", 0, 0, 0, 3, {1}},
-        TimingCase{"once_after_half_a_second", 0, 0, 0.5f, 40, {30}},
-        TimingCase{"every_quarter_second", 0.25f, kRepeatForever, 0, 60, {15, 30, 45, 60}},
-        TimingCase{"three_calls_in_all", 0.25f, 2, 0, 80, {15, 30, 45}},
-        TimingCase{"key_repeat_delay_then_interval", 0.1f, kRepeatForever, 0.7f, 60, {42, 48, 54, 60}},
-        TimingCase{"one_second_ticks", 1.0f, 9, 0, 660, {60, 120, 180, 240, 300, 360, 420, 480, 540, 600}}),
+    ::testing::Values(TimingCase{"every_frame", 0, kRepeatForever, 0, 3, {1, 2, 3}},
+                      TimingCase{"once_without_delay", 0, 0, 0, 3, {1}},
+                      TimingCase{"once_after_half_a_second", 0, 0, 0.5f, 40, {30}},
+                      TimingCase{"every_quarter_second", 0.25f, kRepeatForever, 0, 60, {15, 30, 45, 60}},
+                      TimingCase{"three_calls_in_all", 0.25f, 2, 0, 80, {15, 30, 45}},
+                      TimingCase{"key_repeat_delay_then_interval", 0.1f, kRepeatForever, 0.7f, 60, {42, 48, 54, 60}},
+                      TimingCase{
+                          "one_second_ticks", 1.0f, 9, 0, 660, {60, 120, 180, 240, 300, 360, 420, 480, 540, 600}}),
     [](const ::testing::TestParamInfo<TimingCase>& info) { return std::string(info.param.name); });
 
 TEST_F(SchedulerTest, LongFrameCatchesUpOncePerIntervalPassed) {
     int calls = 0;
-    node->schedule([&](float dt) {
-        ++calls;
-        EXPECT_FLOAT_EQ(dt, 0.5f);
-    }, 0.5f, "timer");
+    node->schedule(
+        [&](float dt) {
+            ++calls;
+            EXPECT_FLOAT_EQ(dt, 0.5f);
+        },
+        0.5f, "timer");
     step(1.6f);
     EXPECT_EQ(calls, 3);
 }
 
 TEST_F(SchedulerTest, UnschedulingInsideItsOwnCallbackStopsItAtOnce) {
     int calls = 0;
-    node->schedule([&](float) {
-        ++calls;
-        node->unschedule("self");
-        EXPECT_FALSE(node->isScheduled("self"));
-    }, 0.1f, "self");
+    node->schedule(
+        [&](float) {
+            ++calls;
+            node->unschedule("self");
+            EXPECT_FALSE(node->isScheduled("self"));
+        },
+        0.1f, "self");
     step(1.0f);  // ten intervals in one frame: still only one call
     advance(1.0f);
     EXPECT_EQ(calls, 1);
@@ -91,10 +95,12 @@ TEST_F(SchedulerTest, UnschedulingInsideItsOwnCallbackStopsItAtOnce) {
 
 TEST_F(SchedulerTest, UnschedulingALaterTimerFromAnEarlierOneSkipsItInTheSameFrame) {
     std::vector<std::string> calls;
-    node->schedule([&](float) {
-        calls.push_back("first");
-        node->unschedule("second");
-    }, "first");
+    node->schedule(
+        [&](float) {
+            calls.push_back("first");
+            node->unschedule("second");
+        },
+        "first");
     node->schedule([&](float) { calls.push_back("second"); }, "second");
     step();
     step();
@@ -242,11 +248,13 @@ TEST_F(SchedulerTest, NodeReleasedByItsOwnTimerStaysAliveForTheCall) {
     watched->destroyed = &destroyed;
     runningScene()->addChild(watched);
     watched->release();  // the scene holds the only reference
-    watched->scheduleOnce([&](float) {
-        watched->removeFromParent();
-        EXPECT_FALSE(destroyed);
-        watched->setName("still usable");
-    }, 0, "drop");
+    watched->scheduleOnce(
+        [&](float) {
+            watched->removeFromParent();
+            EXPECT_FALSE(destroyed);
+            watched->setName("still usable");
+        },
+        0, "drop");
     step();
     EXPECT_TRUE(destroyed);
 }
@@ -256,10 +264,12 @@ TEST_F(SchedulerTest, ReplacingACallbackWhileItRunsKeepsTheRunningOneAlive) {
         std::shared_ptr<int> value = std::make_shared<int>(7);
     } captured;
     int seen = 0;
-    node->schedule([&, captured](float) {
-        node->schedule([](float) {}, "k");  // destroys the stored copy of this callback
-        seen = *captured.value;             // captures must still be valid
-    }, "k");
+    node->schedule(
+        [&, captured](float) {
+            node->schedule([](float) {}, "k");  // destroys the stored copy of this callback
+            seen = *captured.value;             // captures must still be valid
+        },
+        "k");
     step();
     EXPECT_EQ(seen, 7);
 }

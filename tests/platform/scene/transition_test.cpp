@@ -192,8 +192,8 @@ TEST_P(ShowAll, FitsTheDesignAreaIntoTheFrame) {
 INSTANTIATE_TEST_SUITE_P(Cases, ShowAll,
                          ::testing::Values(ViewCase{"same_size", {1280, 720}, {1280, 720}, 1, {0, 0, 1280, 720}},
                                            ViewCase{"full_hd", {1920, 1080}, {1280, 720}, 1.5f, {0, 0, 1920, 1080}},
-                                           ViewCase{"four_by_three", {1024, 768}, {1280, 720}, 0.8f,
-                                                    {0, 96, 1024, 576}}),
+                                           ViewCase{
+                                               "four_by_three", {1024, 768}, {1280, 720}, 0.8f, {0, 96, 1024, 576}}),
                          [](const ::testing::TestParamInfo<ViewCase>& info) { return std::string(info.param.name); });
 
 TEST_F(TransitionTest, WithoutAViewTheWindowHasNoSize) {

@@ -23,8 +23,7 @@ std::string animationFile(const std::string& name, const std::string& extra = ""
 }
 
 std::string sheetFile(const std::string& frame) {
-    return R"(<?xml version="1.0" encoding="UTF-8"?><plist version="1.0"><dict><key>frames</key><dict><key>)" +
-           frame +
+    return R"(<?xml version="1.0" encoding="UTF-8"?><plist version="1.0"><dict><key>frames</key><dict><key>)" + frame +
            R"(</key><dict><key>x</key><integer>0</integer><key>y</key><integer>0</integer>)"
            R"(<key>width</key><integer>8</integer><key>height</key><integer>8</integer></dict></dict></dict></plist>)";
 }
@@ -92,7 +91,7 @@ TEST_F(ArmatureFiles, TheOneFileFormLoadsTheSheetsTheFileListsBesideIt) {
     picture("vexo_action/zadan/zadan0.png");
     writeResource("vexo_action/zadan/zadan0.plist", sheetFile("zadan_bomb.png"));
     writeResource("vexo_action/zadan/zadan.ExportJson",
-                   animationFile("zadan", R"("sheets": [{"plist": "zadan0.plist", "image": "zadan0.png"}], )"));
+                  animationFile("zadan", R"("sheets": [{"plist": "zadan0.plist", "image": "zadan0.png"}], )"));
     ASSERT_TRUE(manager->addArmatureFileInfo("vexo_action/zadan/zadan.ExportJson"));
     EXPECT_NE(frames->getSpriteFrameByName("zadan_bomb.png"), nullptr);
     manager->removeArmatureFileInfo("vexo_action/zadan/zadan.ExportJson");
@@ -115,7 +114,7 @@ TEST_F(ArmatureFiles, APreloadedSheetOutlivesTheFilesThatUseIt) {
     picture("vexo_action/sg/sg0.png");
     writeResource("vexo_action/sg/sg0.plist", sheetFile("sg_star.png"));
     writeResource("vexo_action/sg/sg.ExportJson",
-                   animationFile("sg", R"("sheets": [{"plist": "sg0.plist", "image": "sg0.png"}], )"));
+                  animationFile("sg", R"("sheets": [{"plist": "sg0.plist", "image": "sg0.png"}], )"));
     ASSERT_TRUE(frames->addSpriteFramesWithFile("vexo_action/sg/sg0.plist"));
     manager->addArmatureFileInfo("vexo_action/sg/sg.ExportJson");
     manager->removeArmatureFileInfo("vexo_action/sg/sg.ExportJson");
@@ -125,8 +124,10 @@ TEST_F(ArmatureFiles, APreloadedSheetOutlivesTheFilesThatUseIt) {
 TEST_F(ArmatureFiles, ASheetSharedByTwoFilesStaysUntilTheLastIsRemoved) {
     picture("shared/s0.png");
     writeResource("shared/s0.plist", sheetFile("s.png"));
-    writeResource("shared/a.ExportJson", animationFile("a", R"("sheets": [{"plist": "s0.plist", "image": "s0.png"}], )"));
-    writeResource("shared/b.ExportJson", animationFile("b", R"("sheets": [{"plist": "s0.plist", "image": "s0.png"}], )"));
+    writeResource("shared/a.ExportJson",
+                  animationFile("a", R"("sheets": [{"plist": "s0.plist", "image": "s0.png"}], )"));
+    writeResource("shared/b.ExportJson",
+                  animationFile("b", R"("sheets": [{"plist": "s0.plist", "image": "s0.png"}], )"));
     manager->addArmatureFileInfo("shared/a.ExportJson");
     manager->addArmatureFileInfo("shared/b.ExportJson");
     manager->removeArmatureFileInfo("shared/a.ExportJson");
@@ -202,14 +203,34 @@ TEST_F(ArmatureClock, CompleteAndLoopCompleteComeAtTheFramesTheFileGives) {
         std::vector<Event> expected;
     };
     const Case cases[] = {
-        {"30 frames at the default 60 per second", "a", "", R"({"name": "hit", "duration": 30})", 0, 45,
+        {"30 frames at the default 60 per second",
+         "a",
+         "",
+         R"({"name": "hit", "duration": 30})",
+         0,
+         45,
          {{30, COMPLETE, "hit"}}},
-        {"12 frames at 24 per second last half a second", "b", R"("frameRate": 24, )",
-         R"({"name": "hit", "duration": 12})", 0, 45, {{30, COMPLETE, "hit"}}},
-        {"a looping movement of 20 frames", "c", "", R"({"name": "idle", "duration": 20, "loop": true})", 0, 65,
+        {"12 frames at 24 per second last half a second",
+         "b",
+         R"("frameRate": 24, )",
+         R"({"name": "hit", "duration": 12})",
+         0,
+         45,
+         {{30, COMPLETE, "hit"}}},
+        {"a looping movement of 20 frames",
+         "c",
+         "",
+         R"({"name": "idle", "duration": 20, "loop": true})",
+         0,
+         65,
          {{20, LOOP_COMPLETE, "idle"}, {40, LOOP_COMPLETE, "idle"}, {60, LOOP_COMPLETE, "idle"}}},
-        {"the second movement by index", "d", "", R"({"name": "x", "duration": 5}, {"name": "y", "duration": 7})", 1,
-         10, {{7, COMPLETE, "y"}}},
+        {"the second movement by index",
+         "d",
+         "",
+         R"({"name": "x", "duration": 5}, {"name": "y", "duration": 7})",
+         1,
+         10,
+         {{7, COMPLETE, "y"}}},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -260,8 +281,10 @@ TEST_F(ArmatureClock, AnEventMayRemoveTheArmatureOrChainTheNextMovement) {
     stamp->getAnimation()->setMovementEventCallFunc([&](Armature* a, MovementEventType type, const std::string& m) {
         if (type == MovementEventType::START) return;
         events.push_back({frames, type, m});
-        if (m == "play") a->getAnimation()->play("loop");
-        else a->removeFromParent();
+        if (m == "play")
+            a->getAnimation()->play("loop");
+        else
+            a->removeFromParent();
     });
     stamp->getAnimation()->play("play");
     frame(60);

@@ -14,14 +14,14 @@
 #include "scene/DrawList.h"
 #include "scene/DrawNode.h"
 #include "scene/Label.h"
+#include "scene/LabelAtlas.h"
 #include "scene/LayerColor.h"
 #include "scene/Sprite.h"
-#include "scene/LabelAtlas.h"
 #include "ui/Button.h"
 #include "ui/EditBox.h"
-#include "ui/TextAtlas.h"
 #include "ui/Layout.h"
 #include "ui/LoadingBar.h"
+#include "ui/TextAtlas.h"
 
 namespace {
 
@@ -288,7 +288,8 @@ TEST(ArmaturePose, FaultyKeysAreRefused) {
     };
     for (const Case& c : cases) {
         std::string file = std::string(R"({"format": "armature", "version": 1, "name": "x", "bones": [{"name": "root"}],
-          "movements": [{"name": "m", "duration": 60, "frames": )") + c.frames + "}]}";
+          "movements": [{"name": "m", "duration": 60, "frames": )") +
+                           c.frames + "}]}";
         std::string error;
         EXPECT_FALSE(parseArmature(file, error)) << c.name;
         EXPECT_NE(error.find(c.fault), std::string::npos) << c.name << ": " << error;
@@ -297,10 +298,11 @@ TEST(ArmaturePose, FaultyKeysAreRefused) {
 
 TEST_F(DrawTest, ArmatureDrawsItsBonesInThePoseOfTheCurrentTime) {
     picture("vexo_action/spin/spin0.png", 16, 16);
-    writeResource("vexo_action/spin/spin0.plist",
-                  R"(<?xml version="1.0" encoding="UTF-8"?><plist version="1.0"><dict><key>frames</key><dict>)"
-                  R"(<key>star.png</key><dict><key>x</key><integer>0</integer><key>y</key><integer>0</integer>)"
-                  R"(<key>width</key><integer>8</integer><key>height</key><integer>8</integer></dict></dict></dict></plist>)");
+    writeResource(
+        "vexo_action/spin/spin0.plist",
+        R"(<?xml version="1.0" encoding="UTF-8"?><plist version="1.0"><dict><key>frames</key><dict>)"
+        R"(<key>star.png</key><dict><key>x</key><integer>0</integer><key>y</key><integer>0</integer>)"
+        R"(<key>width</key><integer>8</integer><key>height</key><integer>8</integer></dict></dict></dict></plist>)");
     writeResource("vexo_action/spin/spin.ExportJson", kSpinFile);
     ASSERT_TRUE(ArmatureDataManager::getInstance()->addArmatureFileInfo(
         "vexo_action/spin/spin0.png", "vexo_action/spin/spin0.plist", "vexo_action/spin/spin.ExportJson"));

@@ -35,7 +35,7 @@ TEST(LayoutData, ReadsEveryPropertyOfANestedTree) {
              {"type": "LoadingBar", "name": "Bar", "image": "bar.png", "percent": 40, "direction": "right"}
            ]}
         ]})"),
-                                     error);
+                                    error);
     ASSERT_NE(root, nullptr) << error;
     EXPECT_EQ(root->type, WidgetDesc::Type::Layout);
     EXPECT_TRUE(root->hasSize);
@@ -127,7 +127,8 @@ TEST(LayoutData, RefusesBrokenFilesWithAMessageNamingThePlace) {
         {"duplicate key", layoutWith(R"({"type": "Layout", "name": "a", "name": "b"})"), "Duplicate key"},
         {"not an object", "[1, 2]", "is not a JSON object"},
         {"wrong format", R"({"format": "armature", "version": 1, "root": {"type": "Layout"}})", "\"format\""},
-        {"future version", R"({"format": "layout", "version": 2, "root": {"type": "Layout"}})", "\"version\" must be 1"},
+        {"future version", R"({"format": "layout", "version": 2, "root": {"type": "Layout"}})",
+         "\"version\" must be 1"},
         {"no root", R"({"format": "layout", "version": 1})", "no \"root\""},
         {"no type", layoutWith(R"({"name": "a"})"), "widget \"a\": has no \"type\""},
         {"unknown type", layoutWith(R"({"type": "Slider"})"), "unknown type \"Slider\""},
@@ -138,14 +139,16 @@ TEST(LayoutData, RefusesBrokenFilesWithAMessageNamingThePlace) {
         {"tag as text", layoutWith(R"({"type": "Layout", "tag": "5"})"), "\"tag\" must be a whole number"},
         {"position of one number", layoutWith(R"({"type": "Layout", "position": [1]})"), "\"position\" must be a list"},
         {"negative size", layoutWith(R"({"type": "Layout", "size": [-1, 5]})"), "\"size\" must not be negative"},
-        {"opacity too big", layoutWith(R"({"type": "Layout", "opacity": 256})"), "\"opacity\" must lie between 0 and 255"},
+        {"opacity too big", layoutWith(R"({"type": "Layout", "opacity": 256})"),
+         "\"opacity\" must lie between 0 and 255"},
         {"colour component too big", layoutWith(R"({"type": "Layout", "color": [1, 2, 300]})"), "\"color\""},
         {"visible as number", layoutWith(R"({"type": "Layout", "visible": 1})"), "\"visible\" must be true or false"},
         {"percent over 100", layoutWith(R"({"type": "LoadingBar", "percent": 101})"), "\"percent\""},
         {"bad texture type", layoutWith(R"({"type": "ImageView", "textureType": "url"})"), "\"textureType\""},
         {"atlas without cells", layoutWith(R"({"type": "TextAtlas", "charMap": "n.png"})"), "needs \"charMap\""},
         {"atlas start of two characters", layoutWith(R"({"type": "TextAtlas", "charMap": "n.png", "itemWidth": 1,
-            "itemHeight": 1, "startChar": "01"})"), "\"startChar\" must be one character"},
+            "itemHeight": 1, "startChar": "01"})"),
+         "\"startChar\" must be one character"},
         {"children not a list", layoutWith(R"({"type": "Layout", "name": "root", "children": {}})"),
          "\"children\" must be a list"},
         {"fault deep in the tree", layoutWith(R"({"type": "Layout", "name": "root", "children": [
@@ -221,13 +224,16 @@ TEST(ArmatureData, RefusesBrokenFilesWithAMessageNamingThePlace) {
         {"loop as text", armatureWith(R"("movements": [{"name": "a", "duration": 2, "loop": "yes"}])"),
          "\"loop\" must be true or false"},
         {"repeated movement", armatureWith(R"("movements": [{"name": "a", "duration": 1},
-            {"name": "a", "duration": 2}])"), "movement #1: repeats the movement name \"a\""},
+            {"name": "a", "duration": 2}])"),
+         "movement #1: repeats the movement name \"a\""},
         {"unknown movement key", armatureWith(R"("movements": [{"name": "a", "duration": 1, "speed": 2}])"),
          "unknown key \"speed\""},
         {"bone parent unknown", armatureWith(R"("bones": [{"name": "arm", "parent": "body"}],
-            "movements": [{"name": "a", "duration": 1}])"), "bone #0: names a parent \"body\""},
+            "movements": [{"name": "a", "duration": 1}])"),
+         "bone #0: names a parent \"body\""},
         {"sheet without picture", armatureWith(R"("sheets": [{"plist": "a.plist"}],
-            "movements": [{"name": "a", "duration": 1}])"), "sheet #0: needs \"plist\" and \"image\""},
+            "movements": [{"name": "a", "duration": 1}])"),
+         "sheet #0: needs \"plist\" and \"image\""},
     };
     for (const BrokenCase& c : cases) {
         SCOPED_TRACE(c.name);

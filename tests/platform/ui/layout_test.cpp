@@ -208,7 +208,8 @@ TEST_F(BrokenLayoutTest, AMissingOrFaultyFileGivesNullAndALogLine) {
         {"cut off", R"({"format": "layout", "version": 1, "root": {"type": "Layout", "children": [)", "has an error"},
         {"not a layout", R"({"format": "armature", "version": 1, "root": {"type": "Layout"}})", "\"format\""},
         {"unknown widget type", R"({"format": "layout", "version": 1, "root": {"type": "Layout", "name": "r",
-            "children": [{"type": "ScrollView", "name": "List"}]}})", "widget \"r/List\": unknown type"},
+            "children": [{"type": "ScrollView", "name": "List"}]}})",
+         "widget \"r/List\": unknown type"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);

@@ -39,13 +39,22 @@ TEST(TextTyping, TurnsTerminalBytesIntoTypingSteps) {
     const Case cases[] = {
         {"plain text and Enter", {"ab1\r"}, false, "type(ab1);confirm;"},
         {"Chinese text", {"张三\n"}, false, "type(张三);confirm;"},
-        {"a character split over two reads", {"a\xE5\xBC", "\xA0" "b"}, false, "type(a);type(张b);"},
+        {"a character split over two reads",
+         {"a\xE5\xBC",
+          "\xA0"
+          "b"},
+         false,
+         "type(a);type(张b);"},
         {"backspace and delete", {"ab\x7F\x08"}, false, "type(ab);back;back;"},
         {"arrows are dropped", {"a\x1B[Ab\x1BOB"}, false, "type(ab);"},
         {"an arrow split over two reads", {"a\x1B[", "Cb"}, false, "type(a);type(b);"},
         {"a lone escape waits for the flush", {"a\x1B"}, true, "type(a);dismiss;"},
         {"escape then a letter", {"\x1Bq"}, false, "dismiss;type(q);"},
-        {"other control bytes are dropped", {"a\x01\x02" "b\t"}, false, "type(ab);"},
+        {"other control bytes are dropped",
+         {"a\x01\x02"
+          "b\t"},
+         false,
+         "type(ab);"},
         {"a stray byte is typed as itself", {"\xFF"}, false, "type(\xFF);"},
     };
     for (const Case& c : cases) {
@@ -80,7 +89,9 @@ TEST_F(DesktopTypingTest, TypesIntoTheOpenBoxUpToItsLimitAndConfirms) {
     scene->addChild(box);
     box->openKeyboard();
     TextTyping typing;
-    engine::desktop::applyTyping(typing.feed("ab中文\x7F" "d\rzz"));
+    engine::desktop::applyTyping(
+        typing.feed("ab中文\x7F"
+                    "d\rzz"));
     EXPECT_EQ(box->getText(), "abd");
     EXPECT_EQ(delegate.returns, 1);
     EXPECT_FALSE(engine::TextInput::getInstance()->isOpen()) << "what follows the confirm goes nowhere";

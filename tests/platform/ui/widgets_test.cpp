@@ -85,7 +85,13 @@ TEST_F(ButtonTest, ClicksOnlyForATouchThatEndsOnThePressableButton) {
         {"released on the edge", true, true, {}, kInsideEdge, {"began", "ended", "click"}, 1},
         {"released outside", true, true, {}, kOutside, {"began", "canceled"}, 0},
         {"moved out and released outside", true, true, {kOutside}, kOutside, {"began", "moved", "canceled"}, 0},
-        {"moved out and back in", true, true, {kOutside, kInside}, kInside, {"began", "moved", "moved", "ended", "click"}, 1},
+        {"moved out and back in",
+         true,
+         true,
+         {kOutside, kInside},
+         kInside,
+         {"began", "moved", "moved", "ended", "click"},
+         1},
         {"disabled", false, true, {}, kInside, {}, 0},
         {"not touch-enabled", true, false, {}, kInside, {}, 0},
     };
@@ -421,8 +427,8 @@ TEST_F(EditBoxTest, ReportsTheInputsStepsToItsDelegateInOrder) {
     input->setText("xy");
     input->confirm();
     EXPECT_FALSE(input->isOpen());
-    EXPECT_EQ(delegate.reports, (std::vector<std::string>{"began", "changed:a", "changed:ab", "changed:a",
-                                                          "changed:xy", "ended", "return"}));
+    EXPECT_EQ(delegate.reports, (std::vector<std::string>{"began", "changed:a", "changed:ab", "changed:a", "changed:xy",
+                                                          "ended", "return"}));
 }
 
 TEST_F(EditBoxTest, DismissingTheInputEndsWithoutAReturn) {
