@@ -44,18 +44,17 @@ const char* noticeTipKey(unsigned int n) {
     return kNoticeKeys[n - 1];
 }
 
-void showNoticeTip(unsigned int n) {
-    const char* key = noticeTipKey(n);
-    showNoticeText(key ? ChineseWord(key) : std::string());
+namespace {
+
+// The scene the toast goes on, or null (logged) when none runs.
+engine::Scene* toastScene() {
+    engine::Scene* scene = engine::Director::getInstance()->getRunningScene();
+    if (!scene) ENGINE_LOGE("showNoticeTip: no running scene to show it on");
+    return scene;
 }
 
-void showNoticeText(const std::string& message) {
+void showToast(engine::Scene* scene, const std::string& message) {
     engine::Director* director = engine::Director::getInstance();
-    engine::Scene* scene = director->getRunningScene();
-    if (!scene) {
-        ENGINE_LOGE("showNoticeTip: no running scene to show it on");
-        return;
-    }
     const engine::Size visible = director->getVisibleSize();
     engine::Sprite* plate = engine::Sprite::create(kNoticePlatePicture);
     scene->addChild(plate, kNoticeTipZOrder);
@@ -74,4 +73,18 @@ void showNoticeText(const std::string& message) {
     plate->runAction(engine::Sequence::create(engine::DelayTime::create(kShowSeconds),
                                               engine::FadeOut::create(kPlateFadeSeconds),
                                               engine::RemoveSelf::create(), nullptr));
+}
+
+}  // namespace
+
+void showNoticeTip(unsigned int n) {
+    // The text is looked up only when there is a scene to show it on.
+    engine::Scene* scene = toastScene();
+    if (!scene) return;
+    const char* key = noticeTipKey(n);
+    showToast(scene, key ? ChineseWord(key) : std::string());
+}
+
+void showNoticeText(const std::string& message) {
+    if (engine::Scene* scene = toastScene()) showToast(scene, message);
 }
