@@ -44,20 +44,24 @@ const char* noticeTipKey(unsigned int n) {
     return kNoticeKeys[n - 1];
 }
 
-void showNoticeTip(unsigned int n) {
+namespace {
+
+// The scene the toast goes on, or null (logged) when none runs.
+engine::Scene* toastScene() {
+    engine::Scene* scene = engine::Director::getInstance()->getRunningScene();
+    if (!scene) ENGINE_LOGE("showNoticeTip: no running scene to show it on");
+    return scene;
+}
+
+void showToast(engine::Scene* scene, const std::string& message) {
     engine::Director* director = engine::Director::getInstance();
-    engine::Scene* scene = director->getRunningScene();
-    if (!scene) {
-        ENGINE_LOGE("showNoticeTip(%u): no running scene to show it on", n);
-        return;
-    }
     const engine::Size visible = director->getVisibleSize();
     engine::Sprite* plate = engine::Sprite::create(kNoticePlatePicture);
     scene->addChild(plate, kNoticeTipZOrder);
     plate->setPosition(visible.width * 0.5f, visible.height * 0.5f);
 
     TextMixtureColor* text = TextMixtureColor::create();
-    if (const char* key = noticeTipKey(n)) text->addText(ChineseWord(key), "Arial", 35, engine::Color3B(255, 255, 255), 0);
+    if (!message.empty()) text->addText(message, "Arial", 35, engine::Color3B(255, 255, 255), 0);
     text->setAnchorPoint(engine::Vec2(0.5f, 0.5f));
     const engine::Size plateSize = plate->getContentSize();
     text->setPosition(plateSize.width / 2.0f, plateSize.height / 2.0f);
@@ -67,6 +71,20 @@ void showNoticeTip(unsigned int n) {
                                              engine::FadeOut::create(kTextFadeSeconds), engine::RemoveSelf::create(),
                                              nullptr));
     plate->runAction(engine::Sequence::create(engine::DelayTime::create(kShowSeconds),
-                                              engine::FadeOut::create(kPlateFadeSeconds),
-                                              engine::RemoveSelf::create(), nullptr));
+                                              engine::FadeOut::create(kPlateFadeSeconds), engine::RemoveSelf::create(),
+                                              nullptr));
+}
+
+}  // namespace
+
+void showNoticeTip(unsigned int n) {
+    // The text is looked up only when there is a scene to show it on.
+    engine::Scene* scene = toastScene();
+    if (!scene) return;
+    const char* key = noticeTipKey(n);
+    showToast(scene, key ? ChineseWord(key) : std::string());
+}
+
+void showNoticeText(const std::string& message) {
+    if (engine::Scene* scene = toastScene()) showToast(scene, message);
 }

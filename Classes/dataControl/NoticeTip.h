@@ -11,6 +11,8 @@
 //
 //   showNoticeTip(13);   // "wangluoyichang": the network failed
 
+#include <string>
+
 constexpr const char* kNoticePlatePicture = "other/notice_logo.png";
 constexpr int kNoticeTipZOrder = 3000;
 
@@ -18,3 +20,5 @@ constexpr int kNoticeTipZOrder = 3000;
 const char* noticeTipKey(unsigned int n);
 
 void showNoticeTip(unsigned int n);
+// The same toast with a text of the caller's (an empty text shows the plate alone).
+void showNoticeText(const std::string& message);

@@ -3,19 +3,19 @@
 #include <string>
 #include <vector>
 
-#include "RoleControlData.h"
-#include "SceneSkipManage.h"
-#include "SystemControlData.h"
-#include "base/Log.h"
-#include "HintLayer.h"
-#include "HallScene.h"
 #include "CommandRoute.h"
+#include "HallScene.h"
+#include "HintLayer.h"
 #include "Message.h"
 #include "PzTable.h"
 #include "QPKClient.h"
 #include "ReceiveMessagePool.h"
+#include "RoleControlData.h"
+#include "SceneSkipManage.h"
+#include "SystemControlData.h"
 #include "WireCards.h"
 #include "WireTypes.h"
+#include "base/Log.h"
 #include "parseJsonData.h"
 #include "qxTransitionScene.h"
 #include "scene/Scene.h"
@@ -34,12 +34,6 @@ constexpr int kLeaveHintZ = 18000;
 
 poker pokerOf(int code) { return wire::pokerOfCardCode(code); }
 
-// The row of the room the player sits in, or -1 outside the stake tiers.
-int hallRow() {
-    const int room = role()->roomIndex;
-    return room >= 0 && room < parseJsonData::GetInstance()->hallCount ? room : -1;
-}
-
 }  // namespace
 
 GameSceneNet* GameSceneNet::create() {
@@ -54,6 +48,7 @@ GameSceneNet* GameSceneNet::create() {
 
 engine::Scene* GameSceneNet::createScene() {
     engine::Scene* scene = engine::Scene::create();
+    scene->setName(kName);
     if (GameSceneNet* layer = GameSceneNet::create()) scene->addChild(layer);
     return scene;
 }
@@ -63,42 +58,44 @@ void GameSceneNet::enterTable() {
 }
 
 GameSceneNet::GameSceneNet() {
-    CommandRoute* routes = CommandRoute::sharedCommandRoute();
-    routes->RegistCallback(13, this, &GameSceneNet::is_gameBegin_Fc);
-    routes->RegistCallback(11, this, &GameSceneNet::is_otherRole_Fc);
-    routes->RegistCallback(16, this, &GameSceneNet::is_gropHost_Fc);
-    routes->RegistCallback(22, this, &GameSceneNet::is_outCards_Fc);
-    routes->RegistCallback(19, this, &GameSceneNet::is_chat_Fc);
-    routes->RegistCallback(24, this, &GameSceneNet::is_state_Fc);
-    routes->RegistCallback(9, this, &GameSceneNet::is_creatHome_Fc);
-    routes->RegistCallback(46, this, &GameSceneNet::getGameIsReady_Fc);
-    routes->RegistCallback(53, this, &GameSceneNet::redouble);
+    route(13, &GameSceneNet::is_gameBegin_Fc);
+    route(11, &GameSceneNet::is_otherRole_Fc);
+    route(16, &GameSceneNet::is_gropHost_Fc);
+    route(22, &GameSceneNet::is_outCards_Fc);
+    route(19, &GameSceneNet::is_chat_Fc);
+    route(24, &GameSceneNet::is_state_Fc);
+    route(9, &GameSceneNet::is_creatHome_Fc);
+    route(46, &GameSceneNet::getGameIsReady_Fc);
+    route(53, &GameSceneNet::redouble);
+    subscribeResults();
     subscribeRestoreRoutes();
 }
 
-GameSceneNet::~GameSceneNet() { unschedule(readyRetryKey); }
+GameSceneNet::~GameSceneNet() {
+    if (engine::Node* banner = getChildByTag(rollNoticeTag)) banner->removeFromParent();
+}
+
+void GameSceneNet::route(int cmd, void (GameSceneNet::*handler)(Message*, void*)) {
+    subscriptions.add(CommandRoute::sharedCommandRoute()->subscribe(
+        cmd, [this, handler](Message* message) { (this->*handler)(message, this); }));
+}
 
 bool GameSceneNet::init() {
     if (!GameResult::init()) return false;
     upInfoShown = false;
     downInfoShown = false;
     initGameData();
-    RoleControlData* data = role();
-    if (data->activityIndex != 0) {
-        ENGINE_LOGE("GameSceneNet: activity rooms are not supported here");
-    }
-    setCardinal(table()->baseScore);
-    const int row = hallRow();
-    if (row >= 0 && gameBackground) gameBackground->loadTexture(parseJsonData::GetInstance()->hallGameBg[row]);
-    ownWin = false;
-    data->lastActivityRoom = 0;
+    enterRoomKind();
     showSeat(VIEW_OWN);
     setDoubleEnable(true);
+    rollNoticeTimer = getScheduler()->scheduleScoped([this](float) { startRollNotice(); }, 0, 0, rollNoticeDelay,
+                                                     "GameSceneNet::startRollNotice");
     return true;
 }
 
 void GameSceneNet::onEnterTransitionDidFinish() {
     GameResult::onEnterTransitionDidFinish();
+    playRoomMusic();
     SystemControlData* data = table();
     if (data->reconnectPending) {
         data->reconnectPending = false;
@@ -114,7 +111,7 @@ void GameSceneNet::initGameData() {
     seatScore = {};
     readyRefusals = 0;
     earlyDoubles.clear();
-    unschedule(readyRetryKey);
+    readyRetry.cancel();
     setStatusPicture(VIEW_OWN, "other/ready_own_in.png");
     setStatusPicture(VIEW_UP, upInfoShown ? "other/ready_left.png" : "other/wait_left.png");
     setStatusPicture(VIEW_DOWN, downInfoShown ? "other/ready_right.png" : "other/wait_right.png");
@@ -211,9 +208,10 @@ void GameSceneNet::showHintLayer() {
 void GameSceneNet::backToHall() {
     if (leftTable) return;
     leftTable = true;
-    unschedule(readyRetryKey);
+    readyRetry.cancel();
     reconnectTimer.cancel();
     rejoinTimer.cancel();
+    stopResultTimers();
     role()->roomIndex = 0;
     closeGameScene();
     table()->clearMessage();
@@ -222,35 +220,6 @@ void GameSceneNet::backToHall() {
     client()->Client_CallMethod_ExitHome();
     SceneSkipManage::getInstance()->replaceScene(qxTransitionScene::createTowardsHall(HallScene::createScene()));
 }
-
-void GameSceneNet::overReStart() {
-    const RoleControlData* data = role();
-    const int row = hallRow();
-    const int money = data->setPayer_Money();
-    const parseJsonData* json = parseJsonData::GetInstance();
-    canContinue = row >= 0 && money >= json->hallMinMoney[row] && money <= json->hallMaxMoney[row];
-    table()->clearMessage();
-    role()->clearLayerMessage();
-    if (!canContinue) {
-        backToHall();
-        return;
-    }
-    initGameFront();
-    initGameData();
-    showSeat(VIEW_OWN);
-    sendReady();
-}
-
-// The result rows: each seat's amount is kept for the money; the own row shows the new total.
-void GameSceneNet::showUI_1() {
-    const int amount = getOwnScore();
-    const int seat = getSeatNumber();
-    seatScore[static_cast<size_t>(seat)] = amount;
-    setOwnMoney(amount + role()->seatGold[seat]);
-}
-
-void GameSceneNet::showUI_2() { seatScore[static_cast<size_t>(getUpSeatNumber())] = getUpScore(); }
-void GameSceneNet::showUI_3() { seatScore[static_cast<size_t>(getDownSeatNumber())] = getDownScore(); }
 
 void GameSceneNet::is_gameBegin_Fc(Message* message, void*) {
     PzBeginGame deal;
@@ -291,7 +260,7 @@ void GameSceneNet::getGameIsReady_Fc(Message* message, void*) {
         backToHall();
         return;
     }
-    scheduleOnce([this](float) { sendReady(); }, readyRetrySeconds, readyRetryKey);
+    readyRetry = getScheduler()->scheduleScoped([this](float) { sendReady(); }, 0, 0, readyRetrySeconds, readyRetryKey);
 }
 
 void GameSceneNet::is_gropHost_Fc(Message* message, void*) {
@@ -344,8 +313,10 @@ void GameSceneNet::is_chat_Fc(Message* message, void*) {
     chat.receiveParse(message);
     if (!chat.isSuccess) return;
     const SystemControlData* data = table();
-    if (chat.chatType == msg::data::EXPRESSION_CHAT) showFace(data->chatPos, data->chatIndex);
-    else showChat(data->chatPos, data->chatIndex);
+    if (chat.chatType == msg::data::EXPRESSION_CHAT)
+        showFace(data->chatPos, data->chatIndex);
+    else
+        showChat(data->chatPos, data->chatIndex);
 }
 
 void GameSceneNet::is_state_Fc(Message* message, void*) {
@@ -355,23 +326,26 @@ void GameSceneNet::is_state_Fc(Message* message, void*) {
     const int view = viewOfSeat(state.posMark);
     if (view == VIEW_OWN) return;
     switch (state.state) {
-    case msg::data::NOT_READY:
-        (view == VIEW_UP ? upInfoShown : downInfoShown) = false;
-        role()->playerInfoShown[static_cast<size_t>(view)] = false;
-        onRemoveStartAction();
-        if (view == VIEW_UP) leaveUp();
-        else leaveDown();
-        break;
-    case msg::data::IS_READY:
-    case msg::data::IS_AUTO:
-    case msg::data::IS_FLEE: {
-        const bool on = state.state != msg::data::IS_READY;
-        if (view == VIEW_UP) setUpTrusteeshipState(on);
-        else setDownTrusteeshipState(on);
-        break;
-    }
-    default:
-        break;
+        case msg::data::NOT_READY:
+            (view == VIEW_UP ? upInfoShown : downInfoShown) = false;
+            role()->playerInfoShown[static_cast<size_t>(view)] = false;
+            onRemoveStartAction();
+            if (view == VIEW_UP)
+                leaveUp();
+            else
+                leaveDown();
+            break;
+        case msg::data::IS_READY:
+        case msg::data::IS_AUTO:
+        case msg::data::IS_FLEE: {
+            const bool on = state.state != msg::data::IS_READY;
+            if (view == VIEW_UP)
+                setUpTrusteeshipState(on);
+            else
+                setDownTrusteeshipState(on);
+            break;
+        }
+        default: break;
     }
 }
 
@@ -388,15 +362,19 @@ void GameSceneNet::redouble(Message* message, void*) {
         earlyDoubles.emplace_back(answer.pos, answer.isRedouble);
         return;
     }
-    if (answer.isRedouble) Double(answer.pos);
-    else NoDouble(answer.pos);
+    if (answer.isRedouble)
+        Double(answer.pos);
+    else
+        NoDouble(answer.pos);
 }
 
 void GameSceneNet::onEnterDoubleStage() {
     std::vector<std::pair<int, bool>> early;
     early.swap(earlyDoubles);
     for (const auto& [seat, doubled] : early) {
-        if (doubled) Double(seat);
-        else NoDouble(seat);
+        if (doubled)
+            Double(seat);
+        else
+            NoDouble(seat);
     }
 }

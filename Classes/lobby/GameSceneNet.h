@@ -12,6 +12,12 @@
 // A notice that comes before its stage (a double answer while the bottom cards are still shown)
 // is kept and applied when the stage starts.
 //
+// At the end of a hand the result panel's rows show each seat's amount, bombs and landlord mark,
+// the own row the multiple, the daily task and, in activity rooms, the total score and rank; the
+// amounts are applied to the seats, the achievement checks run and reached achievements are
+// announced. Then the next hand, another table (the same scene) or the hall. Routes, observers
+// and timers end with the table (scoped registrations).
+//
 // A lost connection opens the connection-lost pop-up; its reconnect button starts the
 // reconnection loop (GameSceneNetRestore.cpp): behind the reconnection overlay the table tries
 // the login server once a second, at most reconnectTries times, then logs in, moves to the logic
@@ -35,12 +41,22 @@
 
 class BreakConnectLayer;
 class Message;
+class ResultRow;
+namespace engine {
+class Ref;
+}
 
 class GameSceneNet : public GameResult, public HintLayerOwner {
 public:
+    static constexpr const char* kName = "GameSceneNet";  // the scene's name
     static constexpr const char* readyRetryKey = "GameSceneNet::readyRetry";
     static constexpr float readyRetrySeconds = 1.0f;
     static constexpr int readyRetries = 10;
+    static constexpr float achieveCheckSeconds = 1.0f;
+    static constexpr float rollNoticeDelay = 3.0f;
+    static constexpr float roomInfoDelay = 2.0f;  // after entering another table
+    static constexpr int rollNoticeTag = 22;
+    static constexpr int reliefHintZ = 1000010;
 
     static GameSceneNet* create();
     static engine::Scene* createScene();
@@ -71,12 +87,32 @@ public:
     void showUI_1() override;
     void showUI_2() override;
     void showUI_3() override;
+    void showUI_Active_1() override;
+    void showUI_Active_2() override;
+    void showUI_Active_3() override;
+    void changeOtherGame() override;
     void overReStart() override;
+    void updateMoney() override;
+    void checkgameTimes() override;
+    void checkspriceTimes() override;
+    void checkbombTimes() override;
+    void checkwinTimes() override;
+    void checklianShengTimes() override;
+    void checkhuanLeJuan() override;
+    void checklianLoseTimes() override;
+    void checkTask_one() override;
+    void checkTask_two() override;
+    void checkTask_three() override;
+    void checkTask_four() override;
+    void checkachieve() override;
     void showHintLayer() override;
     void backToHall() override;
     void gameOutHall() override { backToHall(); }
 
     void initGameData();
+    void checkActivityMessage();
+    void checkAchieve(float dt);
+    void startRollNotice();
 
     // Server messages.
     void is_gameBegin_Fc(Message* message, void*);
@@ -88,6 +124,12 @@ public:
     void is_creatHome_Fc(Message* message, void*);
     void getGameIsReady_Fc(Message* message, void*);
     void redouble(Message* message, void*);
+    void is_activitygame_over_FC(Message* message, void*);
+    void sendMoney_Fc(Message* message, void*);
+
+    // Notifications.
+    void updateActiveTimeOver(engine::Ref*);
+    void updateMoney_G(engine::Ref*);
 
     // Restore of a running hand and the reconnection loop.
     static constexpr int reconnectTries = 20;
@@ -116,6 +158,11 @@ public:
     bool isUpInfoShown() const { return upInfoShown; }
     bool isDownInfoShown() const { return downInfoShown; }
     int getReadyRefusals() const { return readyRefusals; }
+    bool mayContinue() const { return canContinue; }
+    bool isAchieveCheckRunning() const { return achieveTimer.active(); }
+    int getTaskProgress() const { return taskProgress; }
+    engine::Widget* getResultPanel() const { return resultPanel; }
+    int getSeatScore(int seat) const { return isSeat(seat) ? seatScore[static_cast<size_t>(seat)] : 0; }
 
 protected:
     GameSceneNet();
@@ -135,6 +182,31 @@ private:
     void checkupdate(float dt);
     void removeReconnectOverlay();
     void showRestoredRoom(int room);
+    // The stake, background and room kind of the table entered (ordinary or activity room).
+    void enterRoomKind();
+    void playRoomMusic();
+    // The row of "json_data/Hall.json" of the room the player sits in, or -1 outside the tiers.
+    static int hallRow();
+    // The row of "json_data/event.json" of the activity room, or -1 outside activity rooms.
+    static int eventRow();
+    // Routes a server message to a handler for as long as the table lives.
+    void route(int cmd, void (GameSceneNet::*handler)(Message*, void*));
+    // The routes and observers of the end of a hand, activity rooms and relief money.
+    void subscribeResults();
+    // The up or down row: head, amount (kept in seatScore), bombs, landlord mark, name.
+    void showOpponentRow(int view, const char* moneyPicture);
+    // The own row's win or lose picture, multiple, bombs, landlord mark and head.
+    void showOwnRowCommon(ResultRow& row, const char* moneyPicture);
+    // The daily-task line with the given progress.
+    void showTaskLine(int progress);
+    void taskWon();
+    void taskLost();
+    void stopAchieveCheck();
+    // The achievement announcements and the change of table's room-information request.
+    void stopResultTimers();
+    // The room kind's limits allow another hand (ordinary rooms: the money within the room's
+    // bounds; activity rooms: power left).
+    bool mayPlayOn() const;
 
     bool upInfoShown = false;
     bool downInfoShown = false;
@@ -148,9 +220,15 @@ private:
     std::vector<bool> earlyBids;  // bids that came during the dealing, applied when bidding starts
     // Double answers that came before the double stage started, applied when it starts.
     std::vector<std::pair<int, bool>> earlyDoubles;
-    int reconnectTicks = 0;  // failed ticks of the reconnection loop
+    int reconnectTicks = 0;                         // failed ticks of the reconnection loop
     BreakConnectLayer* reconnectOverlay = nullptr;  // a child while the loop runs
     engine::Subscription reconnectTimer;
     engine::Subscription rejoinTimer;  // from the login to the restored hand
-    engine::Subscriptions restoreRoutes;  // last: they end before anything their handlers use
+    engine::Subscription readyRetry;
+    engine::Subscription achieveTimer;
+    engine::Subscription roomInfoTimer;
+    engine::Subscription rollNoticeTimer;
+    // Last: ended first, before anything the callbacks use.
+    engine::Subscriptions restoreRoutes;
+    engine::Subscriptions subscriptions;
 };

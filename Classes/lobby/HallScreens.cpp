@@ -4,23 +4,22 @@
 #include "ActivePopups.h"
 #include "GameHelp.h"
 #include "GameNotice.h"
+#include "GameSceneNet.h"
 #include "GameShop.h"
 #include "HallScene.h"
 #include "HintOrder.h"
 #include "PersonMessageLayer.h"
 #include "RankingListLayer.h"
-#include "RoadPlaceholders.h"
+#include "StandAloneLandlords.h"
 #include "StoreLayer.h"
 #include "Sweepstake.h"
 #include "base/Log.h"
 #include "gameGM.h"
-#include "StandAloneLandlords.h"
 
 HallScreens& HallScreens::get() {
-    // Until the online table is complete, a room's seat ends in its stand-in.
     static HallScreens screens = [] {
         HallScreens made;
-        made.onlineTable = [] { return TablePlaceholderScene::createScene(); };
+        made.onlineTable = [] { return GameSceneNet::createScene(); };
         made.singleTable = [] { return StandAloneLandlords::createScene(); };
         made.help = [](HallScene* hall) -> engine::Node* { return GameHelp::make(hall); };
         made.rechargeShop = [](HallScene* hall) -> engine::Node* { return GameShop::make(hall); };

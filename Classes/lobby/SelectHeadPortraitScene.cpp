@@ -7,9 +7,13 @@
 
 #include "Area.h"
 #include "AudioManager.h"
-#include "NoticeTip.h"
-#include "RoadPlaceholders.h"
+#include "CommandRoute.h"
+#include "GameSceneNet.h"
 #include "LineUp.h"
+#include "NoticeTip.h"
+#include "PzLogin.h"
+#include "PzTable.h"
+#include "QPKClient.h"
 #include "RoleControlData.h"
 #include "SceneSkipManage.h"
 #include "ServerAddress.h"
@@ -19,13 +23,8 @@
 #include "armature/ArmatureDataManager.h"
 #include "audio/SimpleAudioEngine.h"
 #include "base/Log.h"
-#include "CommandRoute.h"
-#include "PzLogin.h"
-#include "PzTable.h"
-#include "QPKClient.h"
 #include "parseJsonData.h"
 #include "platform/FileUtils.h"
-#include "qxTransitionScene.h"
 #include "scene/Director.h"
 #include "scene/Scene.h"
 #include "ui/Button.h"
@@ -105,13 +104,15 @@ bool SelectHeadPortraitScene::init() {
         figureButtons_[i] = widgetNamed<engine::Button>(root, "Button_hand_" + std::to_string(k));
         if (!headBackgrounds_[i] || !figureButtons_[i]) return false;
         engine::Button* button = figureButtons_[i];
-        button->addTouchEventListener([this](engine::Ref* s, engine::Widget::TouchEventType t) { onBtnSelectHead(s, t); });
+        button->addTouchEventListener(
+            [this](engine::Ref* s, engine::Widget::TouchEventType t) { onBtnSelectHead(s, t); });
         button->setUserData(reinterpret_cast<void*>(static_cast<intptr_t>(k - 1)));
         const std::string& image = figures_[i].image;
         if (!image.empty()) button->loadTextures(image, image, image);
         focus_.bindButtonAndNumber(button, static_cast<unsigned>(k));
     }
-    randomButton_->addTouchEventListener([this](engine::Ref* s, engine::Widget::TouchEventType t) { onBtnRandName(s, t); });
+    randomButton_->addTouchEventListener(
+        [this](engine::Ref* s, engine::Widget::TouchEventType t) { onBtnRandName(s, t); });
     startButton_->addTouchEventListener([this](engine::Ref* s, engine::Widget::TouchEventType t) { onBtnStart(s, t); });
     focus_.bindButtonAndNumber(randomButton_, 0);
     focus_.bindButtonAndNumber(startButton_, 9);
@@ -177,7 +178,8 @@ void SelectHeadPortraitScene::readsFigureConfiguration(const std::string& path) 
         return v.isString() ? v.asString() : std::string();
     };
     for (int i = 0; i < kFigureCount; ++i) {
-        const Json::Value& entry = static_cast<Json::ArrayIndex>(i) < list.size() ? list[i] : Json::Value::nullSingleton();
+        const Json::Value& entry =
+            static_cast<Json::ArrayIndex>(i) < list.size() ? list[i] : Json::Value::nullSingleton();
         Figure& f = figures_[static_cast<size_t>(i)];
         f.image = textOf(entry, "image");
         f.voice = textOf(entry, "voice");
@@ -298,7 +300,7 @@ void SelectHeadPortraitScene::creatHome_Fc(Message* message, void*) {
     if (!answer.isSuccess) return;
     // The stakes of room 0 again; the room was asked for once, on the enter-hall answer.
     inToHall();
-    SceneSkipManage::getInstance()->replaceScene(qxTransitionScene::createStandard(TablePlaceholderScene::createScene()));
+    GameSceneNet::enterTable();
 }
 
 void SelectHeadPortraitScene::getLineUp_Fc(Message*, void*) {

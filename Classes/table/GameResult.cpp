@@ -4,14 +4,14 @@
 #include <cstdio>
 #include <limits>
 
+#include "AchievementReachLayer.h"
 #include "AudioManager.h"
 #include "PopupLayer.h"
 #include "RoleControlData.h"
 #include "SystemControlData.h"
+#include "Wait.h"
 #include "base/Log.h"
 #include "input/EventDispatcher.h"
-#include "AchievementReachLayer.h"
-#include "Wait.h"
 #include "scene/Director.h"
 #include "ui/Button.h"
 #include "ui/GUIReader.h"
@@ -132,9 +132,9 @@ void GameResult::releaseInput() {
 int GameResult::scoreOfSeat(int seat) const {
     if (!isSeat(seat)) return 0;
     switch (sideOfSeat(seat)) {
-    case LANDLORD_LAST: return lastFarmerAmount;
-    case LANDLORD_NEXT: return nextFarmerAmount;
-    default: return clampInt(-(static_cast<int64_t>(lastFarmerAmount) + nextFarmerAmount));
+        case LANDLORD_LAST: return lastFarmerAmount;
+        case LANDLORD_NEXT: return nextFarmerAmount;
+        default: return clampInt(-(static_cast<int64_t>(lastFarmerAmount) + nextFarmerAmount));
     }
 }
 
@@ -146,9 +146,9 @@ void GameResult::onEndOutPoker(bool won) {
     const int lastSeat = (landlordSeat + 2) % 3;
     const int nextSeat = (landlordSeat + 1) % 3;
     const bool capped = RoleControlData::GetInstance()->activityIndex == 0;
-    const Settlement s = settle(getCardinal(), getLandlordLastMultiple(), getLandlordNextMultiple(), won, capped,
-                                seatMoney[viewOfSeat(lastSeat)], seatMoney[viewOfSeat(nextSeat)],
-                                seatMoney[viewOfSeat(landlordSeat)]);
+    const Settlement s =
+        settle(getCardinal(), getLandlordLastMultiple(), getLandlordNextMultiple(), won, capped,
+               seatMoney[viewOfSeat(lastSeat)], seatMoney[viewOfSeat(nextSeat)], seatMoney[viewOfSeat(landlordSeat)]);
     lastFarmerAmount = s.last;
     nextFarmerAmount = s.next;
     ownPlayMoneyAnimation(getOwnScore());
@@ -176,15 +176,21 @@ void GameResult::showGameUIOrLeave() {
         showGameUI();
         return;
     }
-    schedule([this](float dt) { checkActivityGameOver(dt); }, 0.5f, activityPollKey);
+    showActiveGameUI();
 }
 
 void GameResult::showActiveGameUI() {
+    activityWaited = 0;
     schedule([this](float dt) { checkActivityGameOver(dt); }, 0.5f, activityPollKey);
 }
 
-void GameResult::checkActivityGameOver(float) {
-    if (!SystemControlData::GetInstance()->activityGameOver) return;
+void GameResult::checkActivityGameOver(float dt) {
+    activityWaited += dt;
+    if (!SystemControlData::GetInstance()->activityGameOver) {
+        if (activityWaited < activityGameOverWaitSeconds) return;
+        ENGINE_LOGE("GameResult: no activity game end from the server after %.0f s; the result opens without it",
+                    static_cast<double>(activityGameOverWaitSeconds));
+    }
     unschedule(activityPollKey);
     showGameUI();
 }

@@ -7,7 +7,9 @@
 //
 // The input dispatch is switched off from the end of a hand until the panel opens; every road
 // out of that stretch (the panel, auto-play leaving for the hall, the table leaving) switches it
-// back on exactly once. Money arithmetic is done in 64 bits and clamped where it is stored.
+// back on exactly once. An activity table waits for the server's game end before the panel, but
+// not for ever: after activityGameOverWaitSeconds the panel opens without it. Money arithmetic is done in 64 bits and
+// clamped where it is stored.
 //
 // Owned by the engine like every node; main thread only.
 
@@ -25,6 +27,8 @@ public:
     static constexpr const char* countdownKey = "GameResult::countDown";
     static constexpr const char* activityPollKey = "GameResult::checkActivityGameOver";
     static constexpr int countdownSeconds = 5;
+    // How long an activity table waits for the server's game end before it shows the panel anyway.
+    static constexpr float activityGameOverWaitSeconds = 10.0f;
 
     // The two farmers' changes of a hand: negative when they pay. The landlord's change is
     // -(last + next). Capped by the money shown when capped is set.
@@ -130,4 +134,5 @@ protected:
 
 private:
     bool inputHeld = false;
+    float activityWaited = 0;  // seconds the activity table has waited for the game end
 };

@@ -10,6 +10,7 @@
 #include "AudioManager.h"
 #include "RoleControlData.h"
 #include "SpecialEffectsManage.h"
+#include "armature/Armature.h"
 #include "armature/ArmatureDataManager.h"
 #include "base/Log.h"
 #include "input/EventDispatcher.h"
@@ -81,12 +82,13 @@ LandlordsScene::LandlordsScene() {
     bottomHeap = PokerHeap::create(PokerHeap::HORIZONTAL_CENTER, 111, PokerSprite::SMALL, true);
     ownShowHeap = PokerHeap::create(PokerHeap::HORIZONTAL_CENTER, 33, PokerSprite::MIDDLE, false);
     const std::pair<PokerHeap*, int> heaps[] = {
-        {upHandHeap, 10},   {upShowHeap, 11}, {upOutHeap, 10},    {ownHandHeap, 10}, {downShowHeap, 11},
-        {ownOutHeap, 10},   {downHandHeap, 10}, {downOutHeap, 10}, {bottomHeap, 8},   {ownShowHeap, 10},
+        {upHandHeap, 10}, {upShowHeap, 11},   {upOutHeap, 10},   {ownHandHeap, 10}, {downShowHeap, 11},
+        {ownOutHeap, 10}, {downHandHeap, 10}, {downOutHeap, 10}, {bottomHeap, 8},   {ownShowHeap, 10},
     };
     for (const auto& [heap, z] : heaps) addChild(heap, z);
     bottomHeap->setVisible(false);
-    ownHandHeap->setSelectPokerChangeCallback([](PokerHeap*) { AudioManager::GetInstance()->playSound("music/effects/tipai.mp3"); });
+    ownHandHeap->setSelectPokerChangeCallback(
+        [](PokerHeap*) { AudioManager::GetInstance()->playSound("music/effects/tipai.mp3"); });
     ownHandHeap->setEnableCapacityHint(true);
 
     engine::ArmatureDataManager* data = engine::ArmatureDataManager::getInstance();
@@ -101,8 +103,8 @@ LandlordsScene::~LandlordsScene() {
     for (int n = 1; n <= faceCount; ++n) data->removeArmatureFileInfo(faceFile(n, ".ExportJson"));
     data->removeArmatureFileInfo(kAlarmFile);
     engine::EventDispatcher* dispatcher = engine::Director::getInstance()->getEventDispatcher();
-    for (engine::EventListener* listener :
-         {static_cast<engine::EventListener*>(trusteeshipKeyListener), static_cast<engine::EventListener*>(trusteeshipTouchListener)}) {
+    for (engine::EventListener* listener : {static_cast<engine::EventListener*>(trusteeshipKeyListener),
+                                            static_cast<engine::EventListener*>(trusteeshipTouchListener)}) {
         if (!listener) continue;
         if (listenersRegistered) dispatcher->removeEventListener(listener);
         listener->release();
@@ -111,6 +113,13 @@ LandlordsScene::~LandlordsScene() {
     unschedule(endKey);
     unschedule(ownMoveKey);
     unschedule(stageKey);
+    // The animations still up hold a reference of the table's besides their place among its
+    // children (a table may leave before the deal takes the start animation down).
+    if (startArmature) startArmature->release();
+    for (engine::Armature* armature : faceArmature)
+        if (armature) armature->release();
+    for (engine::Armature* armature : clockAlarm)
+        if (armature) armature->release();
 }
 
 bool LandlordsScene::init() {
@@ -224,13 +233,15 @@ void LandlordsScene::attachHandlers() {
     for (int i = 0; i < faceCount; ++i) {
         bindNumbered(faceButtons[i], i + 1, &LandlordsScene::btnFacePlane);
         if (!faceButtons[i]) continue;
-        if (auto* image = dynamic_cast<engine::ImageView*>(engine::Helper::seekWidgetByName(faceButtons[i], "Image_face")))
+        if (auto* image =
+                dynamic_cast<engine::ImageView*>(engine::Helper::seekWidgetByName(faceButtons[i], "Image_face")))
             image->loadTexture(numbered("chat/face%d.png", i + 1));
     }
     for (int i = 0; i < chatCount; ++i) {
         bindNumbered(chatButtons[i], i + 1, &LandlordsScene::btnChatPlane);
         if (!chatButtons[i]) continue;
-        if (auto* image = dynamic_cast<engine::ImageView*>(engine::Helper::seekWidgetByName(chatButtons[i], "Image_content"))) {
+        if (auto* image =
+                dynamic_cast<engine::ImageView*>(engine::Helper::seekWidgetByName(chatButtons[i], "Image_content"))) {
             image->loadTexture(numbered("chat/chat_0%d.png", i + 1));
             chatFocus.bindButtonAndNumber(image, static_cast<unsigned>(i + 1));
             ownHandHeap->bindButtonAndNumber(image, static_cast<unsigned>(i + 1));
@@ -254,8 +265,9 @@ void LandlordsScene::setUpHeaps() {
     bottomHeap->setPosition(650, 658);
     auto outAnchor = [this](const char* name, float dx) {
         auto* image = need<engine::ImageView>(gameBackground, this, name);
-        engine::Vec2 p = image->getParent() ? convertToNodeSpace(image->getParent()->convertToWorldSpace(image->getPosition()))
-                                            : image->getPosition();
+        engine::Vec2 p = image->getParent()
+                             ? convertToNodeSpace(image->getParent()->convertToWorldSpace(image->getPosition()))
+                             : image->getPosition();
         return p + engine::Vec2(dx, 0);
     };
     upOutHeap->setPosition(outAnchor("Image_up_out", -40));
@@ -426,7 +438,7 @@ namespace {
 // Why a restore record cannot be used, or null when it can.
 const char* recordFault(const LandlordsScene::allInfo& info) {
     if (info.gameState < LandlordsScene::GAME_FRONT || info.gameState > LandlordsScene::GAME_END) return "stage";
-    const std::vector<poker>* lists[] = {&info.upPokers,   &info.upOutPokers,   &info.ownPokers, &info.ownOutPokers,
+    const std::vector<poker>* lists[] = {&info.upPokers,   &info.upOutPokers,   &info.ownPokers,   &info.ownOutPokers,
                                          &info.downPokers, &info.downOutPokers, &info.bottomPokers};
     std::vector<poker> all;
     for (const std::vector<poker>* list : lists) {

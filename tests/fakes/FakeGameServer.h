@@ -51,7 +51,13 @@ public:
 
     // Frame bytes: a well-formed frame, and one with any length field (truncated or odd frames).
     static std::string frame(int32_t cmd, const std::string& payload, double timestamp = 0);
-    static std::string frameWithLength(int32_t lengthField, int32_t cmd, const std::string& payload, double timestamp = 0);
+    // The frame of a protobuf message.
+    template <class Message>
+    static std::string frameOf(int32_t cmd, const Message& message) {
+        return frame(cmd, message.SerializeAsString());
+    }
+    static std::string frameWithLength(int32_t lengthField, int32_t cmd, const std::string& payload,
+                                       double timestamp = 0);
 
     int connectionCount() const;  // accepted so far
     bool waitForConnections(int n, double timeoutSeconds) const;

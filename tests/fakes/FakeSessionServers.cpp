@@ -1,7 +1,7 @@
 #include "FakeSessionServers.h"
 
-#include "login/LoginCommand.pb.h"
 #include "common/CommonData.pb.h"
+#include "login/LoginCommand.pb.h"
 #include "player/PlayerCommand.pb.h"
 
 namespace fakes {
@@ -35,7 +35,8 @@ std::vector<ScriptedSend> one(std::string bytes) { return {ScriptedSend{std::mov
 }  // namespace
 
 FakeSessionServers::FakeSessionServers(double lifetimeSeconds)
-    : login_(std::make_unique<FakeGameServer>(lifetimeSeconds)), logic_(std::make_unique<FakeGameServer>(lifetimeSeconds)) {
+    : login_(std::make_unique<FakeGameServer>(lifetimeSeconds)),
+      logic_(std::make_unique<FakeGameServer>(lifetimeSeconds)) {
     // Before the scripts, so the service thread sees the desks made.
     vouchers_ = std::make_unique<FakeVoucherDesk>(*logic_);
     gm_ = std::make_unique<FakeGmDesk>(*logic_);
@@ -158,11 +159,16 @@ void FakeSessionServers::scriptLogic() {
         }
         return one(frameOf(4, answer));
     });
-    logic_->onRequest(8, [this](const ReceivedFrame&) {
+    logic_->onRequest(8, [this](const ReceivedFrame& request) {
+        msg::player::CTSEnterRoom asked;
+        asked.ParseFromString(request.payload);
+        const bool accepted = script().acceptEnterRoom;
         msg::player::STCEnterRoom answer;
-        answer.set_issucceed(script().acceptEnterRoom);
+        answer.set_issucceed(accepted);
         answer.set_posmark(static_cast<msg::data::PlayerPosMark>(table_->script().ownSeat));
-        return one(frameOf(9, answer));
+        std::vector<ScriptedSend> sends = one(frameOf(9, answer));
+        if (accepted) table_->enterRoom(asked.roomindex(), &sends);
+        return sends;
     });
 }
 

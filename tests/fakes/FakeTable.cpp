@@ -35,17 +35,18 @@ int roleOf(int seat, int landlord) {
 
 }  // namespace
 
-FakeTable::FakeTable(FakeGameServer& server) : server_(server) {
+FakeTable::FakeTable(FakeGameServer& server) : server_(server), gold_(script_.gold) {
     for (auto& seat : seats_) seat = std::make_unique<Seat>();
     server.onRequest(10, [this](const ReceivedFrame&) {
         std::lock_guard<std::mutex> lock(mutex_);
         msg::player::STCGetRoomInfo answer;
+        const auto& names = leaves_ > 0 ? script_.otherTableNames : script_.names;
         for (int seat = 0; seat < kSeats; ++seat) {
             msg::data::OtherPlayerInfo* player = answer.add_playerinfos();
             player->set_title(1);
-            player->set_gold(script_.gold[seat]);
+            player->set_gold(gold_[seat]);
             player->set_headicon(script_.headIcons[seat]);
-            player->set_name(script_.names[seat]);
+            player->set_name(names[seat]);
             player->set_posmark(static_cast<msg::data::PlayerPosMark>(seat));
             player->set_state(msg::data::IS_READY);
         }
@@ -56,12 +57,14 @@ FakeTable::FakeTable(FakeGameServer& server) : server_(server) {
     server.onRequest(52, [this](const ReceivedFrame& request) { return onDouble(request); });
     server.onRequest(20, [this](const ReceivedFrame& request) { return onPlay(request); });
     scriptRestore(server);
+    server.onRequest(23, [this](const ReceivedFrame&) { return onLeave(); });
 }
 
 void FakeTable::setScript(const TableScript& script) {
     std::lock_guard<std::mutex> lock(mutex_);
     script_ = script;
     refusalsLeft_ = script.readyRefusals;
+    gold_ = script.gold;
 }
 
 TableScript FakeTable::script() const {
@@ -152,7 +155,8 @@ void FakeTable::deal(std::vector<ScriptedSend>* sends) {
     for (size_t i = 51; i < deck.size(); ++i) bottom_.addPoker(deck[i]);
     addTexts(bottom_, notice.mutable_tichucards());
     for (int seat = 0; seat < kSeats; ++seat)
-        seats_[seat]->ai.initHand(seats_[seat]->hand, &seats_[(seat + 2) % kSeats]->hand, &seats_[nextSeat(seat)]->hand);
+        seats_[seat]->ai.initHand(seats_[seat]->hand, &seats_[(seat + 2) % kSeats]->hand,
+                                  &seats_[nextSeat(seat)]->hand);
     stage_ = Stage::Bidding;
     turn_ = script_.firstBidder;
     bidsMade_ = 0;
@@ -162,6 +166,9 @@ void FakeTable::deal(std::vector<ScriptedSend>* sends) {
     lastBy_ = -1;
     last_.clear();
     landlordPlays_ = 0;
+    bombs_ = 0;
+    plays_ = {};
+    doubled_ = {};
     push(sends, frameOf(13, notice));
     for (int seat = 0; seat < kSeats; ++seat)
         if (seat != script_.ownSeat && script_.autoSeats[seat]) announceState(seat, true, sends);
@@ -209,6 +216,8 @@ void FakeTable::play(int seat, const LandlordPokerSet& set, std::vector<Scripted
         lastBy_ = seat;
         if (wire::isBombCardType(notice.cardtype())) ++seats_[seat]->bombs;
         if (seat == landlord_) ++landlordPlays_;
+        ++plays_[static_cast<size_t>(seat)];
+        if (set.getType() == LandlordPokerSet::BOMB) ++bombs_;
     }
     seats_[seat]->row = set;
     seats_[seat]->passed = set.empty();
@@ -218,6 +227,7 @@ void FakeTable::play(int seat, const LandlordPokerSet& set, std::vector<Scripted
     if (seats_[seat]->hand.empty()) {
         winner_ = seat;
         stage_ = Stage::Ended;
+        endHand(sends);
     }
 }
 
@@ -270,6 +280,7 @@ std::vector<ScriptedSend> FakeTable::onDouble(const ReceivedFrame& request) {
     msg::player::STCPlayerRedoubleNotify answer;
     answer.set_pos(static_cast<msg::data::PlayerPosMark>(script_.ownSeat));
     answer.set_isredouble(asked.isredouble());
+    doubled_[static_cast<size_t>(script_.ownSeat)] = asked.isredouble();
     push(&sends, frameOf(53, answer));
     seats_[script_.ownSeat]->doubled = asked.isredouble();
     seats_[script_.ownSeat]->answeredDouble = true;

@@ -6,6 +6,13 @@
 // seats after each of the client's moves until the client's turn comes round again or a hand is
 // empty (the hand is then over: the client's table ends it by itself).
 //
+// At the end of a hand (FakeTableResult.cpp) the table settles it as a server does: in an ordinary
+// room every seat pays the table fee and the farmers' stake x multiple moves (uncapped), and the
+// own money goes out in a money notice (7), followed by relief money (37) when it fell below the
+// script's floor; in an activity room (entered with an index of 3 or more) the seats' gold are
+// their activity scores and the activity-room game end (168) reports the ranks. Ready again
+// deals the next hand; leaving (23) and entering again seats the client at another table.
+//
 // The server-side seats never double and move a short delay after the move before theirs. A
 // client move out of turn or with cards it does not hold is ignored (recorded, not relayed).
 // The client's auto-play switch (47) is answered (48) and announced to the table (24); seats the
@@ -36,18 +43,26 @@ class STCReconnectionGame;
 namespace fakes {
 
 struct TableScript {
-    int ownSeat = 1;                // the client's seat (the enter-room answer carries it)
-    unsigned seed = 1;              // the deck's shuffle; the same seed deals the same hands
-    int firstBidder = 0;            // the seat that bids first
-    int readyRefusals = 0;          // readies refused (46 false) before one is accepted
+    int ownSeat = 1;        // the client's seat (the enter-room answer carries it)
+    unsigned seed = 1;      // the deck's shuffle; the same seed deals the same hands
+    int firstBidder = 0;    // the seat that bids first
+    int readyRefusals = 0;  // readies refused (46 false) before one is accepted
     // A server seat's bid: -1 the computer player decides, 0 declines, 1 takes the landlord.
     std::array<int, 3> bids{{-1, -1, -1}};
-    double moveDelaySeconds = 0.01; // between a move and the server seat's answer to it
+    double moveDelaySeconds = 0.01;  // between a move and the server seat's answer to it
     std::array<std::string, 3> names{{"North Wind", "", "South Sea"}};
     std::array<int, 3> gold{{8000, 0, 6000}};
     std::array<int, 3> headIcons{{2, 3, 5}};
-    int roomIndex = 0;              // the room the restore record names
+    int roomIndex = 0;                // the room the restore record names
     std::array<bool, 3> autoSeats{};  // server seats announced on auto-play after the deal
+    // The end of a hand.
+    int baseScore = 0;    // the stake settled by; 0: ordinary hands move no money
+    int tableFee = 0;     // every seat's, once the landlord is known
+    int reliefBelow = 0;  // own money below it after a hand: relief money is granted
+    int reliefValue = 1000;
+    int activityPower = 3;                      // announced on entering an activity room (169)
+    std::array<int, 2> activityRanks{{-1, 4}};  // old and current rank of each activity hand
+    std::array<std::string, 3> otherTableNames{{"East Hill", "", "West Lake"}};  // once the client left
 };
 
 class FakeTable {
@@ -62,24 +77,35 @@ public:
     TableScript script() const;
 
     Stage stage() const;
-    int landlord() const;                      // -1 before the bidding ended
-    int winner() const;                        // the seat that went out first, -1 while playing
+    int landlord() const;  // -1 before the bidding ended
+    int winner() const;    // the seat that went out first, -1 while playing
     int handsDealt() const;
     std::vector<int> handCodes(int seat) const;  // card codes the seat still holds
     std::vector<int> bottomCodes() const;
-    int ignoredMoves() const;                  // client moves refused as out of turn or unheld
-    int turn() const;                          // the seat to bid or play, -1 when none
+    int ignoredMoves() const;  // client moves refused as out of turn or unheld
+    int turn() const;          // the seat to bid or play, -1 when none
 
     // Closes the client's connection (the newest one) as a lost connection; the hand stays.
     void dropClient();
     // Applied to every restore record before it is sent (a malformed record for a test).
     void setRestoreEdit(std::function<void(msg::player::STCReconnectionGame*)> edit);
     int restoresSent() const;
+    // The end of a hand and the room.
+    // The enter-room request (8) was accepted: what the room sends after the answer is appended.
+    void enterRoom(int roomIndex, std::vector<ScriptedSend>* sends);
+    int roomIndex() const;     // of the last enter-room request
+    int tablesJoined() const;  // enter-room requests so far
+    int leaves() const;        // leave-room requests (23) so far
+    int gold(int seat) const;  // the seat's money (or activity score) as settled
+    int reliefGrants() const;
+    std::vector<int> lastChanges() const;  // each seat's change in the last hand settled
+    // Pushes the end of the current activity (170) to the newest connection.
+    void endActivity();
 
 private:
     struct Seat {
-        HandPoker hand;     // the live hand
-        LandlordsAI ai;     // unused at the client's seat
+        HandPoker hand;        // the live hand
+        LandlordsAI ai;        // unused at the client's seat
         LandlordPokerSet row;  // what the seat shows on the table in this round (empty: passed)
         bool passed = false;
         int bombs = 0;
@@ -107,6 +133,9 @@ private:
     void announceState(int seat, bool autoPlay, std::vector<ScriptedSend>* sends);
     bool handRunning() const;
     void fillRestore(msg::player::STCReconnectionGame* record) const;
+    void endHand(std::vector<ScriptedSend>* sends);
+    bool activityRoom() const { return roomIndex_ >= 3; }
+    std::vector<ScriptedSend> onLeave();
 
     mutable std::mutex mutex_;
     TableScript script_;
@@ -128,6 +157,15 @@ private:
     int restoresSent_ = 0;
     std::function<void(msg::player::STCReconnectionGame*)> restoreEdit_;
     FakeGameServer& server_;
+    int roomIndex_ = 0;
+    int tablesJoined_ = 0;
+    int leaves_ = 0;
+    int reliefGrants_ = 0;
+    int bombs_ = 0;
+    std::array<int, 3> plays_{};  // sets each seat played this hand
+    std::array<bool, 3> doubled_{};
+    std::array<int, 3> gold_{};
+    std::array<int, 3> changes_{};
 };
 
 }  // namespace fakes

@@ -42,6 +42,13 @@ public:
             std::this_thread::yield();
     }
 
+    // Counts what the doubles have sent so far as answered: after a lost connection, whose
+    // answers never reach the client.
+    void resync() {
+        answered_ = 0;
+        for (const fakes::FakeGameServer* server : servers_) answered_ += server->scriptedSent();
+    }
+
 private:
     std::vector<fakes::FakeGameServer*> servers_;
     size_t answered_ = 0;

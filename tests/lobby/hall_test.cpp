@@ -8,35 +8,35 @@
 #include <string>
 #include <thread>
 
+#include "ChineseWord.h"
 #include "FakeDownloadServer.h"
 #include "FakeHallServer.h"
 #include "FakeSessionServers.h"
+#include "GameSceneNet.h"
 #include "GameTest.h"
-#include "ChineseWord.h"
 #include "HallPopups.h"
 #include "HallScene.h"
 #include "HallScreens.h"
+#include "HintLayer.h"
 #include "HintOrder.h"
+#include "QPKClient.h"
+#include "ReceiveMessagePool.h"
 #include "RechargeFileCache.h"
-#include "RoadPlaceholders.h"
 #include "RoleControlData.h"
 #include "RollNotice.h"
 #include "SceneSkipManage.h"
-#include "ServerFrames.h"
 #include "ServerAddress.h"
+#include "ServerFrames.h"
 #include "SystemControlData.h"
 #include "TextMixtureColor.h"
-#include "HintLayer.h"
-#include "qpkUpgrade.h"
-#include "QPKClient.h"
-#include "ReceiveMessagePool.h"
 #include "Wait.h"
-#include "parseJsonData.h"
 #include "activity/ActivityCommand.pb.h"
-#include "player/PlayerCommand.pb.h"
+#include "parseJsonData.h"
 #include "platform/FileUtils.h"
 #include "platform/UserDefault.h"
+#include "player/PlayerCommand.pb.h"
 #include "qpkConfiguration.h"
+#include "qpkUpgrade.h"
 #include "scene/Director.h"
 #include "scene/Label.h"
 #include "scene/Scene.h"
@@ -117,9 +117,16 @@ protected:
     // frame clock alone decides every time-out.
     void settle() { frames_.settle(); }
     bool walkUntil(const std::function<bool()>& arrived, float seconds) {
-        return lobbyTest::walkFrames([this] { step(); settle(); }, arrived, seconds);
+        return lobbyTest::walkFrames(
+            [this] {
+                step();
+                settle();
+            },
+            arrived, seconds);
     }
-    void walk(float seconds) { walkUntil([] { return false; }, seconds); }
+    void walk(float seconds) {
+        walkUntil([] { return false; }, seconds);
+    }
     HallScene* openHall() {
         if (runningScene())
             director()->replaceScene(HallScene::createScene());
@@ -237,7 +244,7 @@ TEST_P(HallRoomTest, ACardEntersItsTableOrAsksForReliefMoney) {
     h->hall_control_model_btn(h->roomCard(c.room), TouchType::ENDED);
     if (c.enters) {
         EXPECT_TRUE(waiting()) << "the may-enter request waits under the overlay";
-        ASSERT_TRUE(walkUntil([&] { return sceneNamed(TablePlaceholderScene::kName); }, 5));
+        ASSERT_TRUE(walkUntil([&] { return sceneNamed(GameSceneNet::kName); }, 5));
         const auto rooms = servers_.logic().framesWithCmd(8);
         ASSERT_EQ(rooms.size(), 1u);
         EXPECT_EQ(RoleControlData::GetInstance()->roomIndex, c.room);
@@ -285,7 +292,7 @@ TEST_P(HallQuickStartTest, TheMoneyChoosesTheRoom) {
     ASSERT_NE(h, nullptr);
     h->hall_quick_start(nullptr, TouchType::ENDED);
     if (c.room >= 0) {
-        ASSERT_TRUE(walkUntil([&] { return sceneNamed(TablePlaceholderScene::kName); }, 5));
+        ASSERT_TRUE(walkUntil([&] { return sceneNamed(GameSceneNet::kName); }, 5));
         EXPECT_EQ(RoleControlData::GetInstance()->roomIndex, c.room);
         EXPECT_EQ(sent(36), 0u);
     } else {
@@ -325,7 +332,8 @@ TEST_F(HallTest, ActivityCardsSitByTheirCount) {
         for (size_t p = 0; p < count; ++p) {
             ASSERT_NE(h->activityCard(static_cast<int>(p)), nullptr);
             EXPECT_FLOAT_EQ(h->activityCard(static_cast<int>(p))->getPositionX(), cases[count][p]) << count;
-            EXPECT_EQ(h->activityCard(static_cast<int>(p))->getTag(), HallScene::kActivityCardTag + static_cast<int>(p) + 1);
+            EXPECT_EQ(h->activityCard(static_cast<int>(p))->getTag(),
+                      HallScene::kActivityCardTag + static_cast<int>(p) + 1);
         }
         h->hall_btn_event(nullptr, TouchType::ENDED);
         EXPECT_FALSE(h->roomCard(0)->isVisible());
@@ -342,7 +350,7 @@ TEST_F(HallTest, ThePopUpQueueShowsItsCodesOneAtATime) {
     HintOrder* order = HintOrder::GetInstance();
     order->pushPrior(HintOrder::PRIOR_SIGN_IN);
     order->pushPrior(HintOrder::PRIOR_QR_CODE);
-    order->pushPrior(999);  // no pop-up for it: never queued
+    order->pushPrior(999);                               // no pop-up for it: never queued
     order->pushPrior(HintOrder::PRIOR_ACTIVITY_RESULT);  // no result pending: dropped when reached
     order->pushPrior(HintOrder::PRIOR_SIGN_IN);          // queued already
     EXPECT_EQ(order->queued().size(), 3u);

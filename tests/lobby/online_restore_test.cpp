@@ -19,7 +19,7 @@
 #include "HintLayer.h"
 #include "LineUp.h"
 #include "Message.h"
-#include "OnlineTableFixture.h"
+#include "OnlineTableTest.h"
 #include "WireCards.h"
 #include "player/PlayerCommand.pb.h"
 
@@ -71,11 +71,10 @@ Seen seenAt(const GameSceneNet* table) {
     return seen;
 }
 
-class OnlineRestore : public lobbyTest::OnlineTableTest {
+class OnlineRestore : public onlineTableTest::OnlineTable {
 protected:
     void SetUp() override {
-        OnlineTableTest::SetUp();
-        withLoginServer = true;
+        OnlineTable::SetUp();
         parseJsonData* json = parseJsonData::GetInstance();
         json->serverAddress = servers.loginAddress();
         json->serverPort = servers.loginPort();  // no heartbeat on the login connection
@@ -85,7 +84,7 @@ protected:
         session->reconnectGameFailed = false;
     }
     void TearDown() override {
-        OnlineTableTest::TearDown();
+        OnlineTable::TearDown();
         parseJsonData::GetInstance()->serverAddress.clear();
         parseJsonData::GetInstance()->serverPort = parseJsonData::defaultServerPort;
         SystemControlData::GetInstance()->hintLayerType = 0;
@@ -107,7 +106,7 @@ protected:
         servers.table().dropClient();
         ASSERT_TRUE(noticedTheLoss());
         ASSERT_TRUE(walkUntil([&] { return table->getChildByTag(HintLayer::tableOfflineTag) != nullptr; }, 1));
-        answered = servers.login().scriptedSent() + servers.logic().scriptedSent();
+        frames.resync();
     }
     // The pop-up's reconnect button (it has the focus), then the loop's first tick.
     void pressReconnect(GameSceneNet* table) {

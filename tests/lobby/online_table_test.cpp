@@ -2,47 +2,20 @@
 // is dealt, bids, doubles and plays through the requests and the server's notices to the end of
 // the hand; every request the client sends is decoded and checked against the server's table.
 
-#include <gtest/gtest.h>
-
-#include <algorithm>
-#include <chrono>
-#include <functional>
-#include <thread>
-
-#include "FakeSessionServers.h"
-#include "GameCache.h"
-#include "GameSceneNet.h"
-#include "GameTest.h"
-#include "HallScene.h"
-#include "OnlineTableFixture.h"
-#include "RoleControlData.h"
-#include "SceneSkipManage.h"
-#include "ServerFrames.h"
-#include "SystemControlData.h"
-#include "Message.h"
-#include "QPKClient.h"
-#include "ReceiveMessagePool.h"
-#include "WireCards.h"
-#include "WireTypes.h"
-#include "parseJsonData.h"
-#include "platform/FileUtils.h"
-#include "qpkConfiguration.h"
-#include "player/PlayerCommand.pb.h"
-#include "scene/Director.h"
-#include "scene/Scene.h"
+#include "OnlineTableTest.h"
 
 namespace {
 
 using fakes::FakeTable;
-
-using OnlineTable = lobbyTest::OnlineTableTest;
+using onlineTableTest::OnlineTable;
 
 TEST_F(OnlineTable, AWholeHandFromTheRoomToTheResult) {
     GameSceneNet* table = enter();
     ASSERT_TRUE(table);
     // Room information, the seats shown, ready, the deal and the own bidding turn.
-    ASSERT_TRUE(walkUntil([&] { return table->getTableState() == LandlordsScene::GAME_ROB_LANDLORD &&
-                                       table->getCurrentSeat() == 1; }, 10));
+    ASSERT_TRUE(walkUntil(
+        [&] { return table->getTableState() == LandlordsScene::GAME_ROB_LANDLORD && table->getCurrentSeat() == 1; },
+        10));
     EXPECT_TRUE(table->isUpInfoShown());
     EXPECT_TRUE(table->isDownInfoShown());
     EXPECT_EQ(sent(10), 1u);
@@ -60,8 +33,12 @@ TEST_F(OnlineTable, AWholeHandFromTheRoomToTheResult) {
 
     // The own seat plays on auto-play to the end of the hand.
     table->setOwnTrusteeshipState(true);
-    ASSERT_TRUE(walkUntil([&] { return servers.table().stage() == FakeTable::Stage::Ended &&
-                                       table->getTableState() == LandlordsScene::GAME_END; }, 240));
+    ASSERT_TRUE(walkUntil(
+        [&] {
+            return servers.table().stage() == FakeTable::Stage::Ended &&
+                   table->getTableState() == LandlordsScene::GAME_END;
+        },
+        240));
     EXPECT_EQ(table->hasLandlordWon(), servers.table().winner() == 2);
     EXPECT_EQ(servers.table().ignoredMoves(), 0);
 
@@ -141,8 +118,12 @@ TEST_F(OnlineTable, LeavingSendsOneLeaveAndGoesBackToTheHall) {
     ASSERT_TRUE(table);
     table->backToHall();
     table->backToHall();
-    ASSERT_TRUE(walkUntil([&] { return runningScene() && runningScene()->getName() == HallScene::kName &&
-                                       !director()->isRunningSceneTransition(); }, 5));
+    ASSERT_TRUE(walkUntil(
+        [&] {
+            return runningScene() && runningScene()->getName() == HallScene::kName &&
+                   !director()->isRunningSceneTransition();
+        },
+        5));
     ASSERT_TRUE(servers.logic().waitForFramesWithCmd(23, 1, 2));
     settle();
     EXPECT_EQ(sent(23), 1u);

@@ -9,33 +9,33 @@
 
 #include "FakeDownloadServer.h"
 #include "FakeSessionServers.h"
+#include "GameSceneNet.h"
 #include "GameTest.h"
 #include "HallScene.h"
 #include "LineUp.h"
 #include "LoadingScene.h"
 #include "PreloadLayer.h"
+#include "QPKClient.h"
+#include "ReceiveMessagePool.h"
 #include "RemoteKeyEntry.h"
-#include "RoadPlaceholders.h"
 #include "RoleControlData.h"
 #include "SceneSkipManage.h"
 #include "SelectHeadPortraitScene.h"
-#include "ServerFrames.h"
 #include "ServerAddress.h"
+#include "ServerFrames.h"
 #include "SystemControlData.h"
 #include "UpdatePreloadLayer.h"
 #include "base/MainThreadQueue.h"
 #include "host/HostBridge.h"
 #include "input/EventDispatcher.h"
-#include "QPKClient.h"
-#include "ReceiveMessagePool.h"
 #include "parseJsonData.h"
 #include "platform/FileUtils.h"
 #include "qpkUpgrade.h"
 #include "qxHint.h"
-#include "ui/Button.h"
-#include "ui/ImageView.h"
 #include "scene/Director.h"
 #include "scene/Scene.h"
+#include "ui/Button.h"
+#include "ui/ImageView.h"
 
 namespace {
 
@@ -101,7 +101,12 @@ protected:
         frames_.settle();
     }
     bool walkUntil(const std::function<bool()>& arrived, float seconds) {
-        return lobbyTest::walkFrames([this] { step(); settle(); }, arrived, seconds);
+        return lobbyTest::walkFrames(
+            [this] {
+                step();
+                settle();
+            },
+            arrived, seconds);
     }
     void start() { director()->runWithScene(LoadingScene::createScene()); }
 
@@ -109,7 +114,7 @@ protected:
         return runningScene() && runningScene()->getName() == name && !director()->isRunningSceneTransition();
     }
     bool atHall() const { return sceneNamed(HallScene::kName); }
-    bool atTable() const { return sceneNamed(TablePlaceholderScene::kName); }
+    bool atTable() const { return sceneNamed(GameSceneNet::kName); }
     bool outOfService() const {
         if (!runningScene() || director()->isRunningSceneTransition()) return false;
         for (engine::Node* child : runningScene()->getChildren()) {
@@ -198,7 +203,10 @@ TEST_F(RoadTest, AFailedAddressFileSkipsTheNoticeFile) {
 }
 
 TEST_F(RoadTest, TheQueueScreensCloseButtonQuits) {
-    change(session_, [](SessionScript& x) { x.queuePositions = {9, 8, 7}; x.queueStepSeconds = 30; });
+    change(session_, [](SessionScript& x) {
+        x.queuePositions = {9, 8, 7};
+        x.queueStepSeconds = 30;
+    });
     start();
     ASSERT_TRUE(walkUntil([&] { return screen<LineUp>() != nullptr; }, 30)) << sceneTree();
     walkUntil([] { return false; }, 0.1f);
@@ -260,11 +268,10 @@ INSTANTIATE_TEST_SUITE_P(
                         change(s, [](SessionScript& x) { x.handOverIp = "10.0.0.300"; });
                     },
                     30},
-        FailureCase{"LogicServerUnreachable",
-                    [](FakeDownloadServer&, FakeSessionServers& s) {
-                        change(s, [](SessionScript& x) { x.handOverPort = 1; });
-                    },
-                    30},
+        FailureCase{
+            "LogicServerUnreachable",
+            [](FakeDownloadServer&, FakeSessionServers& s) { change(s, [](SessionScript& x) { x.handOverPort = 1; }); },
+            30},
         FailureCase{"SessionLoginRefused",
                     [](FakeDownloadServer&, FakeSessionServers& s) {
                         change(s, [](SessionScript& x) { x.acceptSession = false; });

@@ -28,6 +28,15 @@ void LocalServers::start() {
     download_ = std::make_unique<fakes::FakeDownloadServer>();
     session_ = std::make_unique<fakes::FakeSessionServers>(kLifetimeSeconds);
     hall_ = std::make_unique<fakes::FakeHallServer>(session_->logic());
+    // The table plays at a pace a person can follow, and settles hands at the stake and fee of
+    // room 0 of "json_data/Hall.json", the room the local player's money fits.
+    fakes::TableScript table = session_->table().script();
+    table.gold[static_cast<size_t>(table.ownSeat)] = session_->script().gold;
+    table.baseScore = 50;
+    table.tableFee = 20;
+    table.moveDelaySeconds = 1.0;
+    table.firstBidder = table.ownSeat;  // the person opens the bidding
+    session_->table().setScript(table);
     // One activity runs, announced when the hall is entered; the player holds two tickets.
     session_->activities().change([](fakes::ActivityScript& s) {
         s.activities = {fakes::ActivityPlan{}};

@@ -1,11 +1,12 @@
 #pragma once
-// The online table against the session server doubles on the stepped frame clock: the stores as
-// the hall's enter-room answer leaves them (own seat 1, room 0), the client connected to the
-// logic server, and frames stepped only once the servers have answered what the last frame sent,
-// so that the frame clock alone decides every time.
+// The online table against the logic-server double (FakeSessionServers, its table a FakeTable) on
+// the stepped frame clock: the stores as the hall's enter-room answer leaves them, the client
+// connected to the logic server, and walks that let the server answer each frame's requests
+// before the next frame, so the frame clock alone decides every time.
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <chrono>
 #include <functional>
 #include <thread>
@@ -14,20 +15,26 @@
 #include "GameCache.h"
 #include "GameSceneNet.h"
 #include "GameTest.h"
+#include "HallScene.h"
+#include "Message.h"
 #include "QPKClient.h"
 #include "ReceiveMessagePool.h"
 #include "RoleControlData.h"
 #include "SceneSkipManage.h"
+#include "ServerFrames.h"
 #include "SystemControlData.h"
+#include "WireCards.h"
+#include "WireTypes.h"
 #include "parseJsonData.h"
 #include "platform/FileUtils.h"
+#include "player/PlayerCommand.pb.h"
 #include "qpkConfiguration.h"
 #include "scene/Director.h"
 #include "scene/Scene.h"
 
-namespace lobbyTest {
+namespace onlineTableTest {
 
-class OnlineTableTest : public engine::testing::GameTest {
+class OnlineTable : public engine::testing::GameTest {
 protected:
     void SetUp() override {
         GameTest::SetUp();
@@ -35,7 +42,7 @@ protected:
         engine::FileUtils::getInstance()->purgeCachedEntries();
         GameCache::getInstance()->init();
         qpkConfiguration::getInstance()->doubleTime = 10;  // as the configuration file has it
-        parseJsonData::GetInstance()->init();              // the row counts of the tables
+        parseJsonData::GetInstance()->init();              // the tables' row counts
         parseJsonData::GetInstance()->parse_Hall_Data();
         parseJsonData::GetInstance()->parse_Head_Data();
         ReceiveMessagePool::GetInstance()->takeAll();
@@ -63,34 +70,20 @@ protected:
     }
     void TearDown() override {
         for (int i = 0; i < 3; ++i) step();
-        QPKClient::GetInstance()->Disconnect();
-        ReceiveMessagePool::GetInstance()->takeAll();
-        SceneSkipManage::getInstance()->cancelPending();
+        lobbyTest::closeSession();
         GameTest::TearDown();
     }
 
-    // Lets the logic server (and the login server too with withLoginServer) answer what the last
-    // frame sent, and the answers reach the queue, before the next frame.
-    void settle() {
-        if (QPKClient::GetInstance()->getConnectState() != Connected) return;
-        const long loginMark = servers.login().idleMark();
-        const long logicMark = servers.logic().idleMark();
-        if (withLoginServer) servers.login().waitIdleSince(loginMark, 2);
-        servers.logic().waitIdleSince(logicMark, 2);
-        const size_t sent = (withLoginServer ? servers.login().scriptedSent() : 0) + servers.logic().scriptedSent();
-        const size_t expected = sent - answered;
-        answered = sent;
-        const auto limit = std::chrono::steady_clock::now() + std::chrono::seconds(2);
-        while (ReceiveMessagePool::GetInstance()->pendingCount() < expected && std::chrono::steady_clock::now() < limit)
-            std::this_thread::yield();
-    }
+    // Lets the server answer what the last frame sent, and the answers reach the queue, before
+    // the next frame: the frame clock alone decides every time.
+    void settle() { frames.settle(); }
     bool walkUntil(const std::function<bool()>& arrived, float seconds) {
-        for (int i = 0; i < static_cast<int>(seconds * 60); ++i) {
-            if (arrived()) return true;
-            step();
-            settle();
-        }
-        return arrived();
+        return lobbyTest::walkFrames(
+            [this] {
+                step();
+                settle();
+            },
+            arrived, seconds);
     }
 
     GameSceneNet* enter() {
@@ -108,8 +101,8 @@ protected:
 
     fakes::TableScript script;
     fakes::FakeSessionServers servers;
-    size_t answered = 0;
-    bool withLoginServer = false;
+    // The login server too: the way back to a table after a lost connection starts there.
+    lobbyTest::ServerFrames frames{&servers.login(), &servers.logic()};
 };
 
-}  // namespace lobbyTest
+}  // namespace onlineTableTest
