@@ -8,6 +8,7 @@
 #include "HallScene.h"
 #include "HintOrder.h"
 #include "RoleControlData.h"
+#include "SceneChild.h"
 #include "parseJsonData.h"
 #include "platform/UserDefault.h"
 #include "qpkConfiguration.h"
@@ -49,12 +50,7 @@ protected:
         step();
         return hall();
     }
-    HallScene* hall() const {
-        if (!runningScene()) return nullptr;
-        for (engine::Node* child : runningScene()->getChildren())
-            if (auto* h = dynamic_cast<HallScene*>(child)) return h;
-        return nullptr;
-    }
+    HallScene* hall() const { return engine::testing::childOfType<HallScene>(runningScene()); }
     // A released touch on the widget, as the remote's OK makes it (also on a hidden widget).
     static void click(engine::Widget* widget) {
         ASSERT_NE(widget, nullptr);

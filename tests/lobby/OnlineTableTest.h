@@ -20,6 +20,7 @@
 #include "QPKClient.h"
 #include "ReceiveMessagePool.h"
 #include "RoleControlData.h"
+#include "SceneChild.h"
 #include "SceneSkipManage.h"
 #include "ServerFrames.h"
 #include "SystemControlData.h"
@@ -91,12 +92,7 @@ protected:
         step();
         return findTable();
     }
-    GameSceneNet* findTable() const {
-        if (!runningScene()) return nullptr;
-        for (engine::Node* child : runningScene()->getChildren())
-            if (auto* t = dynamic_cast<GameSceneNet*>(child)) return t;
-        return nullptr;
-    }
+    GameSceneNet* findTable() const { return engine::testing::childOfType<GameSceneNet>(runningScene()); }
     size_t sent(int cmd) { return servers.logic().framesWithCmd(cmd).size(); }
 
     fakes::TableScript script;

@@ -24,6 +24,7 @@
 #include "RechargeFileCache.h"
 #include "RoleControlData.h"
 #include "RollNotice.h"
+#include "SceneChild.h"
 #include "SceneSkipManage.h"
 #include "ServerAddress.h"
 #include "ServerFrames.h"
@@ -137,12 +138,7 @@ protected:
         settle();
         return hall();
     }
-    HallScene* hall() const {
-        if (!runningScene()) return nullptr;
-        for (engine::Node* child : runningScene()->getChildren())
-            if (auto* h = dynamic_cast<HallScene*>(child)) return h;
-        return nullptr;
-    }
+    HallScene* hall() const { return engine::testing::childOfType<HallScene>(runningScene()); }
     size_t sent(int cmd) { return servers_.logic().framesWithCmd(cmd).size(); }
     bool waiting() const { return runningScene() && runningScene()->getChildByTag(Wait::waitTag) != nullptr; }
     bool sceneNamed(const char* name) const {
@@ -166,9 +162,7 @@ protected:
     }
     template <class Popup>
     Popup* popupOf(HallScene* h) const {
-        for (engine::Node* child : h->getChildren())
-            if (auto* p = dynamic_cast<Popup*>(child)) return p;
-        return nullptr;
+        return engine::testing::childOfType<Popup>(h);
     }
 
     fakes::FakeDownloadServer download_;

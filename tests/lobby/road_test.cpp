@@ -19,6 +19,7 @@
 #include "ReceiveMessagePool.h"
 #include "RemoteKeyEntry.h"
 #include "RoleControlData.h"
+#include "SceneChild.h"
 #include "SceneSkipManage.h"
 #include "SelectHeadPortraitScene.h"
 #include "ServerAddress.h"
@@ -125,11 +126,8 @@ protected:
     }
     template <class Screen>
     Screen* screen() const {
-        if (!runningScene() || director()->isRunningSceneTransition()) return nullptr;
-        for (engine::Node* child : runningScene()->getChildren()) {
-            if (auto* s = dynamic_cast<Screen*>(child)) return s;
-        }
-        return nullptr;
+        if (director()->isRunningSceneTransition()) return nullptr;
+        return engine::testing::childOfType<Screen>(runningScene());
     }
     bool inputOn() const { return director()->getEventDispatcher()->isEnabled(); }
 
