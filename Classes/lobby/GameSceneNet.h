@@ -130,6 +130,8 @@ public:
     // Notifications.
     void updateActiveTimeOver(engine::Ref*);
     void updateMoney_G(engine::Ref*);
+    // In an activity room while the player may play on: the power banner slides in.
+    void updateActivePower(engine::Ref*);
 
     // Restore of a running hand and the reconnection loop.
     static constexpr int reconnectTries = 20;

@@ -3,6 +3,8 @@
 // the table observes and the scrolling-notice banner.
 #include "GameSceneNet.h"
 
+#include "ActiveResiduePower.h"
+
 #include <algorithm>
 #include <cstdint>
 #include <cstdio>
@@ -73,7 +75,17 @@ void GameSceneNet::subscribeResults() {
     engine::NotificationCenter* centre = engine::NotificationCenter::getInstance();
     subscriptions.add(centre->observe("updateActiveTimeOver_G", [this](engine::Ref* o) { updateActiveTimeOver(o); }));
     subscriptions.add(centre->observe("updateOwnMoney_G", [this](engine::Ref* o) { updateMoney_G(o); }));
+    subscriptions.add(centre->observe("updateActivePower", [this](engine::Ref* o) { updateActivePower(o); }));
     route(37, &GameSceneNet::sendMoney_Fc);
+}
+
+void GameSceneNet::updateActivePower(engine::Ref*) {
+    if (player()->activityIndex == 0 || !ownWin) return;
+    // The banner's layer stays on the table once its plate has slid away.
+    ActiveResiduePower* banner = ActiveResiduePower::create();
+    if (!banner) return;
+    banner->initUI();
+    addChild(banner, ActiveResiduePower::kZOrder);
 }
 
 void GameSceneNet::enterRoomKind() {

@@ -5,11 +5,13 @@
 #include <string>
 #include <vector>
 
+#include "ActiveResiduePower.h"
 #include "ChineseWord.h"
 #include "HintLayer.h"
 #include "OnlineTableTest.h"
 #include "OtherControl.h"
 #include "RollNotice.h"
+#include "SceneChild.h"
 #include "activity/ActivityCommand.pb.h"
 #include "ui/Button.h"
 #include "ui/Helper.h"
@@ -245,6 +247,30 @@ TEST_F(OnlineResult, AnActivityHandShowsScoresAndRankThenGoesToAnotherTable) {
     EXPECT_EQ(asked.roomindex(), kActivityRoom);
     EXPECT_EQ(role->seatName[0], script.otherTableNames[0]);
 }
+
+// The power notice at the table: the banner slides in at an activity table only.
+class PowerBanner : public OnlineResult, public ::testing::WithParamInterface<bool> {};
+
+TEST_P(PowerBanner, SlidesInOnlyAtAnActivityTable) {
+    const bool activityRoom = GetParam();
+    if (activityRoom) {
+        ASSERT_NO_FATAL_FAILURE(enterActivityRoom());
+    }
+    GameSceneNet* table = enter();
+    ASSERT_TRUE(table);
+    ASSERT_TRUE(servers.activities().pushPower());
+    walkUntil([] { return false; }, 0.5f);
+    auto* banner = engine::testing::childOfType<ActiveResiduePower>(table);
+    ASSERT_EQ(banner != nullptr, activityRoom);
+    if (banner) {
+        EXPECT_EQ(banner->getLocalZOrder(), ActiveResiduePower::kZOrder);
+        EXPECT_NE(banner->plate(), nullptr) << "the plate slides in";
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Rooms, PowerBanner, ::testing::Bool(), [](const ::testing::TestParamInfo<bool>& info) {
+    return info.param ? "Activity" : "Ordinary";
+});
 
 TEST_F(OnlineResult, TheActivitysEndLeavesItsTableForTheHall) {
     ASSERT_NO_FATAL_FAILURE(enterActivityRoom());
