@@ -20,7 +20,7 @@ endfunction()
 
 # ll_test(<name> SOURCES ... [LIBS ...] [LABELS ...] [SHARDS n])
 # One GoogleTest program registered with CTest. Label "threaded" puts it in the ThreadSanitizer run.
-# SHARDS n registers it as n CTest tests <name>_0 ... that each run every n-th case (GoogleTest's
+# SHARDS n registers it as n CTest tests <name>_shard0 ... that each run every n-th case (GoogleTest's
 # sharding), so a long program's cases run side by side.
 function(ll_test name)
   cmake_parse_arguments(T "" "SHARDS" "SOURCES;LIBS;LABELS" ${ARGN})
@@ -33,8 +33,8 @@ function(ll_test name)
   endif()
   math(EXPR last "${T_SHARDS} - 1")
   foreach(shard RANGE ${last})
-    add_test(NAME ${name}_${shard} COMMAND ${name} --gtest_color=no)
-    set_tests_properties(${name}_${shard} PROPERTIES TIMEOUT 600 LABELS "unit;${T_LABELS}"
+    add_test(NAME ${name}_shard${shard} COMMAND ${name} --gtest_color=no)
+    set_tests_properties(${name}_shard${shard} PROPERTIES TIMEOUT 600 LABELS "unit;${T_LABELS}"
       ENVIRONMENT "GTEST_TOTAL_SHARDS=${T_SHARDS};GTEST_SHARD_INDEX=${shard}")
   endforeach()
 endfunction()
