@@ -9,6 +9,8 @@
 #include <functional>
 #include <string>
 
+#include "ui/Helper.h"
+
 namespace engine {
 class ImageView;
 class Node;
@@ -22,7 +24,7 @@ engine::Widget* child(engine::Node* root, const std::string& name);
 // The same as a widget of type T (null when it is of another type).
 template <class T>
 T* childAs(engine::Node* root, const std::string& name) {
-    return dynamic_cast<T*>(child(root, name));
+    return engine::Helper::seekWidgetByNameAs<T>(root, name);
 }
 
 // Sets the widget's one touch handler: the action runs on the end of a touch (or a remote OK),

@@ -34,6 +34,7 @@
 namespace {
 
 using featureScreen::child;
+using featureScreen::childAs;
 
 constexpr int kExchangeAnswerCmd = 225;
 const char* const kAnswerKey = "PersonMessageLayer::exchangeAnswer";
@@ -64,11 +65,6 @@ constexpr int kRowPieceOrder[BuyMessage::pieceCount] = {0, 1, 2, 4, 3};
 
 engine::Widget* keptTree = nullptr;       // loaded once, retained for the process
 PersonMessageLayer* treeOwner = nullptr;  // the pop-up that shows it
-
-template <class T>
-T* childAs(engine::Node* root, const std::string& name) {
-    return dynamic_cast<T*>(child(root, name));
-}
 
 void setString(engine::Node* root, const char* name, const std::string& text) {
     if (auto* label = childAs<engine::Text>(root, name)) label->setString(text);

@@ -40,7 +40,7 @@ constexpr int kRoleRefusedToast = 10;  // "chuangjianjiaoseshibai"
 
 template <class T>
 T* widgetNamed(engine::Node* root, const std::string& name) {
-    T* widget = dynamic_cast<T*>(engine::Helper::seekWidgetByName(root, name));
+    T* widget = engine::Helper::seekWidgetByNameAs<T>(root, name);
     if (!widget) ENGINE_LOGE("SelectHeadPortraitScene: the layout lacks %s", name.c_str());
     return widget;
 }

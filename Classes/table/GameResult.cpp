@@ -38,7 +38,7 @@ bool isActivityRoom(int activity) { return activity != 0 && activity != -100; }
 
 template <class T>
 T* find(engine::Node* root, const char* name) {
-    T* widget = root ? dynamic_cast<T*>(engine::Helper::seekWidgetByName(root, name)) : nullptr;
+    T* widget = engine::Helper::seekWidgetByNameAs<T>(root, name);
     if (!widget) ENGINE_LOGE("GameResult: %s lacks %s", GameResult::resultLayoutFile, name);
     return widget;
 }

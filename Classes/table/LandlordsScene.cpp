@@ -41,7 +41,7 @@ std::string faceFile(int n, const char* ending) {
 // widget kept by holder, so the table never reaches through a null widget.
 template <class T>
 T* need(engine::Node* root, engine::Node* holder, const std::string& name) {
-    T* widget = root ? dynamic_cast<T*>(engine::Helper::seekWidgetByName(root, name)) : nullptr;
+    T* widget = engine::Helper::seekWidgetByNameAs<T>(root, name);
     if (widget) return widget;
     ENGINE_LOGE("LandlordsScene: the layout lacks %s", name.c_str());
     widget = T::create();

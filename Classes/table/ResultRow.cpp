@@ -5,29 +5,20 @@
 #include "ui/Text.h"
 #include "ui/TextAtlas.h"
 
-namespace {
-
-template <class T>
-T* childOf(engine::Node* row, const char* name) {
-    return row ? dynamic_cast<T*>(engine::Helper::seekWidgetByName(row, name)) : nullptr;
-}
-
-}  // namespace
-
 ResultRow::ResultRow(engine::Node* panel, const char* name)
     : row_(panel ? engine::Helper::seekWidgetByName(panel, name) : nullptr) {}
 
 void ResultRow::text(const char* child, const std::string& value) const {
-    if (auto* atlas = childOf<engine::TextAtlas>(row_, child))
+    if (auto* atlas = engine::Helper::seekWidgetByNameAs<engine::TextAtlas>(row_, child))
         atlas->setString(value);
-    else if (auto* label = childOf<engine::Text>(row_, child))
+    else if (auto* label = engine::Helper::seekWidgetByNameAs<engine::Text>(row_, child))
         label->setString(value);
 }
 
 void ResultRow::picture(const char* child, const std::string& file) const {
-    if (auto* image = childOf<engine::ImageView>(row_, child)) image->loadTexture(file);
+    if (auto* image = engine::Helper::seekWidgetByNameAs<engine::ImageView>(row_, child)) image->loadTexture(file);
 }
 
 void ResultRow::show(const char* child, bool shown) const {
-    if (auto* widget = childOf<engine::Widget>(row_, child)) widget->setVisible(shown);
+    if (auto* widget = engine::Helper::seekWidgetByNameAs<engine::Widget>(row_, child)) widget->setVisible(shown);
 }

@@ -29,24 +29,19 @@ int clampInt(int64_t v) {
     return static_cast<int>(std::clamp<int64_t>(v, std::numeric_limits<int>::min(), std::numeric_limits<int>::max()));
 }
 
-template <class T>
-T* rowWidget(engine::Node* row, const char* name) {
-    return row ? dynamic_cast<T*>(engine::Helper::seekWidgetByName(row, name)) : nullptr;
-}
-
 void setRowText(engine::Node* row, const char* name, const std::string& text) {
-    if (auto* atlas = rowWidget<engine::TextAtlas>(row, name))
+    if (auto* atlas = engine::Helper::seekWidgetByNameAs<engine::TextAtlas>(row, name))
         atlas->setString(text);
-    else if (auto* label = rowWidget<engine::Text>(row, name))
+    else if (auto* label = engine::Helper::seekWidgetByNameAs<engine::Text>(row, name))
         label->setString(text);
 }
 
 void setRowPicture(engine::Node* row, const char* name, const std::string& picture) {
-    if (auto* image = rowWidget<engine::ImageView>(row, name)) image->loadTexture(picture);
+    if (auto* image = engine::Helper::seekWidgetByNameAs<engine::ImageView>(row, name)) image->loadTexture(picture);
 }
 
 void showRowWidget(engine::Node* row, const char* name, bool shown) {
-    if (auto* widget = rowWidget<engine::Widget>(row, name)) widget->setVisible(shown);
+    if (auto* widget = engine::Helper::seekWidgetByNameAs<engine::Widget>(row, name)) widget->setVisible(shown);
 }
 
 }  // namespace

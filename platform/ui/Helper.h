@@ -4,7 +4,7 @@
 // too); the first widget that matches is returned, or null. For a direct child only, use the
 // node's getChildByName / getChildByTag. Main thread only.
 //
-//   auto* ok = dynamic_cast<Button*>(Helper::seekWidgetByName(root, "Btn_sure"));
+//   auto* ok = Helper::seekWidgetByNameAs<Button>(root, "Btn_sure");
 
 #include <string>
 
@@ -17,6 +17,11 @@ class Helper {
 public:
     static Widget* seekWidgetByName(Node* root, const std::string& name);
     static Widget* seekWidgetByTag(Node* root, int tag);
+    // The widget of that name as a T: null when there is none or it is another kind.
+    template <class T>
+    static T* seekWidgetByNameAs(Node* root, const std::string& name) {
+        return dynamic_cast<T*>(seekWidgetByName(root, name));
+    }
 
     Helper() = delete;
 };
