@@ -2,8 +2,6 @@
 
 #include <ctime>
 
-#include "LoadingScene.h"
-#include "base/Log.h"
 #include "base/Random.h"
 #include "platform/FileUtils.h"
 #include "scene/Director.h"
@@ -36,15 +34,10 @@ bool AppDelegate::applicationDidFinishLaunching() {
     // The only seeding: every random choice of the game draws from this generator.
     engine::seedRandom(static_cast<long>(std::time(nullptr)));
 
-    director->runWithScene(LoadingScene::createScene());
+    if (firstScene) director->runWithScene(firstScene());
     return true;
 }
 
 void AppDelegate::applicationDidEnterBackground() { engine::Director::getInstance()->stopAnimation(); }
 
 void AppDelegate::applicationWillEnterForeground() { engine::Director::getInstance()->startAnimation(); }
-
-engine::Application* nativeInitApplication() {
-    engine::log(engine::LogLevel::Debug, "main", "native side started");
-    return new AppDelegate();
-}

@@ -37,6 +37,12 @@ public:
     // The engine's black fade of firstScreenFadeSeconds into scene, or null for a null scene.
     static engine::Scene* firstScreenFade(engine::Scene* scene);
 
+    // The hall, which the tables go back to: the lobby registers how it is made, since its
+    // library lies above the tables'. createHallScene answers null while none is registered.
+    using SceneMaker = engine::Scene* (*)();
+    void setHallScene(SceneMaker make) { hallMaker = make; }
+    engine::Scene* createHallScene() const { return hallMaker ? hallMaker() : nullptr; }
+
 private:
     SceneSkipManage() = default;
     ~SceneSkipManage();
@@ -46,4 +52,5 @@ private:
 
     engine::Scene* pendingScene = nullptr;  // retained
     engine::Subscription check;             // while a request waits for the transition's end
+    SceneMaker hallMaker = nullptr;
 };

@@ -110,6 +110,8 @@ void decorate(engine::Widget* on, const char* name, float x, float y) {
 // Creation and the screen
 
 engine::Scene* HallScene::createScene() {
+    // The tables, whose library lies below the lobby's, go back to the hall that opened them.
+    SceneSkipManage::getInstance()->setHallScene(&HallScene::createScene);
     engine::Scene* scene = engine::Scene::create();
     scene->setName(kName);
     if (HallScene* hall = HallScene::create()) scene->addChild(hall);

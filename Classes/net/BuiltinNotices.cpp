@@ -76,3 +76,10 @@ const BuiltinNotice* findBuiltinNotice(int cmd) {
     }
     return nullptr;
 }
+
+// Installs the table in the pool before main. The symbol is what the parsers' link interface
+// asks the linker to keep (Classes/net/CMakeLists.txt), so the initialiser is in every program.
+extern "C" {
+extern const bool ll_builtin_notices_installed;
+const bool ll_builtin_notices_installed = (ReceiveMessagePool::setBuiltinNotices(&findBuiltinNotice), true);
+}

@@ -2,7 +2,6 @@
 
 #include <algorithm>
 
-#include "BuiltinNotices.h"
 #include "CommandRoute.h"
 #include "RoleControlData.h"
 #include "base/NotificationCenter.h"
@@ -12,6 +11,9 @@
 namespace {
 
 const char* const kDrainKey = "recv_data_dispose";
+
+// Constant-initialised, so it is null before any static initialiser installs a table.
+ReceiveMessagePool::BuiltinLookup builtinLookup = nullptr;
 
 size_t sizeOf(const Message& message) {
     return Message::kHeaderSize + static_cast<size_t>(message.dataLen > 0 ? message.dataLen : 0);
@@ -96,6 +98,8 @@ size_t ReceiveMessagePool::pendingBytes() const {
 
 void ReceiveMessagePool::setNotificationPoster(NotificationPoster poster) { poster_ = std::move(poster); }
 
+void ReceiveMessagePool::setBuiltinNotices(BuiltinLookup lookup) { builtinLookup = lookup; }
+
 void ReceiveMessagePool::update(float) {
     std::vector<std::unique_ptr<Message>> batch = takeAll();
     for (auto& message : batch) {
@@ -105,7 +109,7 @@ void ReceiveMessagePool::update(float) {
 }
 
 void ReceiveMessagePool::dispatch(Message* message) {
-    const BuiltinNotice* notice = findBuiltinNotice(message->cmd);
+    const BuiltinNotice* notice = builtinLookup ? builtinLookup(message->cmd) : nullptr;
     if (!notice) {
         routes_->RoutingCallback(message);
         return;

@@ -26,6 +26,20 @@
 
 class CommandRoute;
 
+// A player-wide notice the pool handles itself instead of routing it: the server message, its
+// parser, the function that runs the parser (it decodes the payload into the data stores and
+// answers whether it decoded), and the notifications posted afterwards, in order, so observers
+// always read stores that are already written.
+struct BuiltinNotice {
+    int cmd;
+    const char* message;  // the schema message
+    const char* parser;   // the Pz class that decodes it
+    bool (*parse)(Message* message);
+    const char* notifications[2];  // posted in this order; null entries are skipped
+    // Code 25: a successful decode marks the role panel for refreshing.
+    bool marksRoleInfoChanged;
+};
+
 class ReceiveMessagePool {
 public:
     // The process-wide pool. Every call makes sure its drain is scheduled on the director's
@@ -71,6 +85,12 @@ public:
     // notification centre (no object attached); observers run inside the call.
     using NotificationPoster = std::function<void(const std::string& name)>;
     void setNotificationPoster(NotificationPoster poster);
+
+    // Which codes are built-in notices, for every pool: the parsers' library, which lies above
+    // the connection, installs its table here before main (BuiltinNotices.h). Until one is
+    // installed every code is routed. Not to be changed while a pool drains.
+    using BuiltinLookup = const BuiltinNotice* (*)(int cmd);
+    static void setBuiltinNotices(BuiltinLookup lookup);
 
 private:
     void dispatch(Message* message);

@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <limits>
 
-#include "HallScene.h"
 #include "HintLayer.h"
 #include "JsonInfo.h"
 #include "OtherControl.h"
@@ -398,5 +397,6 @@ void StandAloneLandlords::backToHall() {
     tableState = GAME_FRONT;
     SystemControlData::GetInstance()->clearMessage();
     RoleControlData::GetInstance()->clearPlayerMoney();
-    SceneSkipManage::getInstance()->replaceScene(qxTransitionScene::createTowardsHall(HallScene::createScene()));
+    SceneSkipManage::getInstance()->replaceScene(
+        qxTransitionScene::createTowardsHall(SceneSkipManage::getInstance()->createHallScene()));
 }

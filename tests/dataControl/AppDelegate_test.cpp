@@ -8,9 +8,7 @@
 #include <string>
 #include <vector>
 
-#include "CallJavaStaticFunctionVoid.h"
 #include "GameTest.h"
-#include "LoadingScene.h"
 #include "audio/SimpleAudioEngine.h"
 #include "base/Random.h"
 #include "host/HostBridge.h"
@@ -18,21 +16,18 @@
 #include "scene/Director.h"
 #include "scene/GLView.h"
 #include "scene/Scene.h"
-#include "scene/Sprite.h"
 
 namespace {
 
-class LaunchTest : public engine::testing::GameTest {
-protected:
-    void SetUp() override {
-        GameTest::SetUp();
-        engine::HostBridge::registerStaticMethod(
-            appActivityClassPath(), "getSerialNumber", "(Ljava/lang/String;)V",
-            [this](const engine::HostCall& call) { serialRequests.push_back(call.arguments); });
-    }
+// The first scene launching runs here: a named empty one (the game's is the lobby's first screen).
+constexpr const char* kFirstScene = "first_scene";
+engine::Scene* firstScene() {
+    engine::Scene* scene = engine::Scene::create();
+    scene->setName(kFirstScene);
+    return scene;
+}
 
-    std::vector<std::vector<std::string>> serialRequests;
-};
+using LaunchTest = engine::testing::GameTest;
 
 TEST_F(LaunchTest, ExistingViewKeepsItsFrameAndGetsTheDesignResolution) {
     engine::GLView* hostView = director()->getOpenGLView();
@@ -40,7 +35,7 @@ TEST_F(LaunchTest, ExistingViewKeepsItsFrameAndGetsTheDesignResolution) {
     director()->setAnimationInterval(1.0 / 30);
     engine::FileUtils::getInstance()->addSearchPath("patch");
 
-    AppDelegate app;
+    AppDelegate app(&firstScene);
     EXPECT_TRUE(app.applicationDidFinishLaunching());
 
     EXPECT_EQ(director()->getOpenGLView(), hostView);
@@ -56,7 +51,7 @@ TEST_F(LaunchTest, ExistingViewKeepsItsFrameAndGetsTheDesignResolution) {
 
 TEST_F(LaunchTest, NoViewMakesOneOfTheDesignSize) {
     director()->setOpenGLView(nullptr);
-    AppDelegate app;
+    AppDelegate app(&firstScene);
     EXPECT_TRUE(app.applicationDidFinishLaunching());
 
     engine::GLView* view = director()->getOpenGLView();
@@ -71,34 +66,17 @@ TEST_F(LaunchTest, NoViewMakesOneOfTheDesignSize) {
     EXPECT_EQ(director()->getOpenGLView(), view);
 }
 
-TEST_F(LaunchTest, RunsTheLoadingSceneWithTheLogoAndAsksForTheSerial) {
-    writePicture(LoadingScene::logoFile, 480, 200);
-    AppDelegate app;
-    app.applicationDidFinishLaunching();
-
-    ASSERT_NE(runningScene(), nullptr);
-    auto* logo = findByName<engine::Sprite>(LoadingScene::logoName);
-    ASSERT_NE(logo, nullptr);
-    EXPECT_EQ(logo->getContentSize(), engine::Size(480, 200));
-    EXPECT_EQ(logo->getPosition(), engine::Vec2(640, 360));
-    EXPECT_TRUE(isShown(logo));
-    EXPECT_EQ(serialRequests, (std::vector<std::vector<std::string>>{{"test_id"}}));
-    EXPECT_EQ(engine::HostBridge::getLocalReferenceCount(), 0u);
-    step();
-    EXPECT_NE(findByName(LoadingScene::logoName), nullptr);
-}
-
-TEST_F(LaunchTest, HostWithoutTheSerialMethodStillStarts) {
-    engine::HostBridge::reset();
-    AppDelegate app;
+TEST_F(LaunchTest, RunsTheFirstScene) {
+    AppDelegate app(&firstScene);
     EXPECT_TRUE(app.applicationDidFinishLaunching());
-    EXPECT_NE(findByName(LoadingScene::logoName), nullptr);
+    ASSERT_NE(runningScene(), nullptr);
+    EXPECT_EQ(runningScene()->getName(), kFirstScene);
     EXPECT_EQ(engine::HostBridge::getLocalReferenceCount(), 0u);
 }
 
 TEST_F(LaunchTest, SeedsTheGeneratorWithTheTimeInSeconds) {
     const long before = static_cast<long>(std::time(nullptr));
-    AppDelegate app;
+    AppDelegate app(&firstScene);
     app.applicationDidFinishLaunching();
     const long drawn = engine::randomNext();
     const long after = static_cast<long>(std::time(nullptr));
@@ -112,7 +90,7 @@ TEST_F(LaunchTest, SeedsTheGeneratorWithTheTimeInSeconds) {
 }
 
 TEST_F(LaunchTest, BackgroundStopsAndForegroundRestartsTheFrameLoopAndNothingElse) {
-    AppDelegate app;
+    AppDelegate app(&firstScene);
     app.applicationDidFinishLaunching();
     auto* audio = engine::SimpleAudioEngine::getInstance();
     audio->playBackgroundMusic("music/background/MusicEx_Exciting.mp3", true);
@@ -128,19 +106,6 @@ TEST_F(LaunchTest, BackgroundStopsAndForegroundRestartsTheFrameLoopAndNothingEls
     EXPECT_TRUE(director()->isAnimating());
     EXPECT_TRUE(audio->recordedCalls().empty()) << "music is neither paused nor resumed";
     EXPECT_TRUE(audio->isBackgroundMusicPlaying());
-}
-
-TEST_F(LaunchTest, NativeInitialisationLogsAndMakesTheApplication) {
-    engine::Application* app = nativeInitApplication();
-    ASSERT_NE(app, nullptr);
-    EXPECT_EQ(engine::Application::getInstance(), app);
-    EXPECT_NE(dynamic_cast<AppDelegate*>(app), nullptr);
-    bool logged = false;
-    for (const engine::LogLine& line : log().lines()) {
-        logged = logged || (line.tag == "main" && line.level == engine::LogLevel::Debug);
-    }
-    EXPECT_TRUE(logged);
-    delete dynamic_cast<AppDelegate*>(app);  // the process never does; a test must
 }
 
 }  // namespace

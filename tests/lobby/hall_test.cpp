@@ -204,6 +204,27 @@ TEST_F(HallTest, ThePlayerPanelShowsTheStores) {
     EXPECT_TRUE(walkUntil([&] { return labelText("Atlas_money") == "1:234:567"; }, 1));
 }
 
+// The tables lie below the lobby: they go back to the hall the lobby registered, which gives an
+// empty single-player purse the starting money again.
+TEST_F(HallTest, TheTablesGoBackToTheRegisteredHallWhichRefillsAnEmptySinglePlayerPurse) {
+    engine::UserDefault* settings = engine::UserDefault::getInstance();
+    settings->setIntegerForKey("MyRobotMoney", 0);
+    ASSERT_NE(openHall(), nullptr);
+    EXPECT_EQ(settings->getIntegerForKey("MyRobotMoney", 0), 300);
+
+    settings->setIntegerForKey("MyRobotMoney", 0);
+    engine::Scene* back = SceneSkipManage::getInstance()->createHallScene();
+    ASSERT_NE(back, nullptr);
+    EXPECT_EQ(back->getName(), HallScene::kName);
+    director()->replaceScene(back);
+    step();
+    step();
+    settle();
+    EXPECT_EQ(runningScene(), back);
+    EXPECT_NE(hall(), nullptr);
+    EXPECT_EQ(settings->getIntegerForKey("MyRobotMoney", 0), 300);
+}
+
 TEST_F(HallTest, TheOnlineCountsFollowTheServer) {
     HallScene* h = openHall();
     ASSERT_NE(h, nullptr);

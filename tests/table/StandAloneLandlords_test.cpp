@@ -11,7 +11,6 @@
 #include <string>
 #include <vector>
 
-#include "HallScene.h"
 #include "JsonInfo.h"
 #include "OtherControl.h"
 #include "RemoteKeyEntry.h"
@@ -54,6 +53,14 @@ std::vector<poker> cardsOf(const PokerHeap* heap) {
 
 int seatOfViewOwnOne(int view) { return (1 + view + 2) % 3; }
 
+// The hall the table goes back to, as the lobby registers it: here a named empty scene.
+constexpr const char* kHall = "hall";
+engine::Scene* standInHall() {
+    engine::Scene* scene = engine::Scene::create();
+    scene->setName(kHall);
+    return scene;
+}
+
 class StandAloneLandlordsTest : public tabletest::TableTest {
 protected:
     void SetUp() override {
@@ -61,8 +68,10 @@ protected:
         engine::UserDefault::resetForTests();
         engine::testing::setNativeKeyEntry(&onKey);
         RoleControlData::GetInstance()->name = "me";
+        SceneSkipManage::getInstance()->setHallScene(&standInHall);
     }
     void TearDown() override {
+        SceneSkipManage::getInstance()->setHallScene(nullptr);
         engine::testing::setNativeKeyEntry(nullptr);
         SpecialEffectsManage::getInstance()->clear();
         engine::Director::getInstance()->getEventDispatcher()->resetEnabled();
@@ -358,7 +367,7 @@ TEST_F(StandAloneLandlordsTest, LeavingCostsByStateAndBackDuringTheEffectsChange
 
     auto inHall = [&] {
         engine::Scene* running = director()->getRunningScene();
-        return running && running->getName() == HallScene::kName;
+        return running && running->getName() == kHall;
     };
     // Leaving while the cards are dealt costs 300.
     engine::UserDefault::getInstance()->setIntegerForKey(Table::moneyKey, 1000);
@@ -397,14 +406,15 @@ TEST_F(StandAloneLandlordsTest, SoakOfHandsOnAutoPlayGoesBackToTheHallEachTime) 
         if (HasFailure()) return;
         const int stored = storedMoney();
         // Auto-play leaves for the hall after the effects; the money stays what the hand stored
-        // (the hall gives a player whose money reads exactly 0 the starting money again).
+        // (the lobby's hall gives a player whose money reads exactly 0 the starting money again,
+        // the stand-in does not).
         ASSERT_TRUE(advanceUntil(
             [&] {
                 engine::Scene* running = director()->getRunningScene();
-                return running && running->getName() == HallScene::kName;
+                return running && running->getName() == kHall;
             },
             60));
-        EXPECT_EQ(stored == 0 ? Table::startMoney : stored, storedMoney());
+        EXPECT_EQ(stored, storedMoney());
         table = nullptr;
     }
 }

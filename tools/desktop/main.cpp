@@ -3,9 +3,11 @@
 #include <string>
 
 #include "DesktopApplication.h"
+#include "HallScene.h"
 #include "HandDemo.h"
 #include "HostLoop.h"
 #include "LocalServers.h"
+#include "SceneSkipManage.h"
 #include "ScreenDemo.h"
 
 int main(int argc, char** argv) {
@@ -27,6 +29,8 @@ int main(int argc, char** argv) {
     engine::desktop::LocalServers servers;
     const bool offline = options.handDemo || options.singlePlayer;
     if (!offline && !options.realServers) servers.start();
+    // The single-player table goes back to the hall, as it does when the hall opened it.
+    if (options.singlePlayer) SceneSkipManage::getInstance()->setHallScene(&HallScene::createScene);
     return engine::desktop::runHost(options, options.handDemo       ? engine::desktop::handDemoApplication()
                                              : options.singlePlayer ? engine::desktop::singlePlayerApplication()
                                                                     : engine::desktop::desktopApplication());

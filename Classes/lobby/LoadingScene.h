@@ -20,8 +20,9 @@
 #include "scene/Node.h"
 
 namespace engine {
+class Application;
 class Scene;
-}
+}  // namespace engine
 
 class LoadingScene : public RegistLayer {
 public:
@@ -51,3 +52,7 @@ void backId(const std::string& id);
 
 // The same entry under the name the host's result class binds to.
 extern "C" void JNI_FUNCTION(ResultCPP, backId)(engine::JNIEnv* env, engine::jobject result, engine::jstring id);
+
+// The native initialisation entry: logs that the native side started and creates the application
+// object with this screen as its first scene; the object lives until the process ends.
+engine::Application* nativeInitApplication();

@@ -1,9 +1,11 @@
 #include "LoadingScene.h"
 
+#include "AppDelegate.h"
 #include "CallJavaStaticFunctionVoid.h"
 #include "SceneSkipManage.h"
 #include "StartupDownloads.h"
 #include "UpdatePreloadLayer.h"
+#include "base/Log.h"
 #include "parseJsonData.h"
 #include "scene/Director.h"
 #include "scene/Scene.h"
@@ -50,4 +52,9 @@ extern "C" void JNI_FUNCTION(ResultCPP, backId)(engine::JNIEnv* env, engine::job
     const char* text = env ? env->GetStringUTFChars(id, nullptr) : nullptr;
     backId(text ? std::string(text) : std::string());
     if (text) env->ReleaseStringUTFChars(id, text);
+}
+
+engine::Application* nativeInitApplication() {
+    engine::log(engine::LogLevel::Debug, "main", "native side started");
+    return new AppDelegate(&LoadingScene::createScene);
 }
