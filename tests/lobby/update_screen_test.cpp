@@ -320,7 +320,8 @@ TEST_F(UpdateScreenTest, MalformedNotesShowNothingAndSaySo) {
     files->createDirectory(folder);
     files->addSearchPath(folder, true);
     for (const std::string& notes :
-         {std::string("[{\"text\": \"cut"), std::string(1000, '[') + std::string(1000, ']'),
+         {std::string("[{\"text\": \"cut"),
+          "[{\"text\": \"deep\", \"size\": " + std::string(1000, '[') + std::string(1000, ']') + "}]",
           std::string(R"([{"text": "red", "r": 300}])"), std::string(R"({"text": "no list"})")}) {
         SCOPED_TRACE(notes.substr(0, 30));
         ASSERT_TRUE(files->writeStringToFile(notes, folder + "update_info.json"));
