@@ -182,7 +182,8 @@ bool qpkUpgrade::showNotes(const std::string& text) {
         Run r{};
         wellFormed = run.isObject() && run["text"].isString() && runNumber(run, "size", kMostNoteSize, &r.size) &&
                      runNumber(run, "r", 255, &r.r) && runNumber(run, "g", 255, &r.g) && runNumber(run, "b", 255, &r.b);
-        if (wellFormed) r.text = run["text"].asString();
+        if (!wellFormed) break;
+        r.text = run["text"].asString();
         shown.push_back(std::move(r));
     }
     if (!wellFormed) {
