@@ -5,13 +5,10 @@
 #include <cctype>
 #include <charconv>
 #include <climits>
-#include <exception>
-#include <memory>
 
 #include "DataFiles.h"
+#include "JsonRead.h"
 #include "ValueConversion.h"
-#include "base/JsonNesting.h"
-#include "base/Log.h"
 
 namespace {
 
@@ -69,25 +66,11 @@ qpkConfiguration* qpkConfiguration::getInstance() {
 }
 
 qpkConfiguration::qpkConfiguration(const std::string& jsonText) {
-    Json::CharReaderBuilder builder;
-    builder["collectComments"] = false;
-    builder["stackLimit"] = engine::kMaxJsonNesting + 1;
-    std::unique_ptr<Json::CharReader> reader(builder.newCharReader());
     Json::Value root;
-    std::string errors;
-    if (jsonText.empty()) return;
     // A broken file reads as zeros without a word; only a text built to exhaust the parser is
     // worth a line.
-    if (!engine::jsonNestingWithin(jsonText)) {
-        ENGINE_LOGE("json file [%s] is nested too deep", configurationFile);
-        return;
-    }
-    try {
-        if (!reader->parse(jsonText.data(), jsonText.data() + jsonText.size(), &root, &errors)) return;
-    } catch (const std::exception& e) {  // jsoncpp throws where its own limits are reached
-        ENGINE_LOGE("json file [%s] has parse error: %s", configurationFile, e.what());
-        return;
-    }
+    const std::string what = std::string("json file [") + configurationFile + "]";
+    if (!dataControl::readJson(jsonText, &root, what.c_str(), false)) return;
 
     outTime = readFloat(member(root, "outTime"));
     inTime = readFloat(member(root, "inTime"));

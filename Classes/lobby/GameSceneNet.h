@@ -182,6 +182,8 @@ private:
     void sendReady();
     void subscribeRestoreRoutes();
     void checkupdate(float dt);
+    // The login server reached again and no forced update pending: the account login again.
+    void logInAgain();
     void removeReconnectOverlay();
     void showRestoredRoom(int room);
     // The stake, background and room kind of the table entered (ordinary or activity room).

@@ -167,26 +167,21 @@ int GameSceneNet::checkGameNet(const std::string& address) {
 
 void GameSceneNet::checkupdate(float) {
     SystemControlData* session = SystemControlData::GetInstance();
-    if (qpkUpgrade::getInstance()->getVersionState() == VERSION_FORCED) {
-        // This version may not play on; the out-of-service hint quits, the overlay stays.
-        reconnectTimer.cancel();
-        showVersionHint();
-        return;
-    }
     if (checkNet() == 1) {
-        session->hintLayerType = 0;
         reconnectTimer.cancel();
-        removeReconnectOverlay();
-        const RoleControlData* role = RoleControlData::GetInstance();
-        QPKClient::GetInstance()->Client_CallMethodAccount(role->account, role->getPass());
-        // The servers answer step by step until the hand is back; one that stops answering leaves
-        // the table without a connection that works, which is a lost connection again.
-        rejoinTimer = engine::Director::getInstance()->getScheduler()->scheduleScoped(
-            [this](float) {
-                rejoinTimer.cancel();
-                dropConnection("the servers stopped answering the reconnection");
-            },
-            0, 0, rejoinSeconds, "GameSceneNet::rejoin");
+        // The answer may come after the table has gone: it is kept until then.
+        retain();
+        qpkUpgrade::getInstance()->checkReconnection([this](bool allowed) {
+            if (getParent()) {
+                if (allowed) {
+                    logInAgain();
+                } else {
+                    // This version may not play on; the out-of-service hint quits, the overlay stays.
+                    showVersionHint();
+                }
+            }
+            release();
+        });
         return;
     }
     if (++reconnectTicks < reconnectTries) return;
@@ -195,6 +190,21 @@ void GameSceneNet::checkupdate(float) {
     reconnectTimer.cancel();
     removeReconnectOverlay();
     backToHall();
+}
+
+void GameSceneNet::logInAgain() {
+    SystemControlData::GetInstance()->hintLayerType = 0;
+    removeReconnectOverlay();
+    const RoleControlData* role = RoleControlData::GetInstance();
+    QPKClient::GetInstance()->Client_CallMethodAccount(role->account, role->getPass());
+    // The servers answer step by step until the hand is back; one that stops answering leaves
+    // the table without a connection that works, which is a lost connection again.
+    rejoinTimer = engine::Director::getInstance()->getScheduler()->scheduleScoped(
+        [this](float) {
+            rejoinTimer.cancel();
+            dropConnection("the servers stopped answering the reconnection");
+        },
+        0, 0, rejoinSeconds, "GameSceneNet::rejoin");
 }
 
 // ---- the way back: login server, logic server, session, running hand ----

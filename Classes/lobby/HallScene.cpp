@@ -1089,17 +1089,19 @@ void HallScene::checkLine(float) {
     SystemControlData* session = SystemControlData::GetInstance();
     if (client->setHost(parseJsonData::GetInstance()->serverAddress) == 1) {
         unschedule(kLineTimer);
-        const int version = qpkUpgrade::getInstance()->getVersionState();
-        if (version == 2 || version == 3) {
-            removeReconnectOverlay();
-            showVersionHint();
-            return;
-        }
-        session->hintLayerType = 0;
-        reconnectTicks = 0;
-        schedule([this](float dt) { checkPassRight(dt); }, 1.0f, kPassTimer);
-        const RoleControlData* role = RoleControlData::GetInstance();
-        client->Client_CallMethodAccount(role->account, role->getPass());
+        // The answer may come after the hall has gone: it is kept until then.
+        retain();
+        qpkUpgrade::getInstance()->checkReconnection([this](bool allowed) {
+            if (getParent()) {
+                if (allowed) {
+                    logInAgain();
+                } else {
+                    removeReconnectOverlay();
+                    showVersionHint();
+                }
+            }
+            release();
+        });
         return;
     }
     if (++reconnectTicks < kReconnectTries) return;
@@ -1108,6 +1110,14 @@ void HallScene::checkLine(float) {
     removeReconnectOverlay();
     showCannotEnterHome(kToastReconnectFailed);
     unschedule(kLineTimer);
+}
+
+void HallScene::logInAgain() {
+    SystemControlData::GetInstance()->hintLayerType = 0;
+    reconnectTicks = 0;
+    schedule([this](float dt) { checkPassRight(dt); }, 1.0f, kPassTimer);
+    const RoleControlData* role = RoleControlData::GetInstance();
+    QPKClient::GetInstance()->Client_CallMethodAccount(role->account, role->getPass());
 }
 
 void HallScene::getLineUp_Fc(Message* message, void*) {

@@ -196,6 +196,8 @@ private:
     void close_lockhead();
     void checkLine(float dt);
     void checkPassRight(float dt);
+    // The login server reached again and no forced update pending: the account login again.
+    void logInAgain();
     void stopReconnect();
     void removeReconnectOverlay();
 

@@ -4,6 +4,7 @@
 
 #include "CodeTrans.h"
 #include "CommandRoute.h"
+#include "Message.h"
 #include "NoticeTip.h"
 #include "PzLogin.h"
 #include "QPKClient.h"
@@ -24,6 +25,7 @@ namespace {
 
 constexpr const char* kRetryKey = "LineUp::requestGameSeverTimer";
 constexpr const char* kAnswerKey = "LineUp::awaitAnswer";
+constexpr const char* kQueueKey = "LineUp::queueSilence";
 constexpr int kLoginOkToast = 9;
 constexpr int kNetworkErrorToast = 13;
 // "秒" (seconds) in GBK.
@@ -42,6 +44,7 @@ LineUp::LineUp() {
     route(40967, &LineUp::getLineEnterHall);
     route(34953, &LineUp::is_login);
     route(31, &LineUp::getEnterHall);
+    route(LOCAL_OFFLINE_NOTIFY, &LineUp::is_offline_Fc);
     // The queue waits on the login server's connection, which has no heartbeat.
     QPKClient::GetInstance()->changeHeartState(false);
 }
@@ -63,6 +66,7 @@ bool LineUp::init() {
         });
     }
     setLineMessage();
+    awaitQueueWord();
     focus_.findButtonAndPush(this);
     if (closeButton_) focus_.setFocus(closeButton_);
     focus_.bindNode(this, 0);
@@ -80,6 +84,7 @@ void LineUp::getLineUp_Fc(Message* message, void*) {
     queue.receiveParse(message);
     if (queue.ok) {
         setLineMessage();
+        awaitQueueWord();
     } else {
         showNoticeTip(kNetworkErrorToast);
     }
@@ -88,7 +93,23 @@ void LineUp::getLineUp_Fc(Message* message, void*) {
 void LineUp::giveUp() {
     unschedule(kRetryKey);
     unschedule(kAnswerKey);
+    unschedule(kQueueKey);
     showVersionHint();
+}
+
+void LineUp::awaitQueueWord() {
+    scheduleOnce(
+        [this](float) {
+            ENGINE_LOGE("LineUp: the login server has not spoken for %.0f s", kQueueSilenceLimitSeconds);
+            giveUp();
+        },
+        kQueueSilenceLimitSeconds, kQueueKey);
+}
+
+void LineUp::is_offline_Fc(Message*, void*) {
+    // A notice of a connection that is gone already, while a newer one is up, is not this loss.
+    if (QPKClient::GetInstance()->getConnectState() == Connected) return;
+    giveUp();
 }
 
 bool LineUp::connectAndLogIn() {
@@ -112,6 +133,7 @@ void LineUp::awaitAnswer() {
 void LineUp::getLineEnterHall(Message* message, void*) {
     PzLoginIp handOver;
     handOver.receiveParse(message);
+    unschedule(kQueueKey);  // from here on the logic server's answers are awaited
     QPKClient::GetInstance()->Disconnect();
     connectTries_ = 0;
     if (!SessionRoad::logicServerOf(handOver, &logicAddress_)) {

@@ -8,8 +8,10 @@
 // close button (touch, or OK on the remote) quits.
 //
 // The hand-over and each answer after it are waited for at most kWorldTimeLimitSeconds once the
-// logic server is reached; a refused login or enter-hall answer gives up at once: every wait
-// ends with the out-of-service hint.
+// logic server is reached; a refused login or enter-hall answer gives up at once. Before the
+// hand-over the queue waits at most kQueueSilenceLimitSeconds from the last queue notice, and a
+// lost connection (520) ends it at once (the heartbeat is off, so nothing else would notice a
+// login server that went away): every wait ends with the out-of-service hint.
 //
 // Owned by the engine; routed as long as it lives. Main thread only.
 
@@ -41,6 +43,7 @@ public:
     void getLineEnterHall(Message* message, void* screen);  // 40967
     void is_login(Message* message, void* screen);          // 34953
     void getEnterHall(Message* message, void* screen);      // 31
+    void is_offline_Fc(Message* message, void* screen);     // 520
 
 protected:
     LineUp();
@@ -49,6 +52,8 @@ protected:
 private:
     bool connectAndLogIn();
     void awaitAnswer();
+    // (Re)starts the limit of the wait for the login server's next word in the queue.
+    void awaitQueueWord();
     void giveUp();
 
     int connectTries_ = 0;

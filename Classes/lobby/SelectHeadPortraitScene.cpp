@@ -3,12 +3,12 @@
 #include <json/json.h>
 
 #include <cstdint>
-#include <memory>
 
 #include "Area.h"
 #include "AudioManager.h"
 #include "CommandRoute.h"
 #include "GameSceneNet.h"
+#include "JsonRead.h"
 #include "LineUp.h"
 #include "NoticeTip.h"
 #include "PzLogin.h"
@@ -36,7 +36,12 @@ namespace {
 
 constexpr const char* kUpdateNameKey = "SelectHeadPortraitScene::updateName";
 constexpr const char* kRollLimitKey = "SelectHeadPortraitScene::rollLimit";
-constexpr int kRoleRefusedToast = 10;  // "chuangjianjiaoseshibai"
+constexpr const char* kAnswerLimitKey = "SelectHeadPortraitScene::answerLimit";
+constexpr int kRoleRefusedToast = 10;   // "chuangjianjiaoseshibai"
+constexpr int kNetworkErrorToast = 13;  // "wangluoyichang"
+constexpr int kCreateRoleAnswer = 4;
+constexpr int kEnterHallAnswer = 31;
+constexpr int kEnterRoomAnswer = 9;
 
 template <class T>
 T* widgetNamed(engine::Node* root, const std::string& name) {
@@ -166,10 +171,7 @@ void SelectHeadPortraitScene::buildAreas() {
 void SelectHeadPortraitScene::readsFigureConfiguration(const std::string& path) {
     Json::Value list;
     const std::string text = engine::FileUtils::getInstance()->getStringFromFile(path);
-    Json::CharReaderBuilder builder;
-    std::unique_ptr<Json::CharReader> reader(builder.newCharReader());
-    std::string errors;
-    if (!reader->parse(text.data(), text.data() + text.size(), &list, &errors) || !list.isArray()) {
+    if (!dataControl::readJson(text, &list, path.c_str()) || !list.isArray()) {
         ENGINE_LOGE("json file has parse error!");
         list = Json::Value(Json::arrayValue);
     }
@@ -256,21 +258,54 @@ void SelectHeadPortraitScene::is_UpdateName(Message* message, void*) {
 void SelectHeadPortraitScene::updateName(float) { SelectHeadIndex(selected_); }
 
 void SelectHeadPortraitScene::onBtnStart(engine::Ref*, engine::Widget::TouchEventType type) {
-    if (!ended(type) || creating_) return;
+    if (!ended(type) || awaited_ != 0 || leaving_) return;
     AudioManager::GetInstance()->btnSound();
-    creating_ = true;
-    QPKClient::GetInstance()->Client_CallMethod_CreatRole(getSelectName(), selected_);
+    nextStep();
+}
+
+void SelectHeadPortraitScene::nextStep() {
+    QPKClient* client = QPKClient::GetInstance();
+    if (!roleCreated_) {
+        await(kCreateRoleAnswer);
+        client->Client_CallMethod_CreatRole(getSelectName(), selected_);
+    } else if (!inHall_) {
+        await(kEnterHallAnswer);
+        client->Client_CallMethod_Player(getSelectName());
+    } else {
+        await(kEnterRoomAnswer);
+        client->Client_CallMethod_InHome(0);
+    }
+}
+
+void SelectHeadPortraitScene::await(int answer) {
+    awaited_ = answer;
+    scheduleOnce(
+        [this](float) {
+            ENGINE_LOGE("SelectHeadPortraitScene: answer %d has not come in %.0f s", awaited_, kRoleAnswerLimitSeconds);
+            stopAwaiting();
+            showNoticeTip(kNetworkErrorToast);
+        },
+        kRoleAnswerLimitSeconds, kAnswerLimitKey);
+}
+
+void SelectHeadPortraitScene::stopAwaiting() {
+    awaited_ = 0;
+    unschedule(kAnswerLimitKey);
 }
 
 void SelectHeadPortraitScene::is_isUpdate(Message* message, void*) {
     PzRoleMessage answer;
     answer.receiveParse(message);
+    const bool awaited = awaited_ == kCreateRoleAnswer;
     if (answer.isSuccess) {
-        // The role exists: start creates nothing more.
-        QPKClient::GetInstance()->Client_CallMethod_Player(getSelectName());
+        // The role exists: start never creates another one. A late answer only records it; the
+        // next press of start goes on from there.
+        roleCreated_ = true;
+        if (awaited) nextStep();
         return;
     }
-    creating_ = false;
+    if (!awaited) return;
+    stopAwaiting();
     // The role's name was refused (taken, or not allowed): the player may try again.
     showNoticeTip(kRoleRefusedToast);
 }
@@ -287,22 +322,29 @@ void SelectHeadPortraitScene::inToHall() {
 void SelectHeadPortraitScene::getLineEnterHall(Message* message, void*) {
     PzEnterHall answer;
     answer.receiveParse(message);
-    if (!answer.isSucceed || enteringRoom_) return;
+    if (awaited_ != kEnterHallAnswer) return;
+    // A refusal leaves the player here; start asks to enter the hall again.
+    stopAwaiting();
+    if (!answer.isSucceed) return;
+    inHall_ = true;
     inToHall();
-    enteringRoom_ = true;
-    QPKClient::GetInstance()->Client_CallMethod_InHome(0);
+    nextStep();
 }
 
 void SelectHeadPortraitScene::creatHome_Fc(Message* message, void*) {
     PzHome answer;
     answer.receiveParse(message);
-    enteringRoom_ = false;
+    if (awaited_ != kEnterRoomAnswer) return;
+    stopAwaiting();
     if (!answer.isSuccess) return;
-    // The stakes of room 0 again; the room was asked for once, on the enter-hall answer.
+    // The stakes of room 0 again; the room was asked for once.
+    leaving_ = true;
     inToHall();
     GameSceneNet::enterTable();
 }
 
 void SelectHeadPortraitScene::getLineUp_Fc(Message*, void*) {
+    stopAwaiting();
+    leaving_ = true;
     SceneSkipManage::getInstance()->replaceScene(LineUp::createScene());
 }

@@ -6,9 +6,11 @@
 //
 // Remote: digits 1 to 8 choose a figure, 0 rolls the dice, 9 starts, BACK quits the game. While
 // the dice rolls no key is taken, until the dice has shown one throw or, should its animation
-// never report, kRandomNameLimitSeconds have passed. The create-role and enter-room requests go
-// once: a press of start while the answer is awaited, or after the role was created, sends
-// nothing; a refusal (a toast) lets the player try again.
+// never report, kRandomNameLimitSeconds have passed. Start sends each request of the road once:
+// while its answer is awaited start sends nothing. A refused role (a toast) lets the player try
+// again; an answer that has not come within kRoleAnswerLimitSeconds (the network-error toast), or
+// a refused enter-hall or enter-room answer, lets start go on from the step that failed: a role
+// once created is never asked for again, only the hall or the room.
 //
 // Owned by the engine; routed as long as it lives. Main thread only.
 
@@ -75,6 +77,10 @@ protected:
 private:
     void endRoll();
     void buildAreas();
+    // Sends the request of the next step on the road and awaits its answer.
+    void nextStep();
+    void await(int answer);
+    void stopAwaiting();
 
     std::array<Figure, kFigureCount> figures_;
     int selected_ = -1;
@@ -90,6 +96,10 @@ private:
     engine::Armature* dice_ = nullptr;
     FocusSpecialDispose focus_;
     bool rolling_ = false;
-    bool creating_ = false;      // a create-role request awaits its answer or has succeeded
-    bool enteringRoom_ = false;  // the enter-room request awaits its answer
+    // The road to the table, one step per answer: create the role (3 -> 4), enter the hall
+    // (30 -> 31), enter room 0 (8 -> 9). Each answer is awaited at most kRoleAnswerLimitSeconds.
+    int awaited_ = 0;           // the answer's command code awaited, 0 when none
+    bool roleCreated_ = false;  // the server has created the role
+    bool inHall_ = false;       // the server has let the new role into the hall
+    bool leaving_ = false;      // the table or the queue screen is on its way
 };

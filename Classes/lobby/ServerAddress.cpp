@@ -1,9 +1,9 @@
 #include "ServerAddress.h"
 
-#include <arpa/inet.h>
-
 #include <cctype>
 #include <mutex>
+
+#include "PzLogin.h"
 
 #ifndef LL_DOWNLOAD_SERVER
 #define LL_DOWNLOAD_SERVER "http://127.0.0.1:8080"
@@ -36,8 +36,8 @@ std::string downloadFileAddress(const char* fileName) {
 const char* deviceLoginPassword() { return LL_LOGIN_PASSWORD; }
 
 bool makeServerAddress(const std::string& ip, long port, std::string* address) {
-    in_addr parsed{};
-    if (port < 1 || port > 65535 || ::inet_pton(AF_INET, ip.c_str(), &parsed) != 1) return false;
+    // One check for the downloaded address and the login server's hand-over alike.
+    if (port < 1 || port > 65535 || !isLogicServerAddress(ip, static_cast<int>(port))) return false;
     *address = ip + ":" + std::to_string(port);
     return true;
 }

@@ -27,3 +27,9 @@ bool makeServerAddress(const std::string& ip, const std::string& port, std::stri
 // up (these waits have no count of tries of their own).
 constexpr float kWorldTimeLimitSeconds = 10;
 constexpr float kRandomNameLimitSeconds = 10;
+// Seconds the login queue waits for the login server's next word (a queue notice or the
+// hand-over) before it gives up.
+constexpr float kQueueSilenceLimitSeconds = 30;
+// Seconds role creation waits for each answer on its way to the table (the created role, the
+// hall entered, the room entered) before the player may press start again.
+constexpr float kRoleAnswerLimitSeconds = 10;

@@ -2,10 +2,10 @@
 
 #include <json/json.h>
 
-#include <memory>
 #include <vector>
 
 #include "DownloadText.h"
+#include "JsonRead.h"
 #include "RoleControlData.h"
 #include "ServerAddress.h"
 #include "base/Log.h"
@@ -18,14 +18,6 @@ namespace {
 // only, so that one bad file cannot reset what every player has seen.
 constexpr int kNoticeVersion = 100;
 
-bool parseJson(const std::string& body, Json::Value* root) {
-    Json::CharReaderBuilder builder;
-    builder["collectComments"] = false;
-    std::unique_ptr<Json::CharReader> reader(builder.newCharReader());
-    std::string errors;
-    return reader->parse(body.data(), body.data() + body.size(), root, &errors);
-}
-
 bool colourOf(const Json::Value& line, const char* key, int* colour) {
     const Json::Value& value = line[key];
     if (!value.isIntegral() || value.asLargestInt() < 0 || value.asLargestInt() > 255) return false;
@@ -37,7 +29,8 @@ bool colourOf(const Json::Value& line, const char* key, int* colour) {
 
 bool applyIpPortFile(const std::string& body) {
     Json::Value root;
-    if (!parseJson(body, &root) || !root.isObject() || !root["ip"].isString() || !root["port"].isString()) {
+    if (!dataControl::readJson(body, &root, "the server address file") || !root.isObject() || !root["ip"].isString() ||
+        !root["port"].isString()) {
         ENGINE_LOGE("the server address file is malformed");
         return false;
     }
@@ -55,7 +48,7 @@ bool applyIpPortFile(const std::string& body) {
 
 bool applyNoticeFile(const std::string& body) {
     Json::Value root;
-    if (!parseJson(body, &root) || !root.isObject() || !root["version"].isNumeric()) {
+    if (!dataControl::readJson(body, &root, "the notice file") || !root.isObject() || !root["version"].isNumeric()) {
         ENGINE_LOGE("the notice file is malformed");
         return false;
     }

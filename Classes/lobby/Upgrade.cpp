@@ -92,8 +92,10 @@ void Upgrade::fetchNewestVersion(std::function<void(const std::string&)> done) {
         0, 0, kVersionCheckTimeout, kVersionTimeoutKey);
 }
 
-void Upgrade::finishVersionCheck(bool ok, const std::string& text) {
+void Upgrade::finishVersionCheck(bool fetched, const std::string& text) {
     versionTimeout_.cancel();
+    const bool ok = fetched && isVersionText(text);
+    if (fetched && !ok) ENGINE_LOGE("the version file holds no version");
     newest_ = ok ? text : std::string();
     versionChecked_ = true;
     std::vector<std::function<void(const std::string&)>> waiters;
@@ -106,7 +108,9 @@ const char* Upgrade::refusal(const std::string& path) const {
     struct stat info {};
     if (::stat(path.c_str(), &info) != 0 || !S_ISREG(info.st_mode)) return "the package holds no installable file";
     if (info.st_size == 0) return "the installable file is empty";
-    if (!isHigherVersion(assets_->getVersion(), getCurrentVersion())) return "the package is no newer version";
+    const std::string version = assets_->getVersion();
+    if (!isVersionText(version) || !isHigherVersion(version, getCurrentVersion()))
+        return "the package is no newer version";
     return nullptr;
 }
 
@@ -121,6 +125,15 @@ void Upgrade::onSuccess() {
     }
     CallJavaStaticFunctionVoid(appActivityClassPath(), "updateversion", path);
     recycleAssetManager();
+}
+
+void Upgrade::onNewVersion(const std::string& version) {
+    // The manager read the same version file as the panel's own check: what is no version there
+    // is a failed download here too, and the player gets the failure's way on (retry or quit).
+    if (!isVersionText(version)) {
+        ENGINE_LOGE("the version file holds no version");
+        onError(kErrorNetwork);
+    }
 }
 
 void Upgrade::onError(int) {

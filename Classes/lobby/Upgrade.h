@@ -12,7 +12,8 @@
 //
 // The newest version text is fetched on a worker as well (fetchNewestVersion): the main thread
 // never waits for the network. A check that has not answered within kVersionCheckTimeout seconds
-// of frames fails like a failed GET. getNewestVersion answers from the last completed check.
+// of frames, or whose file holds no version (isVersionText), fails like a failed GET.
+// getNewestVersion answers from the last completed check.
 //
 // Main thread only: the manager's callbacks and the checks' results arrive through the
 // main-thread queue.
@@ -50,6 +51,9 @@ public:
     void fetchNewestVersion(std::function<void(const std::string&)> done);
     bool isCheckingVersion() const { return versionFetch_.busy(); }
     void onSuccess() override;
+    // The manager's check found another version than the installed one; a text that is no
+    // version fails like a failed GET (onError(1)). Otherwise the panel waits for the player.
+    void onNewVersion(const std::string& version) override;
     // Clears the downloading flag; subclasses call it last.
     virtual void onError(int code);
 

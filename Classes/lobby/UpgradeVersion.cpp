@@ -27,6 +27,30 @@ std::tuple<int, int, int> numbersOf(const std::string& text) {
 
 }  // namespace
 
+bool isVersionText(const std::string& text) {
+    auto space = [](char c) { return std::isspace(static_cast<unsigned char>(c)) != 0; };
+    size_t at = 0;
+    size_t end = text.size();
+    while (at < end && space(text[at])) ++at;
+    while (end > at && space(text[end - 1])) --end;
+    constexpr size_t kMostDigits = 9;  // every number fits an int
+    int numbers = 0;
+    bool nonZero = false;
+    while (true) {
+        const size_t start = at;
+        while (at < end && isDigit(text[at])) {
+            nonZero = nonZero || text[at] != '0';
+            ++at;
+        }
+        if (at == start || at - start > kMostDigits) return false;
+        ++numbers;
+        if (at == end) break;
+        if (text[at] != '.' || numbers == 3) return false;
+        ++at;
+    }
+    return numbers >= 2 && nonZero;
+}
+
 void splitVersionNumber(const std::string& text, int& major, int& minor, int& patch) {
     size_t at = 0;
     major = nextNumber(text, at);

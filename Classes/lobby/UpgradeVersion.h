@@ -19,6 +19,11 @@
 
 enum VersionState { VERSION_CURRENT = 0, VERSION_OPTIONAL = 1, VERSION_FORCED = 2, VERSION_MISSING = 3 };
 
+// Whether a downloaded version file is one: two or three dot-separated numbers of at most nine
+// digits (a missing patch reads as 0), not all zero, with nothing else around them but white
+// space ("1.1.45626\n"). Anything else (a page of the server, "v1-1", "0.0.0") is a failed
+// download, not a version: reading its digits would offer or force an update nobody published.
+bool isVersionText(const std::string& text);
 // Numbers beyond the int range saturate.
 void splitVersionNumber(const std::string& text, int& major, int& minor, int& patch);
 int versionStateOf(const std::string& newest, const std::string& current);

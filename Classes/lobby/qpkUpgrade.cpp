@@ -1,12 +1,14 @@
 #include "qpkUpgrade.h"
 
-#include <json/json.h>
+#include <json/value.h>
 
 #include <cstdio>
-#include <memory>
+#include <utility>
+#include <vector>
 
 #include "CodeTrans.h"
 #include "DownloadText.h"
+#include "JsonRead.h"
 #include "LabelMultiLineMixture.h"
 #include "ServerAddress.h"
 #include "actions/CompositeActions.h"
@@ -108,6 +110,7 @@ bool qpkUpgrade::init() {
 
     focus_.findButtonAndPush(this);
     focus_.setFocus(download_);
+    bindBack(cancel_);
     focus_.bindNode(this, 0);
     return true;
 }
@@ -123,6 +126,12 @@ void qpkUpgrade::checkVersionState(std::function<void(int state)> done) {
     fetchNewestVersion([this, done](const std::string& newest) { done(versionStateOf(newest, getCurrentVersion())); });
 }
 
+void qpkUpgrade::checkReconnection(std::function<void(bool allowed)> done) {
+    checkVersionState([done](int state) { done(state != VERSION_FORCED); });
+}
+
+void qpkUpgrade::bindBack(engine::Button* button) { focus_.bindButtonAndReturn(button); }
+
 void qpkUpgrade::showUpdateInfo() {
     const std::string local = engine::FileUtils::getInstance()->getStringFromFile("update_info.json");
     if (!local.empty()) {
@@ -137,29 +146,58 @@ void qpkUpgrade::showUpdateInfo() {
     notesFetch_.start(getUpdateInfoAddr(), options, [this](bool ok, const std::string& text) {
         if (!ok) {
             onError(kErrorNetwork);
-        } else if (notes_->getString().empty()) {
-            showNotes(text);
+        } else if (notes_->getString().empty() && !showNotes(text)) {
+            // Malformed notes are a failed download like a failed GET.
+            onError(kErrorNetwork);
         }
     });
 }
 
-void qpkUpgrade::showNotes(const std::string& text) {
+namespace {
+
+// One run's number, or false when it is present but no whole number from 0 to most; a missing
+// one reads as 0.
+bool runNumber(const Json::Value& run, const char* key, int most, int* out) {
+    const Json::Value& v = run[key];
+    *out = 0;
+    if (v.isNull()) return true;
+    if (!v.isIntegral() || v.asLargestInt() < 0 || v.asLargestInt() > most) return false;
+    *out = v.asInt();
+    return true;
+}
+
+}  // namespace
+
+bool qpkUpgrade::showNotes(const std::string& text) {
+    Json::Value runs;
+    if (!dataControl::readJson(text, &runs, "the update notes")) return false;
+    struct Run {
+        std::string text;
+        int size, r, g, b;
+    };
+    std::vector<Run> shown;
+    bool wellFormed = runs.isArray();
+    for (Json::ArrayIndex i = 0; wellFormed && i < runs.size(); ++i) {
+        const Json::Value& run = runs[i];
+        Run r{};
+        wellFormed = run.isObject() && run["text"].isString() && runNumber(run, "size", kMostNoteSize, &r.size) &&
+                     runNumber(run, "r", 255, &r.r) && runNumber(run, "g", 255, &r.g) && runNumber(run, "b", 255, &r.b);
+        if (!wellFormed) break;
+        r.text = run["text"].asString();
+        shown.push_back(std::move(r));
+    }
+    if (!wellFormed) {
+        ENGINE_LOGE("the update notes are malformed: nothing of them is shown");
+        return false;
+    }
     Transcoding<'\\'> escapes;
     escapes.addTransformCh('n', '\n');
-    Json::Value runs;
-    Json::CharReaderBuilder builder;
-    std::unique_ptr<Json::CharReader> reader(builder.newCharReader());
-    std::string errors;
-    if (!reader->parse(text.data(), text.data() + text.size(), &runs, &errors) || !runs.isArray()) return;
-    for (const Json::Value& run : runs) {
-        if (!run.isObject() || !run["text"].isString()) continue;
-        const int size = run["size"].isIntegral() ? run["size"].asInt() : 0;
-        auto byte = [&run](const char* key) {
-            return static_cast<uint8_t>(run[key].isIntegral() ? run[key].asLargestInt() : 0);
-        };
-        notes_->addText(CodeTrans::gbk2utf8(escapes.decipher(run["text"].asString()).c_str()), "Arial", size,
-                        engine::Color3B(byte("r"), byte("g"), byte("b")), 0);
+    for (const Run& r : shown) {
+        notes_->addText(
+            CodeTrans::gbk2utf8(escapes.decipher(r.text).c_str()), "Arial", r.size,
+            engine::Color3B(static_cast<uint8_t>(r.r), static_cast<uint8_t>(r.g), static_cast<uint8_t>(r.b)), 0);
     }
+    return true;
 }
 
 void qpkUpgrade::setPercent(int percent) {
@@ -185,6 +223,7 @@ void qpkUpgrade::showWaiting() {
     panel_->setVisible(true);
     progress_->setVisible(false);
     focus_.setFocus(download_);
+    bindBack(cancel_);
     focus_.bindNode(this, 0);  // the remote's keys reach the panel on this screen too
 }
 
@@ -193,6 +232,7 @@ void qpkUpgrade::startDownload() {
     panel_->setVisible(false);
     progress_->setVisible(true);
     focus_.setFocus(nullptr);
+    bindBack(exit_);
     setPercent(0);
     upgrade();
 }
@@ -248,6 +288,7 @@ void qpkUpgrade::showHint(const char* content, const char* first, const char* fi
         if (ended(t)) quit();
     });
     if (focusSecond) hint->setButtonFocus(1);
+    hint->setReturnButton(exitButton);  // BACK quits from every hint of the panel
     addChild(hint, 1, kHintTag);
 }
 
@@ -278,12 +319,14 @@ void qpkUpgrade::retry(bool wasDownloading) {
                                                exit_->setTouchEnabled(true);
                                                progress_->setVisible(true);
                                                focus_.setFocus(nullptr);
+                                               bindBack(exit_);
                                                upgrade();
                                                return;
                                            }
                                            setButtonsTouch(true, true, false);
                                            panel_->setVisible(true);
                                            focus_.setFocus(download_);
+                                           bindBack(cancel_);
                                            showUpdateInfo();
                                            checkUpdate();
                                        })));

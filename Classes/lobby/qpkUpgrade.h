@@ -12,8 +12,13 @@
 // getVersionState answers from the last completed check: VERSION_CURRENT before any check has
 // completed, VERSION_MISSING (nothing known) after a failed one. checkVersionState starts a fresh check and
 // reports its state; the buttons ask it anew on every press and take no input until it answers.
-// The hall and the table ask getVersionState before reconnecting, while the panel is on no
-// screen.
+// The hall and the table ask checkReconnection (a fresh check) before reconnecting, while the
+// panel is on no screen.
+//
+// Every state has a way out: BACK presses cancel on the waiting panel and exit on the progress
+// panel, and quits from the must-update and network-error hints. A check that knows nothing (a
+// failed or malformed version file, or notes that are malformed) is a failure: on a screen it
+// shows the network-error hint (retry or quit), never a panel whose buttons do nothing.
 //
 // Created and retained at the first getInstance, never released; main thread only.
 
@@ -35,6 +40,7 @@ class qpkUpgrade : public Upgrade {
 public:
     static constexpr int kHintTag = 300;
     static constexpr const char* kRunningVersion = "1.1.45626";
+    static constexpr int kMostNoteSize = 255;  // the largest font size a notes run may ask for
 
     static qpkUpgrade* getInstance();
 
@@ -49,6 +55,12 @@ public:
     int getVersionState() const;
     // A fresh check (or the one under way); done gets its state on the main thread.
     void checkVersionState(std::function<void(int state)> done);
+    // What the hall and the table ask before they log in again after a lost connection: a fresh
+    // check, never the state of an earlier one (a check that failed once says nothing about the
+    // server now). Only a forced update refuses: this version may not play on. Nothing known (the
+    // version file could not be had) does not keep a player from a login server that answers.
+    // done(allowed) runs on the main thread.
+    void checkReconnection(std::function<void(bool allowed)> done);
     static void SplitVersionNumber(const std::string& text, int& major, int& minor, int& patch) {
         splitVersionNumber(text, major, minor, patch);
     }
@@ -87,7 +99,10 @@ private:
     void setButtonsTouch(bool download, bool cancel, bool exit);
     // The panel's buttons take no input until the fresh check answers; then act(state).
     void onFreshState(std::function<void(int state)> act);
-    void showNotes(const std::string& text);
+    // Shows the runs of a notes text; false (nothing shown, logged) when it is malformed.
+    bool showNotes(const std::string& text);
+    // BACK presses the way out of what shows: cancel on the waiting panel, exit while downloading.
+    void bindBack(engine::Button* button);
 
     engine::Sprite* panel_ = nullptr;
     engine::Sprite* progress_ = nullptr;

@@ -37,10 +37,15 @@ void appendRuns(const Runs& runs, std::vector<NoticeData>* out) {
 
 }  // namespace
 
-bool isLogicServerAddress(const std::string& ip, int port) {
+bool isDottedIPv4(const std::string& ip) {
+    // The address parser reads up to the first NUL: "127.0.0.1\0:1234" would pass as its
+    // first part while the text the client connects with says otherwise.
+    if (ip.find('\0') != std::string::npos) return false;
     in_addr address;
-    return port >= 1 && port <= 65535 && ::inet_pton(AF_INET, ip.c_str(), &address) == 1;
+    return ::inet_pton(AF_INET, ip.c_str(), &address) == 1;
 }
+
+bool isLogicServerAddress(const std::string& ip, int port) { return port >= 1 && port <= 65535 && isDottedIPv4(ip); }
 
 int lotteryCellOf(const std::string& code) {
     if (code.empty() || code.size() > 2 || (code.size() > 1 && code[0] == '0')) return -1;

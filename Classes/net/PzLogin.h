@@ -123,6 +123,9 @@ struct PzShopBuy : Pz {
 struct PzGm_money : Pz {};
 struct PzLoginServer : Pz {};
 
+// Exactly a dotted IPv4 address ("a.b.c.d", each 0 to 255 without leading zeros), nothing before,
+// after or inside it (no NUL).
+bool isDottedIPv4(const std::string& ip);
 // A hand-over address as the client can connect to it: a dotted IPv4 address and a port of 1 to
 // 65535.
 bool isLogicServerAddress(const std::string& ip, int port);

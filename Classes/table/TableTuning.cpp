@@ -3,10 +3,10 @@
 #include <json/json.h>
 
 #include <initializer_list>
-#include <memory>
 #include <utility>
 
 #include "DataFiles.h"
+#include "JsonRead.h"
 #include "ValueConversion.h"
 #include "base/Log.h"
 
@@ -14,13 +14,10 @@ namespace {
 
 // Reads the listed number members of a JSON object text into their fields; anything missing or
 // of another kind leaves the field at 0.
-void readNumbers(const std::string& text, std::initializer_list<std::pair<const char*, float*>> fields) {
+void readNumbers(const std::string& text, const char* path,
+                 std::initializer_list<std::pair<const char*, float*>> fields) {
     Json::Value root;
-    Json::CharReaderBuilder builder;
-    std::unique_ptr<Json::CharReader> reader(builder.newCharReader());
-    std::string errors;
-    if (text.empty() || !reader->parse(text.data(), text.data() + text.size(), &root, &errors) || !root.isObject())
-        return;
+    if (!dataControl::readJson(text, &root, path) || !root.isObject()) return;
     for (const auto& field : fields) {
         const Json::Value* v = root.find(field.first, field.first + std::char_traits<char>::length(field.first));
         *field.second = v && v->isDouble() ? dataControl::clampToFloat(v->asDouble()) : 0.0f;
@@ -35,7 +32,7 @@ std::string readTuningFile(const char* path) {
 
 }  // namespace
 
-Shake::Shake(const std::string& jsonText) { readNumbers(jsonText, {{"time", &time}, {"range", &range}}); }
+Shake::Shake(const std::string& jsonText) { readNumbers(jsonText, file, {{"time", &time}, {"range", &range}}); }
 
 Shake* Shake::getInstance() {
     static Shake instance(readTuningFile(file));
@@ -44,7 +41,7 @@ Shake* Shake::getInstance() {
 
 PokerExercise::PokerExercise(const std::string& jsonText) {
     readNumbers(
-        jsonText,
+        jsonText, file,
         {{"height", &height}, {"time", &time}, {"freezeTime", &freezeTime}, {"landlordPokerTime", &landlordPokerTime}});
 }
 

@@ -146,6 +146,7 @@ void FakeSessionServers::scriptLogic() {
     });
     logic_->onRequest(3, [this](const ReceivedFrame& request) {
         SessionScript s = script();
+        if (!s.answerCreateRole) return std::vector<ScriptedSend>{};
         msg::player::CTSCreateRole asked;
         asked.ParseFromString(request.payload);
         msg::player::STCCreateRole answer;

@@ -57,6 +57,7 @@ struct SessionScript {
     bool answerWorldTime = true;
     bool acceptEnterHall = true;
     bool acceptCreateRole = true;
+    bool answerCreateRole = true;  // false: the create-role request is dropped unanswered
     bool answerRandomName = true;
     bool acceptEnterRoom = true;
 };

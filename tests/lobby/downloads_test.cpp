@@ -1,6 +1,10 @@
 // The download client and the first screen's two files against the download-server double.
 #include <gtest/gtest.h>
 
+#include <functional>
+#include <string>
+#include <utility>
+
 #include "DownloadText.h"
 #include "FakeDownloadServer.h"
 #include "GameTest.h"
@@ -8,6 +12,7 @@
 #include "RoleControlData.h"
 #include "ServerAddress.h"
 #include "StartupDownloads.h"
+#include "base/Log.h"
 #include "host/HostBridge.h"
 #include "parseJsonData.h"
 #include "platform/UserDefault.h"
@@ -114,6 +119,9 @@ INSTANTIATE_TEST_SUITE_P(
                       AddressCase{"PortTooLarge", R"({"ip":"10.0.0.7","port":"70000"})", nullptr},
                       AddressCase{"PortNotDecimal", R"({"ip":"10.0.0.7","port":"97a"})", nullptr},
                       AddressCase{"CommandInAddress", R"({"ip":"10.0.0.7;reboot","port":"978"})", nullptr},
+                      // The client would read the address up to the NUL and take the port after it.
+                      AddressCase{"NulInsideTheAddress", R"({"ip": "127.0.0.1\u0000:1234", "port": "9001"})", nullptr},
+                      AddressCase{"SpaceAfterTheAddress", R"({"ip":"10.0.0.7 ","port":"978"})", nullptr},
                       AddressCase{"NotJson", "<html>gateway</html>", nullptr},
                       AddressCase{"NotAnObject", R"(["10.0.0.7","978"])", nullptr}),
     [](const auto& info) { return std::string(info.param.name); });
@@ -169,6 +177,24 @@ TEST_F(StartupFilesTest, AMalformedNoticeFileStoresNothing) {
         EXPECT_EQ(settings()->getIntegerForKey("NoticeCode_Version"), 0);
     }
     EXPECT_TRUE(applyNoticeFile(R"({"version": 1})")) << "a board without lines is a board";
+}
+
+// A file nested deeper than any of ours is a failed download with one line, never the end of
+// the application.
+TEST_F(StartupFilesTest, FilesNestedAThousandDeepAreFailedDownloads) {
+    const std::string deep = std::string(1000, '[') + std::string(1000, ']');
+    const std::pair<const char*, std::function<bool(const std::string&)>> readers[] = {
+        {"address file", applyIpPortFile}, {"notice file", applyNoticeFile}};
+    for (const auto& [name, read] : readers) {
+        for (const std::string& body : {deep, R"({"ip": )" + deep + R"(, "version": 1, "context": )" + deep + "}"}) {
+            SCOPED_TRACE(name);
+            engine::LogCapture log;
+            EXPECT_FALSE(read(body));
+            EXPECT_TRUE(log.contains("nested")) << "the reason is logged";
+        }
+    }
+    EXPECT_EQ(parseJsonData::GetInstance()->serverAddress, "");
+    EXPECT_TRUE(RoleControlData::GetInstance()->notices.empty());
 }
 
 TEST_F(StartupFilesTest, BothFilesFromTheDownloadServer) {

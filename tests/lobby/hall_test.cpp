@@ -32,6 +32,7 @@
 #include "TextMixtureColor.h"
 #include "Wait.h"
 #include "activity/ActivityCommand.pb.h"
+#include "base/MainThreadQueue.h"
 #include "parseJsonData.h"
 #include "platform/FileUtils.h"
 #include "platform/UserDefault.h"
@@ -127,6 +128,17 @@ protected:
     }
     void walk(float seconds) {
         walkUntil([] { return false; }, seconds);
+    }
+    // One frame, once the servers have answered and the version check under way (a worker in
+    // real time) has reported.
+    void stepWhileChecking() {
+        step();
+        settle();
+        const qpkUpgrade* panel = qpkUpgrade::getInstance();
+        const auto limit = std::chrono::steady_clock::now() + std::chrono::seconds(10);
+        while (panel->isCheckingVersion() && engine::MainThreadQueue::getInstance()->pending() == 0 &&
+               std::chrono::steady_clock::now() < limit)
+            std::this_thread::yield();
     }
     HallScene* openHall() {
         if (runningScene())
@@ -480,6 +492,40 @@ TEST_F(HallTest, TheReconnectionLoopGivesUpAfterFiveTries) {
     EXPECT_EQ(h->reconnectOverlay, nullptr) << "the fifth gives up";
     EXPECT_FALSE(h->isScheduled("checkLine"));
     EXPECT_EQ(toastText(h), ChineseWord("checknet"));
+}
+
+// Each reconnection decides on a fresh version check: one that failed before says nothing about
+// the server now, and only a forced update (this version may not play on) refuses.
+TEST_F(HallTest, TheReconnectionDecidesOnAFreshVersionCheck) {
+    const std::string version = fakes::FakeDownloadServer::pathOf("version.html");
+    qpkUpgrade* panel = qpkUpgrade::getInstance();
+    download_.failWith(version, 500);
+    bool checked = false;
+    panel->checkVersionState([&checked](int) { checked = true; });
+    ASSERT_TRUE(lobbyTest::walkFrames([this] { stepWhileChecking(); }, [&checked] { return checked; }, 12));
+    ASSERT_EQ(panel->getVersionState(), VERSION_MISSING) << "a check that failed";
+
+    download_.serve(version, qpkUpgrade::kRunningVersion);
+    HallScene* h = openHall();
+    ASSERT_NE(h, nullptr);
+    servers_.logic().closeConnection();
+    frames_.resync();
+    ASSERT_TRUE(walkUntil([&] { return h->getChildByTag(HallScene::kOfflineHintTag) != nullptr; }, 3));
+    h->loadingOnline();
+    ASSERT_TRUE(lobbyTest::walkFrames([this] { stepWhileChecking(); }, [&] { return sent(30) == 1; }, 5))
+        << "the server is sound again: the hall logs in again";
+    EXPECT_FALSE(sceneNamed(RegistLayer::versionHintSceneName));
+    EXPECT_EQ(servers_.login().framesWithCmd(40961).size(), 1u);
+
+    download_.serve(version, "1.2.0");
+    servers_.logic().closeConnection();
+    frames_.resync();
+    ASSERT_TRUE(walkUntil([&] { return h->getChildByTag(HallScene::kOfflineHintTag) != nullptr; }, 3));
+    h->loadingOnline();
+    EXPECT_TRUE(lobbyTest::walkFrames([this] { stepWhileChecking(); },
+                                      [&] { return sceneNamed(RegistLayer::versionHintSceneName); }, 5))
+        << "a forced update ends the loop in the out-of-service hint";
+    EXPECT_EQ(servers_.login().framesWithCmd(40961).size(), 1u) << "no login for this version";
 }
 
 TEST_F(HallTest, TheBannerScrollsEachNoticeOnceThroughItsWindow) {

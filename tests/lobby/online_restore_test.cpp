@@ -15,13 +15,17 @@
 #include <vector>
 
 #include "BreakConnectLayer.h"
+#include "FakeDownloadServer.h"
 #include "HallScene.h"
 #include "HintLayer.h"
 #include "LineUp.h"
 #include "Message.h"
 #include "OnlineTableTest.h"
+#include "ServerAddress.h"
 #include "WireCards.h"
+#include "base/MainThreadQueue.h"
 #include "player/PlayerCommand.pb.h"
+#include "qpkUpgrade.h"
 
 namespace {
 
@@ -188,6 +192,59 @@ TEST_F(OnlineRestore, OwnTimeOutsMoveAndThenSwitchAutoPlayOn) {
     EXPECT_EQ(servers.table().ignoredMoves(), 0);
     // A hand that ends on auto-play leaves the table.
     EXPECT_TRUE(walkUntil([&] { return inHall(); }, 5));
+}
+
+// Each reconnection decides on a fresh version check, the same one the hall asks: a forced update
+// seen before says nothing about the server now, and a forced update now refuses.
+TEST_F(OnlineRestore, TheReconnectionDecidesOnAFreshVersionCheck) {
+    fakes::FakeDownloadServer download;
+    const std::string savedServer = downloadServerAddress();
+    setDownloadServerAddress(download.baseAddress());
+    const std::string version = fakes::FakeDownloadServer::pathOf("version.html");
+    qpkUpgrade* panel = qpkUpgrade::getInstance();
+    auto untilChecked = [this, panel] {
+        const auto limit = std::chrono::steady_clock::now() + std::chrono::seconds(10);
+        while (panel->isCheckingVersion() && engine::MainThreadQueue::getInstance()->pending() == 0 &&
+               std::chrono::steady_clock::now() < limit)
+            std::this_thread::yield();
+    };
+    auto walkChecking = [&](const std::function<bool()>& arrived, float seconds) {
+        return lobbyTest::walkFrames(
+            [&] {
+                step();
+                settle();
+                untilChecked();
+            },
+            arrived, seconds);
+    };
+    download.serve(version, "1.2.0");
+    bool checked = false;
+    panel->checkVersionState([&checked](int) { checked = true; });
+    ASSERT_TRUE(walkChecking([&checked] { return checked; }, 12));
+    ASSERT_EQ(panel->getVersionState(), VERSION_FORCED) << "a forced update was published once";
+
+    download.serve(version, qpkUpgrade::kRunningVersion);
+    GameSceneNet* table = enter();
+    ASSERT_TRUE(table);
+    ASSERT_TRUE(walkUntil([&] { return ownTurnToBid(table); }, 10));
+    dropConnection(table);
+    pressReconnect(table);
+    EXPECT_TRUE(walkChecking([&] { return servers.table().restoresSent() == 1 && !table->isRejoining(); }, 5))
+        << "withdrawn again: the table logs in again and the hand comes back";
+    EXPECT_EQ(servers.login().framesWithCmd(40961).size(), 1u);
+
+    download.serve(version, "1.2.0");
+    dropConnection(table);
+    pressReconnect(table);
+    EXPECT_TRUE(walkChecking(
+        [&] {
+            return runningScene() && runningScene()->getName() == RegistLayer::versionHintSceneName &&
+                   !director()->isRunningSceneTransition();
+        },
+        5))
+        << "a forced update ends the loop in the out-of-service hint";
+    EXPECT_EQ(servers.login().framesWithCmd(40961).size(), 1u) << "no login for this version";
+    setDownloadServerAddress(savedServer);
 }
 
 struct DropCase {

@@ -14,6 +14,7 @@
 #include "HallScene.h"
 #include "LineUp.h"
 #include "LoadingScene.h"
+#include "LobbyScreens.h"
 #include "PreloadLayer.h"
 #include "QPKClient.h"
 #include "ReceiveMessagePool.h"
@@ -131,6 +132,30 @@ protected:
     }
     bool inputOn() const { return director()->getEventDispatcher()->isEnabled(); }
 
+    // Role creation of a new device, its keys live; null when the road did not get there.
+    SelectHeadPortraitScene* toRoleCreation() {
+        session_.setHasRole(false);
+        start();
+        if (!walkUntil([&] { return screen<SelectHeadPortraitScene>() != nullptr; }, 30)) return nullptr;
+        walkUntil([] { return false; }, 0.1f);  // its key handler joins once its scene runs
+        return screen<SelectHeadPortraitScene>();
+    }
+    size_t sentToLogic(int cmd) { return session_.logic().framesWithCmd(cmd).size(); }
+    bool toastShown(int n) const {
+        for (const std::string& text : lobbyTest::toastsOn(runningScene()))
+            if (text == ChineseWord(noticeTipKey(static_cast<unsigned>(n)))) return true;
+        return false;
+    }
+    // Waits (in real time, bounded) until the network threads have queued a message.
+    static bool somethingQueued() {
+        const auto limit = std::chrono::steady_clock::now() + std::chrono::seconds(5);
+        while (ReceiveMessagePool::GetInstance()->pendingCount() == 0) {
+            if (std::chrono::steady_clock::now() > limit) return false;
+            std::this_thread::yield();
+        }
+        return true;
+    }
+
     FakeDownloadServer download_;
     FakeSessionServers session_;
     lobbyTest::ServerFrames frames_{&session_.login(), &session_.logic()};
@@ -212,6 +237,101 @@ TEST_F(RoadTest, TheQueueScreensCloseButtonQuits) {
     tapKey(engine::KeyCode::KEY_ENTER);  // OK on the focused close button
     EXPECT_TRUE(director()->isEnded());
 }
+
+// The login server's connection carries no heartbeat while the queue waits on it: its loss, or a
+// login server that says nothing more, must still end the wait.
+TEST_F(RoadTest, TheQueueEndsWhenTheLoginServerDrops) {
+    change(session_, [](SessionScript& x) {
+        x.queuePositions = {9, 8, 7};
+        x.queueStepSeconds = 60;
+    });
+    start();
+    ASSERT_TRUE(walkUntil([&] { return screen<LineUp>() != nullptr; }, 30)) << sceneTree();
+    walkUntil([] { return false; }, 0.1f);
+    session_.login().closeConnection();
+    ASSERT_TRUE(somethingQueued());
+    EXPECT_TRUE(walkUntil([&] { return outOfService(); }, 2)) << sceneTree();
+    EXPECT_TRUE(inputOn());
+}
+
+TEST_F(RoadTest, ASilentQueueGivesUpAfterItsLimit) {
+    change(session_, [](SessionScript& x) {
+        x.queuePositions = {9};
+        x.queueStepSeconds = 600;  // the hand-over never comes within the test
+    });
+    start();
+    ASSERT_TRUE(walkUntil([&] { return screen<LineUp>() != nullptr; }, 30)) << sceneTree();
+    advance(kQueueSilenceLimitSeconds - 1);
+    EXPECT_NE(screen<LineUp>(), nullptr) << "the queue waits up to its limit";
+    EXPECT_FALSE(outOfService());
+    EXPECT_TRUE(advanceUntil([&] { return outOfService(); }, 2)) << sceneTree();
+    EXPECT_TRUE(inputOn());
+}
+
+// A figure file built to exhaust the parser leaves plain figures, with a line.
+TEST_F(RoadTest, AFigureFileNestedAThousandDeepLeavesPlainFigures) {
+    SelectHeadPortraitScene* roles = toRoleCreation();
+    ASSERT_NE(roles, nullptr) << sceneTree();
+    ASSERT_FALSE(roles->figure(0).image.empty()) << "the packaged figures";
+    const std::string path = writablePath() + "CreateRole.json";
+    ASSERT_TRUE(engine::FileUtils::getInstance()->writeStringToFile(
+        "[{\"image\": \"a.png\", \"gender\": " + std::string(1000, '[') + std::string(1000, ']') + "}]", path));
+    log().clear();
+    roles->readsFigureConfiguration(path);
+    for (int i = 0; i < SelectHeadPortraitScene::kFigureCount; ++i) {
+        EXPECT_EQ(roles->figure(i).image, "") << i;
+        EXPECT_EQ(roles->figure(i).gender, 0) << i;
+    }
+    EXPECT_TRUE(log().contains("nested"));
+}
+
+// Start goes on from the step of the road that failed: a refused or unanswered request, in any
+// step, leaves start working, and a role once created is never asked for again.
+struct RoleStepCase {
+    const char* name;
+    std::function<void(SessionScript&)> fail;
+    std::function<void(SessionScript&)> mend;
+    float waitSeconds;                         // after the first press, before start is pressed again
+    int toast;                                 // shown after the first press; 0 none
+    size_t creates, hallEntries, roomEntries;  // requests sent on the whole way to the table
+};
+
+class RoleStepTest : public RoadTest, public ::testing::WithParamInterface<RoleStepCase> {};
+
+TEST_P(RoleStepTest, StartGoesOnFromTheStepThatFailed) {
+    const RoleStepCase& c = GetParam();
+    change(session_, c.fail);
+    SelectHeadPortraitScene* roles = toRoleCreation();
+    ASSERT_NE(roles, nullptr) << sceneTree();
+    tapKey(engine::KeyCode::KEY_9);
+    walkUntil([] { return false; }, 0.5f);  // what answers comes meanwhile
+    advance(c.waitSeconds - 0.5f);
+    EXPECT_FALSE(atTable());
+    if (c.toast) {
+        EXPECT_TRUE(toastShown(c.toast)) << c.toast;
+    }
+    change(session_, c.mend);
+    tapKey(engine::KeyCode::KEY_9);
+    ASSERT_TRUE(walkUntil([&] { return atTable(); }, 10)) << sceneTree();
+    EXPECT_TRUE(inputOn());
+    EXPECT_EQ(sentToLogic(3), c.creates);
+    EXPECT_EQ(sentToLogic(30), c.hallEntries);
+    EXPECT_EQ(sentToLogic(8), c.roomEntries);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Table, RoleStepTest,
+    ::testing::Values(RoleStepCase{"RoleRefused", [](SessionScript& x) { x.acceptCreateRole = false; },
+                                   [](SessionScript& x) { x.acceptCreateRole = true; }, 1, 10, 2, 1, 1},
+                      RoleStepCase{"CreateAnswerLost", [](SessionScript& x) { x.answerCreateRole = false; },
+                                   [](SessionScript& x) { x.answerCreateRole = true; }, kRoleAnswerLimitSeconds + 0.5f,
+                                   13, 2, 1, 1},
+                      RoleStepCase{"HallRefusedAfterTheRoleWasMade",
+                                   [](SessionScript& x) { x.acceptEnterHall = false; },
+                                   [](SessionScript& x) { x.acceptEnterHall = true; }, 1, 0, 1, 2, 1},
+                      RoleStepCase{"RoomRefused", [](SessionScript& x) { x.acceptEnterRoom = false; },
+                                   [](SessionScript& x) { x.acceptEnterRoom = true; }, 1, 0, 1, 1, 2}),
+    [](const auto& info) { return std::string(info.param.name); });
 
 struct FailureCase {
     const char* name;

@@ -16,6 +16,7 @@
 #include "ServerAddress.h"
 #include "StepAsReported.h"
 #include "UpdatePreloadLayer.h"
+#include "base/Log.h"
 #include "host/HostBridge.h"
 #include "parseJsonData.h"
 #include "platform/FileUtils.h"
@@ -244,6 +245,97 @@ TEST_F(UpdateScreenTest, AStalledVersionServerHoldsTheScreenNotTheFrames) {
         EXPECT_TRUE(layer->isLoading());
         finishLoading(layer);
     }
+}
+
+// A version file that is no version is a failed check: the screen shows the network-error hint
+// (retry or quit), not a panel whose buttons do nothing.
+TEST_F(UpdateScreenTest, AVersionFileThatIsNoVersionOffersRetryOrQuit) {
+    qpkUpgrade* panel = qpkUpgrade::getInstance();
+    panel->setVersion(qpkUpgrade::kRunningVersion);
+    server().serve(kVersion, "<html><body>Service 2.0 unavailable</body></html>");
+    UpdatePreloadLayer* layer = open();
+    EXPECT_EQ(panel->getVersionState(), VERSION_MISSING);
+    ASSERT_TRUE(panelOn(layer));
+    finishTransfer();  // the manager reads the same file
+    EXPECT_EQ(hintContent(), "update/network_error_hint.png");
+    EXPECT_FALSE(layer->isLoading());
+
+    server().serve(kVersion, qpkUpgrade::kRunningVersion);
+    press(engine::KeyCode::KEY_ENTER);  // retry, focused first
+    advance(0.5f);
+    finishTransfer();  // the manager: no newer version, the panel goes
+    EXPECT_FALSE(panelOn(layer));
+    step();
+    EXPECT_TRUE(layer->isLoading());
+    finishLoading(layer);
+}
+
+TEST_F(UpdateScreenTest, BackDeclinesAnOptionalUpdate) {
+    server().serve(kVersion, "1.1.45627");
+    UpdatePreloadLayer* layer = open();
+    ASSERT_TRUE(panelOn(layer));
+    finishTransfer();  // the manager's own check
+    press(engine::KeyCode::KEY_BACK);
+    untilChecked();
+    EXPECT_FALSE(panelOn(layer));
+    step();
+    EXPECT_TRUE(layer->isLoading());
+    finishLoading(layer);
+}
+
+TEST_F(UpdateScreenTest, BackQuitsFromTheMustUpdateHint) {
+    server().serve(kVersion, "1.2.0");
+    UpdatePreloadLayer* layer = open();
+    ASSERT_TRUE(panelOn(layer));
+    finishTransfer();
+    press(engine::KeyCode::KEY_BACK);  // cancel: a forced update cannot be declined
+    untilChecked();
+    EXPECT_EQ(hintContent(), "update/must_update_hint.png");
+    EXPECT_FALSE(director()->isEnded());
+    press(engine::KeyCode::KEY_BACK);
+    EXPECT_TRUE(director()->isEnded());
+}
+
+TEST_F(UpdateScreenTest, BackQuitsADownloadUnderWay) {
+    server().serve(kVersion, "1.1.45627");
+    server().stall(kPackage);
+    UpdatePreloadLayer* layer = open();
+    ASSERT_TRUE(panelOn(layer));
+    finishTransfer();
+    press(engine::KeyCode::KEY_ENTER);  // download, focused first
+    untilChecked();
+    ASSERT_TRUE(qpkUpgrade::getInstance()->progressPanel()->isVisible());
+    press(engine::KeyCode::KEY_BACK);
+    EXPECT_TRUE(director()->isEnded());
+    server().release();
+    finishTransfer();
+}
+
+// The notes of a local file that cannot be read show nothing and say why; a file built to
+// exhaust the parser does the same.
+TEST_F(UpdateScreenTest, MalformedNotesShowNothingAndSaySo) {
+    qpkUpgrade* panel = qpkUpgrade::getInstance();
+    const std::string folder = writablePath() + "notes/";
+    engine::FileUtils* files = engine::FileUtils::getInstance();
+    files->createDirectory(folder);
+    files->addSearchPath(folder, true);
+    for (const std::string& notes :
+         {std::string("[{\"text\": \"cut"),
+          "[{\"text\": \"deep\", \"size\": " + std::string(1000, '[') + std::string(1000, ']') + "}]",
+          std::string(R"([{"text": "red", "r": 300}])"), std::string(R"({"text": "no list"})")}) {
+        SCOPED_TRACE(notes.substr(0, 30));
+        ASSERT_TRUE(files->writeStringToFile(notes, folder + "update_info.json"));
+        files->purgeCachedEntries();
+        engine::LogCapture log;
+        panel->showUpdateInfo();
+        EXPECT_EQ(panel->notesLabel()->getString(), "");
+        EXPECT_TRUE(log.contains("update notes"));
+    }
+    ASSERT_TRUE(files->writeStringToFile(R"([{"text": "Sound", "size": 20, "r": 1, "g": 2, "b": 3}])",
+                                         folder + "update_info.json"));
+    files->purgeCachedEntries();
+    panel->showUpdateInfo();
+    EXPECT_EQ(panel->notesLabel()->getString(), "Sound");
 }
 
 }  // namespace

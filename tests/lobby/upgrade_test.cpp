@@ -106,6 +106,44 @@ TEST_F(UpgradeTest, NoNewerVersionIsCodeTwo) {
     EXPECT_EQ(upgrade_->errors, std::vector<int>{Upgrade::kErrorNoNewVersion});
 }
 
+// A version file that is no version is a failed download, for the panel's own check and for the
+// manager's, which reads the same file: the player gets the failure's way on, never a state in
+// which nothing is known and nothing happens.
+struct VersionFileCase {
+    const char* name;
+    const char* body;
+    bool isVersion;
+};
+
+class VersionFileTest : public UpgradeTest, public ::testing::WithParamInterface<VersionFileCase> {};
+
+TEST_P(VersionFileTest, OnlyAVersionIsTakenAsOne) {
+    const VersionFileCase& c = GetParam();
+    server_.serve(kVersionPath, c.body);
+    std::string newest = "unset";
+    upgrade_->fetchNewestVersion([&newest](const std::string& text) { newest = text; });
+    ASSERT_TRUE(untilReported([&newest] { return newest != "unset"; }));
+    EXPECT_EQ(newest, c.isVersion ? c.body : "");
+    EXPECT_EQ(upgrade_->errors, c.isVersion ? std::vector<int>{} : std::vector<int>{Upgrade::kErrorNetwork});
+
+    upgrade_->errors.clear();
+    upgrade_->checkUpdate();
+    finish();
+    EXPECT_EQ(upgrade_->errors, c.isVersion ? std::vector<int>{} : std::vector<int>{Upgrade::kErrorNetwork})
+        << "the manager's check of the same file";
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Table, VersionFileTest,
+    ::testing::Values(VersionFileCase{"Newer", "1.1.45627", true}, VersionFileCase{"TrailingLineFeed", "1.2.0\n", true},
+                      VersionFileCase{"NoPatch", "1.1", true}, VersionFileCase{"Words", "version", false},
+                      VersionFileCase{"APageOfTheServer", "<html><body>Error 2.0.1</body></html>", false},
+                      VersionFileCase{"Zeros", "0.0.0", false}, VersionFileCase{"OtherSeparators", "v1-1_45627", false},
+                      VersionFileCase{"FourNumbers", "1.1.45627.2", false}, VersionFileCase{"OneNumber", "2", false},
+                      VersionFileCase{"TooManyDigits", "1.1.99999999999", false},
+                      VersionFileCase{"EmptyPart", "1..2", false}),
+    [](const auto& info) { return std::string(info.param.name); });
+
 struct RefusedCase {
     const char* name;
     const char* version;

@@ -174,14 +174,17 @@ TEST_P(HandOver, NamesTheLogicServerOnlyWithAUsableAddress) {
     EXPECT_FALSE(log.contains("secret-session"));
 }
 
-INSTANTIATE_TEST_SUITE_P(Cases, HandOver,
-                         testing::Values(HandOverCase{"DottedAddressAndPort", "10.0.0.7", 9001, "10.0.0.7:9001"},
-                                         HandOverCase{"PortZero", "10.0.0.7", 0, ""},
-                                         HandOverCase{"PortTooLarge", "10.0.0.7", 65536, ""},
-                                         HandOverCase{"HostName", "logic.example", 9001, ""},
-                                         HandOverCase{"ThreeParts", "10.0.7", 9001, ""},
-                                         HandOverCase{"TrailingText", "10.0.0.7;rm", 9001, ""}),
-                         [](const testing::TestParamInfo<HandOverCase>& info) { return info.param.name; });
+INSTANTIATE_TEST_SUITE_P(
+    Cases, HandOver,
+    testing::Values(HandOverCase{"DottedAddressAndPort", "10.0.0.7", 9001, "10.0.0.7:9001"},
+                    HandOverCase{"PortZero", "10.0.0.7", 0, ""}, HandOverCase{"PortTooLarge", "10.0.0.7", 65536, ""},
+                    HandOverCase{"HostName", "logic.example", 9001, ""}, HandOverCase{"ThreeParts", "10.0.7", 9001, ""},
+                    HandOverCase{"TrailingText", "10.0.0.7;rm", 9001, ""},
+                    // Read up to the NUL the text is an address; the client
+                    // would connect to the port written after it.
+                    HandOverCase{"NulInsideTheAddress", std::string("127.0.0.1\0:1234", 15), 9001, ""},
+                    HandOverCase{"LeadingZero", "10.0.0.07", 9001, ""}),
+    [](const testing::TestParamInfo<HandOverCase>& info) { return info.param.name; });
 
 TEST_F(LoginParsers, RoomCountsGoToHallOrActivityRooms) {
     msg::player::STCSynRoomPlayerNum n;

@@ -7,9 +7,11 @@
 #include "GameAction.h"
 #include "SpecialEffectsManage.h"
 #include "TableTest.h"
+#include "TableTuning.h"
 #include "armature/Armature.h"
 #include "armature/ArmatureAnimation.h"
 #include "armature/ArmatureDataManager.h"
+#include "base/Log.h"
 #include "parseJsonData.h"
 #include "renderer/SpriteFrameCache.h"
 #include "scene/Layer.h"
@@ -32,6 +34,12 @@ TEST(TableTuningTest, ReadsTheNumbersAndLeavesZeroForAnythingElse) {
         EXPECT_FLOAT_EQ(s.time, 0) << broken;
     }
     EXPECT_GT(Shake(R"({"range": 1e99})").range, 1e38f);  // clamped to the float range
+    // A file built to exhaust the parser reads as zeros, with a line; it never ends the game.
+    const std::string deep = std::string(1000, '[') + std::string(1000, ']');
+    engine::LogCapture log;
+    EXPECT_FLOAT_EQ(Shake("{\"time\": 0.5, \"range\": " + deep + "}").time, 0);
+    EXPECT_FLOAT_EQ(PokerExercise(deep).height, 0);
+    EXPECT_TRUE(log.contains("nested"));
 }
 
 class EffectsTest : public tabletest::TableTest {
