@@ -51,8 +51,11 @@ public:
     void noteActivity(double seconds) { lastActiveTime_.store(seconds); }
     double lastActiveTime() const { return lastActiveTime_.load(); }
 
-    // Set by each heartbeat check that finds the connection up; lets the heartbeat thread queue
-    // one connection-lost notice when a later check finds it down.
+    // True until the loss of this connection has been reported. A connection is lost once, so
+    // it gets one connection-lost notice: whichever thread finds it gone first (a failed read, a
+    // failed write, the heartbeat's limit or its check) clears the flag and queues the notice;
+    // the others find it cleared. True claims the report (at most once per connection).
+    bool claimOfflineNotice() { return needOfflineNotice.exchange(false); }
     std::atomic<bool> needOfflineNotice{true};
 
     WaitCancel& heartbeatWake() { return heartbeatWake_; }
