@@ -354,6 +354,18 @@ INSTANTIATE_TEST_SUITE_P(
                  }}),
     [](const testing::TestParamInfo<LossCase>& info) { return info.param.name; });
 
+// An empty frame on a live connection closes it with one notice; the read that then fails and
+// the heartbeat's next check add none.
+TEST_F(ClientTest, AnEmptyRequestClosesTheConnectionWithOneNotice) {
+    ASSERT_EQ(client.setHost(logic.address()), 1);
+    ASSERT_TRUE(logic.waitForConnections(1, kWait));
+    client.sendBuffer(static_cast<GxBuffer*>(nullptr));
+    ASSERT_TRUE(waitUntil([&] { return client.receiveThreadCount() == 0; }));
+    EXPECT_EQ(client.getConnectState(), Closed);
+    EXPECT_EQ(beat(), 1);
+    EXPECT_EQ(drain(), (std::vector<int>{LOCAL_OFFLINE_NOTIFY}));
+}
+
 // A request made after the loss is refused with a notice of its own, and the heartbeat still adds
 // none for the loss.
 TEST_F(ClientTest, ARequestAfterTheLossHasItsOwnNoticeAndTheHeartbeatAddsNone) {
