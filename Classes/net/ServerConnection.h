@@ -51,10 +51,10 @@ public:
     void noteActivity(double seconds) { lastActiveTime_.store(seconds); }
     double lastActiveTime() const { return lastActiveTime_.load(); }
 
-    // True until the loss of this connection has been reported. A connection is lost once, so
-    // it gets one connection-lost notice: whichever thread finds it gone first (a failed read, a
-    // failed write, the heartbeat's limit or its check) clears the flag and queues the notice;
-    // the others find it cleared. True claims the report (at most once per connection).
+    // Whether the loss of this connection is still to be reported. A connection is lost once and
+    // gets one connection-lost notice: the first thread to find it gone (a failed read or write,
+    // the heartbeat's limit or its check, a refused request) queues it. claimOfflineNotice() is
+    // true for that one caller only.
     bool claimOfflineNotice() { return needOfflineNotice.exchange(false); }
     std::atomic<bool> needOfflineNotice{true};
 
