@@ -208,6 +208,7 @@ void GameSceneNet::showHintLayer() {
 void GameSceneNet::backToHall() {
     if (leftTable) return;
     leftTable = true;
+    leaveTable();
     readyRetry.cancel();
     reconnectTimer.cancel();
     rejoinTimer.cancel();

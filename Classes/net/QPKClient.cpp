@@ -158,7 +158,12 @@ void QPKClient::sendOn(const std::shared_ptr<ServerConnection>& conn, const char
         return;
     }
     if (verdict == Refuse) {
-        if (conn) conn->shutdown();
+        // Each refused request is reported; the loss of the connection itself is then reported
+        // too, so the heartbeat does not report it once more.
+        if (conn) {
+            conn->needOfflineNotice = false;
+            conn->shutdown();
+        }
         queueOfflineNotice();
         return;
     }
@@ -185,7 +190,7 @@ bool QPKClient::loseConnection(const std::shared_ptr<ServerConnection>& conn) {
         if (wasUp) connectState_ = Closed;
     }
     conn->shutdown();
-    return wasUp;
+    return wasUp && conn->claimOfflineNotice();
 }
 
 void QPKClient::queueOfflineNotice() { pool_->AddRecevieMessage(Message::makeOutLine()); }
@@ -256,7 +261,6 @@ void QPKClient::heartthread_function(std::shared_ptr<ServerConnection> conn) {
         }
         if (!isCurrent) break;  // replaced or disconnected: a newer connection has threads of its own
         if (state == Connected) {
-            conn->needOfflineNotice = true;
             // A server that answers nothing (not even the heartbeats) is gone, however many
             // requests the client still writes to it.
             if (clock_->now() - conn->lastActiveTime() > kActivityLimit) {
@@ -264,7 +268,8 @@ void QPKClient::heartthread_function(std::shared_ptr<ServerConnection> conn) {
             } else {
                 sendHeartbeat(conn);
             }
-        } else if (conn->needOfflineNotice.exchange(false)) {
+        } else if (conn->claimOfflineNotice()) {
+            // Lost without a report yet (the receive thread gave up without one).
             bool stillCurrent;
             {
                 std::lock_guard<std::mutex> lock(stateMutex_);

@@ -143,8 +143,8 @@ private:
     std::shared_ptr<ServerConnection> currentConnection() const;
     // Takes the current connection out (state lock), so its threads find themselves retired.
     std::shared_ptr<ServerConnection> retireConnection(ConnectState next);
-    // When conn is current and Connected: state Closed, and true (the caller queues the notice).
-    // The socket is shut down either way.
+    // When conn is current and Connected: state Closed, and true when no notice of its loss was
+    // queued yet (the caller queues it). The socket is shut down either way.
     bool loseConnection(const std::shared_ptr<ServerConnection>& conn);
     void sendOn(const std::shared_ptr<ServerConnection>& conn, const char* frame, int n, bool fromItsOwnThread);
     // Frames a payload under cmd, stamped with the clock's whole seconds, and sends it: on the

@@ -51,8 +51,11 @@ public:
     void noteActivity(double seconds) { lastActiveTime_.store(seconds); }
     double lastActiveTime() const { return lastActiveTime_.load(); }
 
-    // Set by each heartbeat check that finds the connection up; lets the heartbeat thread queue
-    // one connection-lost notice when a later check finds it down.
+    // Whether the loss of this connection is still to be reported. A connection is lost once and
+    // gets one connection-lost notice: the first thread to find it gone (a failed read or write,
+    // the heartbeat's limit or its check, a refused request) queues it. claimOfflineNotice() is
+    // true for that one caller only.
+    bool claimOfflineNotice() { return needOfflineNotice.exchange(false); }
     std::atomic<bool> needOfflineNotice{true};
 
     WaitCancel& heartbeatWake() { return heartbeatWake_; }

@@ -27,10 +27,9 @@ int clampInt(int64_t v) {
     return static_cast<int>(std::clamp<int64_t>(v, std::numeric_limits<int>::min(), std::numeric_limits<int>::max()));
 }
 
-// A share of total in proportion part / sum, truncated toward zero; equal shares over a sum
-// that is not positive.
+// A share of total in proportion part / sum, truncated toward zero. REQUIRES: sum > 0 (settle
+// scales only when the landlord shows less than the sum, and what it shows counts as 0 at least).
 int64_t shareOf(int64_t total, int64_t part, int64_t sum) {
-    if (sum <= 0) return total / 2;
     return static_cast<int64_t>(static_cast<double>(total) * static_cast<double>(part) / static_cast<double>(sum));
 }
 

@@ -368,6 +368,21 @@ void LandlordsScene::onEnter() {
     setPokerBackGround();
 }
 
+void LandlordsScene::onExitTransitionDidStart() {
+    SoundManage::onExitTransitionDidStart();
+    leaveTable();
+}
+
+void LandlordsScene::leaveTable() {
+    if (tableLeft) return;
+    tableLeft = true;
+    stopTime(-1);
+    // Every keyed timer of the table and of its subclasses, and the actions that carry the
+    // dealing (the dealer and the cards in flight are the table's children).
+    cleanup();
+    SpecialEffectsManage::getInstance()->clear(this);
+}
+
 void LandlordsScene::onExit() {
     SoundManage::onExit();
     // Whatever belongs to a turn ends with the table.

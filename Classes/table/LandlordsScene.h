@@ -91,7 +91,16 @@ public:
 
     bool init() override;
     void onEnter() override;
+    void onExitTransitionDidStart() override;
     void onExit() override;
+
+    // The table leaves: whatever it has going stops at once and for good (the clocks and their
+    // alarms, the delayed own and computer moves, the stage timer, the dealing, the end effects,
+    // the result countdown, every timer and action of the table and of what it holds), so no
+    // hand goes on while the fade to the next screen runs. The tables call it when they leave;
+    // it also runs when the table's exit transition starts, whichever way the table was left.
+    void leaveTable();
+    bool hasLeft() const { return tableLeft; }
 
     void setPokerBackGround();
     // Restores a running hand; a malformed record is refused whole (false, logged, nothing changed).
@@ -353,6 +362,7 @@ protected:
     std::string tableLayoutFile;
     engine::Button* hiddenBackButton = nullptr;
     bool listenersRegistered = false;
+    bool tableLeft = false;
     unsigned turnSerial = 0;  // numbers the turns; a delayed own move acts only on its own turn
 
 private:

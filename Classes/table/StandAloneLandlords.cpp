@@ -394,6 +394,7 @@ void StandAloneLandlords::backToHall() {
         saveOwnMoney(clampInt(static_cast<int64_t>(money) - cost));
     }
     cancelRobotMove();
+    leaveTable();
     tableState = GAME_FRONT;
     SystemControlData::GetInstance()->clearMessage();
     RoleControlData::GetInstance()->clearPlayerMoney();

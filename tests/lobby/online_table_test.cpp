@@ -129,4 +129,27 @@ TEST_F(OnlineTable, LeavingSendsOneLeaveAndGoesBackToTheHall) {
     EXPECT_EQ(sent(23), 1u);
 }
 
+// Left while the cards are dealt, the table deals no further card and starts no bidding clock
+// while the fade to the hall runs.
+TEST_F(OnlineTable, LeavingDuringTheDealStopsIt) {
+    GameSceneNet* table = enter();
+    ASSERT_TRUE(table);
+    ASSERT_TRUE(walkUntil([&] { return table->getTableState() == LandlordsScene::GAME_DEAL; }, 10));
+    table->retain();  // watched through the whole fade, past its scene's end
+    const unsigned dealt = table->getOwnHandHeap()->getQuantity();
+    table->backToHall();
+    bool acted = false;
+    EXPECT_TRUE(walkUntil(
+        [&] {
+            acted |= table->getOwnHandHeap()->getQuantity() != dealt;
+            for (int seat = 0; seat < 3; ++seat) acted |= table->getClockSeconds(seat) >= 0;
+            return runningScene() && runningScene()->getName() == HallScene::kName &&
+                   !director()->isRunningSceneTransition();
+        },
+        5));
+    EXPECT_FALSE(acted);
+    EXPECT_LT(dealt, 17u);
+    table->release();
+}
+
 }  // namespace

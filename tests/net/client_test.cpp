@@ -294,47 +294,90 @@ TEST_F(ClientTest, SilenceLongerThanTheLimitBetweenTwoChecksLosesTheConnection) 
     EXPECT_EQ(client.getConnectState(), Closed);
     EXPECT_TRUE(logic.waitForPeerClosed(0, kWait));
     EXPECT_EQ(logic.framesWithCmd(34956).size(), 0u);
-    // The next check finds the connection down and reports it once more.
-    EXPECT_EQ(beat(), 1);
-    ASSERT_TRUE(waitForQueued(2));
-    EXPECT_EQ(drain(), (std::vector<int>{LOCAL_OFFLINE_NOTIFY, LOCAL_OFFLINE_NOTIFY}));
+    EXPECT_EQ(drain(), (std::vector<int>{LOCAL_OFFLINE_NOTIFY}));
+    EXPECT_EQ(beat(), 1);  // the next check finds it down, already reported
+    EXPECT_TRUE(drain().empty());
 }
 
 struct LossCase {
     const char* name;
-    std::function<void(FakeGameServer&)> lose;
+    std::function<void(FakeGameServer&, const std::function<int()>& beat)> lose;
 };
 
-class ReadFailure : public ClientTest, public testing::WithParamInterface<LossCase> {};
+class OneLoss : public ClientTest, public testing::WithParamInterface<LossCase> {};
 
-// A failed read gives one notice from the receive thread and one more at the heartbeat's next check.
-TEST_P(ReadFailure, GivesANoticeAtOnceAndOneMoreAtTheNextCheck) {
+// However the connection goes, the screens hear of it once: the heartbeat's later checks, which
+// find it down, add nothing.
+TEST_P(OneLoss, GivesOneNoticeWhateverTheHeartbeatFindsLater) {
     ASSERT_EQ(client.setHost(logic.address()), 1);
     ASSERT_TRUE(logic.waitForConnections(1, kWait));
-    GetParam().lose(logic);
+    GetParam().lose(logic, [this] { return beat(); });
     ASSERT_TRUE(waitForQueued(1));
     ASSERT_TRUE(waitUntil([&] { return client.receiveThreadCount() == 0; }));
     EXPECT_EQ(client.getConnectState(), Closed);
     EXPECT_EQ(drain(), (std::vector<int>{LOCAL_OFFLINE_NOTIFY}));
-    EXPECT_EQ(beat(), 1);
-    ASSERT_TRUE(waitForQueued(1));
-    EXPECT_EQ(drain(), (std::vector<int>{LOCAL_OFFLINE_NOTIFY}));
-    EXPECT_EQ(beat(), 1);  // and no more after that
+    for (int i = 0; i < 3; ++i) EXPECT_EQ(beat(), 1);
     EXPECT_TRUE(drain().empty());
-    EXPECT_EQ(logic.framesWithCmd(34956).size(), 0u);
 }
 
 INSTANTIATE_TEST_SUITE_P(
-    Cases, ReadFailure,
+    Cases, OneLoss,
     testing::Values(
-        LossCase{"ServerCloses", [](FakeGameServer& s) { s.closeConnection(); }},
-        LossCase{"ServerResets", [](FakeGameServer& s) { s.resetConnection(); }},
-        LossCase{"LengthEleven", [](FakeGameServer& s) { s.send(FakeGameServer::frameWithLength(11, 7, "")); }},
+        // 45 s with heartbeats going out and nothing coming back; lost at the fourth check.
+        LossCase{"Silence",
+                 [](FakeGameServer& s, const std::function<int()>& beat) {
+                     for (int i = 1; i <= 4; ++i) {
+                         EXPECT_EQ(beat(), 1);
+                         if (i < 4) {
+                             EXPECT_TRUE(s.waitForFramesWithCmd(34956, static_cast<size_t>(i), kWait));
+                         }
+                     }
+                 }},
+        LossCase{"ServerCloses", [](FakeGameServer& s, const std::function<int()>&) { s.closeConnection(); }},
+        LossCase{"ServerResets", [](FakeGameServer& s, const std::function<int()>&) { s.resetConnection(); }},
+        LossCase{"ServerClosesAfterHeartbeats",
+                 [](FakeGameServer& s, const std::function<int()>& beat) {
+                     EXPECT_EQ(beat(), 1);
+                     EXPECT_TRUE(s.waitForFramesWithCmd(34956, 1, kWait));
+                     s.closeConnection();
+                 }},
+        LossCase{
+            "LengthEleven",
+            [](FakeGameServer& s, const std::function<int()>&) { s.send(FakeGameServer::frameWithLength(11, 7, "")); }},
         LossCase{"LengthTopBit",
-                 [](FakeGameServer& s) { s.send(FakeGameServer::frameWithLength(int32_t(0x80000000u), 7, "")); }},
+                 [](FakeGameServer& s, const std::function<int()>&) {
+                     s.send(FakeGameServer::frameWithLength(int32_t(0x80000000u), 7, ""));
+                 }},
         LossCase{"LengthOverOneMebibyte",
-                 [](FakeGameServer& s) { s.send(FakeGameServer::frameWithLength((1 << 20) + 1, 7, "")); }}),
+                 [](FakeGameServer& s, const std::function<int()>&) {
+                     s.send(FakeGameServer::frameWithLength((1 << 20) + 1, 7, ""));
+                 }}),
     [](const testing::TestParamInfo<LossCase>& info) { return info.param.name; });
+
+// An empty frame on a live connection closes it with one notice; the read that then fails and
+// the heartbeat's next check add none.
+TEST_F(ClientTest, AnEmptyRequestClosesTheConnectionWithOneNotice) {
+    ASSERT_EQ(client.setHost(logic.address()), 1);
+    ASSERT_TRUE(logic.waitForConnections(1, kWait));
+    client.sendBuffer(static_cast<GxBuffer*>(nullptr));
+    ASSERT_TRUE(waitUntil([&] { return client.receiveThreadCount() == 0; }));
+    EXPECT_EQ(client.getConnectState(), Closed);
+    EXPECT_EQ(beat(), 1);
+    EXPECT_EQ(drain(), (std::vector<int>{LOCAL_OFFLINE_NOTIFY}));
+}
+
+// A request made after the loss is refused with a notice of its own, and the heartbeat still adds
+// none for the loss.
+TEST_F(ClientTest, ARequestAfterTheLossHasItsOwnNoticeAndTheHeartbeatAddsNone) {
+    ASSERT_EQ(client.setHost(logic.address()), 1);
+    ASSERT_TRUE(logic.waitForConnections(1, kWait));
+    logic.resetConnection();
+    ASSERT_TRUE(waitForQueued(1));
+    request(224, "x");
+    EXPECT_EQ(drain(), (std::vector<int>{LOCAL_OFFLINE_NOTIFY, LOCAL_OFFLINE_NOTIFY}));
+    EXPECT_EQ(beat(), 1);
+    EXPECT_TRUE(drain().empty());
+}
 
 TEST_F(ClientTest, FramesBeforeAMalformedOneAreStillDelivered) {
     ASSERT_EQ(client.setHost(login.address()), 1);

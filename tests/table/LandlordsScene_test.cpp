@@ -1,7 +1,8 @@
 // The card table driven hand by hand through the scripted table on the stepped clock: dealing,
 // bidding with its refusals, the double stage, turns with the own buttons and their checks,
 // time-outs and auto-play, the end of the hand with spring and multiple, the result panel with
-// its countdown, the money rule, and the restore of a running hand.
+// its countdown, the money rule, the restore of a running hand, the card backs of each table kind
+// and a table that has left doing nothing more.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -9,13 +10,19 @@
 #include <string>
 #include <vector>
 
+#include "DistributePoker.h"
 #include "RemoteKeyEntry.h"
 #include "RoleControlData.h"
 #include "ScriptedTable.h"
 #include "SpecialEffectsManage.h"
 #include "TableTest.h"
+#include "armature/Armature.h"
 #include "input/EventDispatcher.h"
+#include "parseJsonData.h"
+#include "renderer/SpriteFrameCache.h"
+#include "scene/TransitionFade.h"
 #include "ui/Button.h"
+#include "ui/ImageView.h"
 #include "ui/TextAtlas.h"
 
 namespace {
@@ -402,19 +409,192 @@ TEST_F(LandlordsSceneTest, AutoPlayAtTheEndLeavesForTheHallWithInputBackOn) {
     EXPECT_FALSE(t->saw("row own 0"));
 }
 
+// What a seat's clock shows: its seconds, the font of its number, its picture and whether the
+// ringing alarm is up over the table.
+struct ClockLook {
+    int seconds;
+    std::string font;
+    std::string picture;
+    int alarms;
+};
+
+ClockLook clockLook(ScriptedTable* t, int seat) {
+    engine::ImageView* image = t->clockImage[t->viewOfSeat(seat)];
+    auto* label = dynamic_cast<engine::TextAtlas*>(image->getChildByName("AtlasLabel_649"));
+    int alarms = 0;
+    for (engine::Node* child : t->getChildren()) {
+        auto* armature = dynamic_cast<engine::Armature*>(child);
+        alarms += armature && armature->getArmatureName() == "naozhongx";
+    }
+    return {t->getClockSeconds(seat), label ? label->getCharMap().getName() : "", image->getPicture().getName(),
+            alarms};
+}
+
 TEST_F(LandlordsSceneTest, ClockWarnsAndAdvancesOneSecondPerFrame) {
+    const std::string normal = "number_tag/GameDPNumber.png", red = "number_tag/GameDPNumberred.png";
+    const int warn = parseJsonData::GetInstance()->clockWarnSeconds;
     ScriptedTable* t = makeTable();
-    t->startTime(1, 5);
+    t->startTime(1, warn + 2);
+    step(1.0f);
+    ClockLook look = clockLook(t, 1);
+    EXPECT_EQ(warn + 1, look.seconds);
+    EXPECT_EQ(normal, look.font);
+    EXPECT_EQ("other/clock_icon.png", look.picture);
+    EXPECT_EQ(0, look.alarms);
+    // The warning: the number turns red and the alarm rings over a see-through clock.
+    step(1.0f);
+    look = clockLook(t, 1);
+    EXPECT_EQ(warn, look.seconds);
+    EXPECT_EQ(red, look.font);
+    EXPECT_EQ("other/clock_lucency.png", look.picture);
+    EXPECT_EQ(1, look.alarms);
     step(3.0f);  // a long frame: one second only
-    EXPECT_EQ(4, t->getClockSeconds(1));
+    EXPECT_EQ(warn - 1, t->getClockSeconds(1));
+    EXPECT_EQ(1, clockLook(t, 1).alarms) << "one alarm for the whole warning";
     t->stopTime(1);
     EXPECT_EQ(-1, t->getClockSeconds(1));
+    EXPECT_EQ(0, clockLook(t, 1).alarms);
     advance(6);
     EXPECT_FALSE(t->saw("timeOut 1"));
+    // A clock started within the warning seconds warns on its first tick; a new start is plain.
+    t->startTime(2, warn);
+    step(1.0f);
+    look = clockLook(t, 2);
+    EXPECT_EQ(red, look.font);
+    EXPECT_EQ(1, look.alarms);
+    t->startTime(2, warn + 3);
+    look = clockLook(t, 2);
+    EXPECT_EQ(normal, look.font);
+    EXPECT_EQ("other/clock_icon.png", look.picture);
+    EXPECT_EQ(0, look.alarms);
     // A restored clock of 0 seconds times out on its first tick instead of counting on.
     t->startTime(2, 0);
     advance(1.01f);
     EXPECT_TRUE(t->saw("timeOut 2"));
+}
+
+struct LiftCase {
+    const char* name;
+    const char* hand;
+    const char* selected;  // what the free lead pre-selects ("" nothing)
+    LandlordPokerSet::TYPE type;
+};
+
+// The own free lead with a hand that is one set selects it whole, ready to play; a hand holding a
+// bomb beside other cards or the rocket beside other cards is left for the player to split.
+TEST_F(LandlordsSceneTest, AFreeLeadPreSelectsAHandThatIsOneSet) {
+    const LiftCase cases[] = {
+        {"straight", "h3 h4 h5 h6 h7", "h3 h4 h5 h6 h7", LandlordPokerSet::CONTINUOUS_SINGLE},
+        {"triple_with_pair", "h9 d9 s9 h4 d4", "h9 d9 s9 h4 d4", LandlordPokerSet::THREE_TWO},
+        {"pair", "hQ dQ", "hQ dQ", LandlordPokerSet::PAIR},
+        {"bomb_alone", "h8 d8 s8 c8", "h8 d8 s8 c8", LandlordPokerSet::BOMB},
+        {"rocket_alone", "SJ BJ", "SJ BJ", LandlordPokerSet::BOMB},
+        {"bomb_with_two_pairs", "h8 d8 s8 c8 h4 d4 h5 d5", "", LandlordPokerSet::UNKNOWN_TYPE},
+        {"rocket_with_a_triple", "h6 d6 s6 SJ BJ", "", LandlordPokerSet::UNKNOWN_TYPE},
+        {"not_one_set", "h3 h5", "", LandlordPokerSet::UNKNOWN_TYPE},
+    };
+    for (const LiftCase& c : cases) {
+        SCOPED_TRACE(c.name);
+        ScriptedTable* t = makeTable();
+        t->opponentsPlay = false;
+        Table::allInfo info;
+        info.gameState = Table::GAME_PLAY_HAND;
+        info.ownPokers = pokertest::cardList(c.hand);
+        info.upPokers = pokertest::cardList("c3 c4 c5");
+        info.downPokers = pokertest::cardList("d10 dJ");
+        info.bottomPokers = pokertest::cardList("hK dK sK");
+        info.currentSeat = 0;
+        info.clockTime = 20;
+        info.landlordSeat = 0;
+        ASSERT_TRUE(t->setAllInfo(&info));
+        KeyPokerHeap* hand = t->getOwnHandHeap();
+        LandlordPokerSet selected;
+        hand->getSelectLandlordPokerSet(selected);
+        EXPECT_TRUE(selected == set(c.selected));
+        EXPECT_EQ(c.type, hand->capacityType);
+        engine::Button* out = t->getButton("Btn_out_card");
+        EXPECT_TRUE(out->isVisible());
+        if (c.type != LandlordPokerSet::UNKNOWN_TYPE) {
+            EXPECT_EQ(out, hand->getFocus());
+            EXPECT_FALSE(t->getButton("Btn_hint")->isVisible());
+            EXPECT_EQ(engine::Vec2(640, 270), out->getPosition());
+        } else {
+            EXPECT_TRUE(t->getButton("Btn_hint")->isVisible());
+        }
+        EXPECT_FALSE(t->saw("btnOut " + std::to_string(info.ownPokers.size()) + " " + std::to_string(c.type)))
+            << "pre-selected, not played";
+        t->removeFromParent();
+    }
+    // The last card is played at once.
+    ScriptedTable* t = makeTable();
+    t->opponentsPlay = false;
+    Table::allInfo info;
+    info.gameState = Table::GAME_PLAY_HAND;
+    info.ownPokers = pokertest::cardList("h9");
+    info.upPokers = pokertest::cardList("c3 c4 c5");
+    info.downPokers = pokertest::cardList("d10 dJ");
+    info.bottomPokers = pokertest::cardList("hK dK sK");
+    info.landlordSeat = 0;
+    info.clockTime = 20;
+    ASSERT_TRUE(t->setAllInfo(&info));
+    EXPECT_TRUE(t->saw("btnOut 1 1"));
+}
+
+struct BackCase {
+    const char* name;
+    int activity;
+    int room;
+    const char* big;
+    const char* middle;
+    const char* small;
+};
+
+// The card backs follow the table kind: the dealt cards, the opponents' hands and the bottom
+// cards show the backs of the single-player table, of the hall room or of the activity.
+TEST_F(LandlordsSceneTest, CardBacksFollowTheTableKind) {
+    parseJsonData* tables = parseJsonData::GetInstance();
+    tables->hallGamePokerBig[2] = "pokerbg/big/big_3.png";
+    tables->hallGamePokerMiddle[2] = "pokerbg/middle/middle_3.png";
+    tables->hallGamePokerSmall[2] = "pokerbg/small/small_3.png";
+    tables->eventGamePokerBig[1] = "pokerbg/big/big_5.png";
+    tables->eventGamePokerMiddle[1] = "pokerbg/middle/middle_5.png";
+    tables->eventGamePokerSmall[1] = "pokerbg/small/small_5.png";
+    const BackCase cases[] = {
+        {"single_player", -100, -1, "pokerbg/big/big_1.png", "pokerbg/middle/middle_1.png",
+         "pokerbg/small/small_1.png"},
+        {"hall_room", 0, 2, "pokerbg/big/big_3.png", "pokerbg/middle/middle_3.png", "pokerbg/small/small_3.png"},
+        {"activity_room", 1, -1, "pokerbg/big/big_5.png", "pokerbg/middle/middle_5.png", "pokerbg/small/small_5.png"},
+    };
+    auto showsBack = [](PokerHeap* heap, const std::string& back) {
+        if (heap->getQuantity() == 0) return false;
+        engine::SpriteFrame* frame = engine::SpriteFrameCache::getInstance()->getSpriteFrameByName(back);
+        for (const auto& entry : heap->getPokers())
+            if (!frame || !entry.first->isFrameDisplayed(frame)) return false;
+        return true;
+    };
+    for (const BackCase& c : cases) {
+        SCOPED_TRACE(c.name);
+        RoleControlData::GetInstance()->activityIndex = c.activity;
+        RoleControlData::GetInstance()->roomIndex = c.room;
+        ScriptedTable* t = makeTable();
+        t->startDeal();
+        step();
+        auto* dealer = [&]() -> DistributePoker1* {
+            for (engine::Node* child : t->getChildren())
+                if (auto* d = dynamic_cast<DistributePoker1*>(child)) return d;
+            return nullptr;
+        }();
+        ASSERT_TRUE(dealer);
+        ASSERT_FALSE(dealer->getFanCards().empty());
+        EXPECT_TRUE(dealer->getFanCards().front()->isFrameDisplayed(
+            engine::SpriteFrameCache::getInstance()->getSpriteFrameByName(c.big)));
+        EXPECT_TRUE(showsBack(t->getBottomHeap(), c.small));
+        ASSERT_TRUE(advanceUntil([&] { return t->saw("endDeal"); }, 20));
+        EXPECT_TRUE(showsBack(t->getHandHeap(Table::VIEW_UP), c.middle));
+        EXPECT_TRUE(showsBack(t->getHandHeap(Table::VIEW_DOWN), c.middle));
+        EXPECT_TRUE(showsBack(t->getBottomHeap(), c.small));
+        t->removeFromParent();
+    }
 }
 
 TEST_F(LandlordsSceneTest, MalformedInputFromOutsideIsRefusedWhole) {
@@ -612,6 +792,59 @@ TEST_F(LandlordsSceneTest, LeavingTheTableMidHandSwitchesInputBackOnAndStopsCloc
     EXPECT_FALSE(SpecialEffectsManage::getInstance()->isPlaying(t));
 }
 
+class TableExit;
+
+struct ExitCase {
+    const char* name;
+    // Starts what the table has going when it leaves.
+    std::function<void(TableExit&, ScriptedTable*)> start;
+};
+
+class TableExit : public LandlordsSceneTest, public testing::WithParamInterface<ExitCase> {
+public:
+    void deal(ScriptedTable* t) { LandlordsSceneTest::deal(t); }
+    void dealAndCall(ScriptedTable* t) { LandlordsSceneTest::dealAndCall(t); }
+};
+
+// However a table is left (the online table's roads out replace the scene themselves), nothing of
+// it acts from the moment its exit transition starts: not the dealing, the stage timer, a clock
+// or a delayed own move.
+TEST_P(TableExit, NothingOfTheTableActsDuringTheFadeOut) {
+    ScriptedTable* t = makeTable();
+    GetParam().start(*this, t);
+    if (HasFatalFailure()) return;
+    t->retain();
+    director()->replaceScene(engine::TransitionFade::create(30.0f, engine::Scene::create()));
+    step();
+    const size_t events = t->events.size();
+    advance(28);
+    EXPECT_TRUE(t->hasLeft());
+    for (size_t i = events; i < t->events.size(); ++i) ADD_FAILURE() << "after leaving: " << t->events[i].text;
+    for (int seat = 0; seat < 3; ++seat) EXPECT_EQ(-1, t->getClockSeconds(seat)) << seat;
+    t->release();
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, TableExit,
+                         testing::Values(ExitCase{"Dealing", [](TableExit&, ScriptedTable* t) { t->startDeal(); }},
+                                         ExitCase{"BottomCardsSettling",
+                                                  [](TableExit& test, ScriptedTable* t) {
+                                                      test.deal(t);
+                                                      t->startRobLandlord(t->getSeatNumber());
+                                                      t->showCallHost();
+                                                  }},
+                                         ExitCase{"BiddingClock",
+                                                  [](TableExit& test, ScriptedTable* t) {
+                                                      test.deal(t);
+                                                      t->startRobLandlord(t->getSeatNumber());
+                                                  }},
+                                         ExitCase{"AutoPlayMove",
+                                                  [](TableExit& test, ScriptedTable* t) {
+                                                      test.dealAndCall(t);
+                                                      t->setOwnTrusteeshipState(true);
+                                                      t->startPlayHand(t->getSeatNumber());
+                                                  }}),
+                         [](const testing::TestParamInfo<ExitCase>& info) { return info.param.name; });
+
 struct MoneyCase {
     const char* name;
     bool landlordWon;
@@ -624,6 +857,7 @@ TEST(GameResultMoney, SettlementCases) {
     const MoneyCase cases[] = {
         {"landlord wins, one farmer short", true, true, 60, 500, 0, -60, -100},
         {"landlord wins, farmer shows 0", true, true, 0, 500, 0, 0, -100},
+        {"landlord wins, farmer below 0", true, true, -40, 500, 0, 0, -100},
         {"farmers win, landlord short", false, true, 0, 0, 150, 75, 75},
         {"farmers win, landlord exactly", false, true, 0, 0, 200, 100, 100},
         {"farmers win, landlord shows 0", false, true, 0, 0, 0, 0, 0},
@@ -639,10 +873,43 @@ TEST(GameResultMoney, SettlementCases) {
     // 64-bit products clamp where stored.
     GameResult::Settlement big = GameResult::settle(2000000000, 1 << 20, 1, false, false, 0, 0, 0);
     EXPECT_EQ(2147483647, big.last);
-    // A share over a zero sum: equal shares.
+    // A base of 0 moves nothing, and nothing is scaled.
     GameResult::Settlement zero = GameResult::settle(0, 1, 1, false, true, 0, 0, 0);
     EXPECT_EQ(0, zero.last);
     EXPECT_EQ(0, zero.next);
+}
+
+struct UnequalCase {
+    const char* name;
+    int64_t lastMultiple, nextMultiple;
+    bool landlordWon;
+    int64_t lastMoney, nextMoney, landlordMoney;
+    int last, next;
+};
+
+// Each farmer's stake has its own multiple (its own doubling against the landlord): the caps work
+// on each farmer's own amount, and a landlord short of the sum pays each farmer in proportion to
+// what it won, never more than the landlord shows.
+TEST(GameResultMoney, CapsWithUnequalMultiples) {
+    const UnequalCase cases[] = {
+        {"landlord wins, the doubled farmer short", 1, 4, true, 1000, 250, 0, -100, -250},
+        {"landlord wins, the plain farmer short", 4, 1, true, 250, 1000, 0, -250, -100},
+        {"landlord wins, both pay in full", 2, 4, true, 1000, 1000, 0, -200, -400},
+        {"farmers win, landlord short, shares by multiple", 1, 2, false, 0, 0, 150, 50, 100},
+        {"farmers win, shares truncated below what the landlord shows", 1, 2, false, 0, 0, 100, 33, 66},
+        {"farmers win, the other way round", 4, 1, false, 0, 0, 250, 200, 50},
+        {"farmers win, landlord covers the sum", 1, 8, false, 0, 0, 900, 100, 800},
+        {"farmers win, landlord shows 0", 2, 8, false, 0, 0, 0, 0, 0},
+    };
+    for (const UnequalCase& c : cases) {
+        GameResult::Settlement s = GameResult::settle(100, c.lastMultiple, c.nextMultiple, c.landlordWon, true,
+                                                      c.lastMoney, c.nextMoney, c.landlordMoney);
+        EXPECT_EQ(c.last, s.last) << c.name;
+        EXPECT_EQ(c.next, s.next) << c.name;
+        if (!c.landlordWon) {
+            EXPECT_LE(int64_t{s.last} + s.next, std::max<int64_t>(c.landlordMoney, 0)) << c.name;
+        }
+    }
 }
 
 }  // namespace

@@ -2,10 +2,12 @@
 // on the frame clock, touch selection, gliding to another heap and turning all cards.
 #include <gtest/gtest.h>
 
+#include <string>
 #include <vector>
 
 #include "PokerHeap.h"
 #include "TableTest.h"
+#include "renderer/SpriteFrameCache.h"
 
 namespace {
 
@@ -325,6 +327,29 @@ TEST_F(PokerHeapTest, NextSlotIsTheRightEndOfARowAndTheBottomOfAColumn) {
         EXPECT_EQ(h->getPokerSprite(added)->getPosition() + h->getPosition(), c.next) << c.name;
         h->removeFromParent();
     }
+}
+
+// The back a table gives a face-down heap shows on every card it holds at once and on every card
+// it takes later, whichever way the card comes.
+TEST_F(PokerHeapTest, ACustomBackShowsOnTheCardsOfAFaceDownHeap) {
+    auto shows = [](PokerSprite* sprite, const std::string& frame) {
+        return sprite->isFrameDisplayed(engine::SpriteFrameCache::getInstance()->getSpriteFrameByName(frame));
+    };
+    PokerHeap* h = heap(PokerHeap::VERTICAL_CENTER, 0, PokerSprite::MIDDLE, true);
+    LandlordPokerSet held = set("3 4");
+    h->addPokers(&held);
+    EXPECT_TRUE(shows(h->getPokerSprite(card("h3")), "m@poker_background.png"));
+    h->setReverseImage("pokerbg/middle/middle_3.png");
+    h->addPoker(card("h9"));
+    PokerSprite* moved = PokerSprite::create(PokerSprite::BIG, card("hK"), false);
+    scene->addChild(moved);
+    h->addPoker(moved);
+    for (const char* c : {"h3", "h4", "h9", "hK"}) {
+        EXPECT_TRUE(shows(h->getPokerSprite(card(c)), "pokerbg/middle/middle_3.png")) << c;
+    }
+    // Face up again, the cards show their faces.
+    h->setReverseState(false);
+    EXPECT_TRUE(shows(h->getPokerSprite(card("h3")), "m@poker_1_0.png"));
 }
 
 TEST_F(PokerHeapTest, LastPokersResetTheCapacityTypeButClearingKeepsThem) {

@@ -166,6 +166,7 @@ public:
     std::vector<poker> deck;
 
     using LandlordsScene::bombCount;
+    using LandlordsScene::clockImage;
     using LandlordsScene::doubleEnable;
 
 private:

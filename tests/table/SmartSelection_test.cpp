@@ -37,6 +37,11 @@ const Case kCases[] = {
      LandlordPokerSet::THREE_ONE},
     {"lead_aircraft_with_singles", "9 9 9 10 10 10 h3 h4", "", LandlordPokerSet::UNKNOWN_TYPE, "h3 h4 h9",
      "9 9 9 10 10 10 h3 h4", LandlordPokerSet::AIRCRAFT_ONE},
+    {"lead_aircraft", "9 9 9 10 10 10 K", "", LandlordPokerSet::UNKNOWN_TYPE, "h9 d9 h10 d10", "9 9 9 10 10 10",
+     LandlordPokerSet::AIRCRAFT},
+    // The wings selected as pairs: only the aircraft with pairs fits.
+    {"lead_aircraft_with_pairs", "9 9 9 10 10 10 3 3 4 4 K", "", LandlordPokerSet::UNKNOWN_TYPE, "h3 d3 h4 d4 h9",
+     "9 9 9 10 10 10 3 3 4 4", LandlordPokerSet::AIRCRAFT_TWO},
     {"lead_ambiguous_straight_or_pair_run", "3 3 4 4 5 5 6 7", "", LandlordPokerSet::UNKNOWN_TYPE, "h3 h5", "h3 h5",
      LandlordPokerSet::UNKNOWN_TYPE},
     {"lead_valid_hand_is_left_alone", "8 8 8 9", "", LandlordPokerSet::UNKNOWN_TYPE, "h8 d8", "h8 d8",

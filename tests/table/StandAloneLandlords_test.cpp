@@ -7,6 +7,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <functional>
 #include <set>
 #include <string>
 #include <vector>
@@ -391,6 +392,99 @@ TEST_F(StandAloneLandlordsTest, LeavingCostsByStateAndBackDuringTheEffectsChange
     ASSERT_TRUE(advanceUntil(inHall, 10));
     EXPECT_EQ(stored, storedMoney());
 }
+
+class LeavingTheTable;
+
+struct LeaveCase {
+    const char* name;
+    // Brings the table to the moment of leaving.
+    std::function<void(LeavingTheTable&, Table*)> reach;
+};
+
+class LeavingTheTable : public StandAloneLandlordsTest, public testing::WithParamInterface<LeaveCase> {
+public:
+    bool waitFor(const std::function<bool()>& condition, float seconds) { return advanceUntil(condition, seconds); }
+    void wait(float seconds) { advance(seconds); }
+};
+
+// Once the player has left, the old table does nothing more while the fade to the hall runs: no
+// bidding or turn starts, no clock shows, no card moves.
+TEST_P(LeavingTheTable, StopsEverythingTheTableHadGoing) {
+    table = openFromHall();
+    ASSERT_TRUE(table);
+    GetParam().reach(*this, table);
+    if (HasFatalFailure()) return;
+    table->retain();  // watched through the whole fade, past its scene's end
+    std::vector<poker> hands[3];
+    for (int view = 0; view < 3; ++view) hands[view] = cardsOf(table->getHandHeap(view));
+    table->backToHall();
+    bool acted = false;
+    const bool reachedHall = advanceUntil(
+        [&] {
+            for (int seat = 0; seat < 3; ++seat) acted |= table->getClockSeconds(seat) >= 0;
+            acted |= table->getTableState() != Table::GAME_FRONT;
+            for (int view = 0; view < 3; ++view) acted |= cardsOf(table->getHandHeap(view)) != hands[view];
+            engine::Scene* running = director()->getRunningScene();
+            return running && running->getName() == HallScene::kName;
+        },
+        10);
+    EXPECT_TRUE(reachedHall);
+    EXPECT_FALSE(acted);
+    table->release();
+    table = nullptr;
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, LeavingTheTable,
+    testing::Values(
+        // The last card is in flight: its landing would end the deal and start the bidding.
+        LeaveCase{"AsTheDealEnds",
+                  [](LeavingTheTable& test, Table* t) {
+                      ASSERT_TRUE(test.waitFor(
+                          [&] {
+                              return t->getHandHeap(Table::VIEW_OWN)->getQuantity() == 17 &&
+                                     t->getHandHeap(Table::VIEW_DOWN)->getQuantity() == 16;
+                          },
+                          30));
+                  }},
+        // The own call: the landlord's first turn is due once the bottom cards have settled, a
+        // moment after leaving.
+        LeaveCase{"JustBeforeTheFirstTurn",
+                  [](LeavingTheTable& test, Table* t) {
+                      ASSERT_TRUE(test.waitFor(
+                          [&] {
+                              if (t->getTableState() != Table::GAME_ROB_LANDLORD) return false;
+                              if (t->getCurrentSeat() != 1) t->nextRobLandlord();  // the computers decline
+                              return t->getCurrentSeat() == 1;
+                          },
+                          30));
+                      t->showCallHost();
+                      const PokerExercise* motion = PokerExercise::getInstance();
+                      test.wait(std::max(0.0f, motion->freezeTime + motion->landlordPokerTime - 0.1f));
+                      ASSERT_EQ(Table::GAME_ROB_LANDLORD, t->getTableState());
+                  }},
+        // A computer seat's turn: its play is due a second after the turn started.
+        LeaveCase{"WhileAComputerSeatIsToPlay",
+                  [](LeavingTheTable& test, Table* t) {
+                      ASSERT_TRUE(test.waitFor(
+                          [&] {
+                              const Table::GAME_STATE state = t->getTableState();
+                              if (state == Table::GAME_ROB_LANDLORD && t->getCurrentSeat() == 1 &&
+                                  t->getButton("Btn_call_host")->isVisible())
+                                  t->showCallHost();
+                              if (state == Table::GAME_PLAY_HAND && t->getCurrentSeat() == 1 &&
+                                  t->getButton("Btn_out_card")->isVisible()) {
+                                  LandlordPokerSet lowest;
+                                  lowest.addPoker(t->getOwnHandHeap()->getPokerSpriteFromIndex(0)->getPoker());
+                                  t->getOwnHandHeap()->setSelectPokers(&lowest);
+                                  t->onbtnOutCard();
+                              }
+                              return t->getTableState() == Table::GAME_PLAY_HAND && t->getCurrentSeat() != 1;
+                          },
+                          40));
+                      test.wait(0.5f);
+                  }}),
+    [](const testing::TestParamInfo<LeaveCase>& info) { return info.param.name; });
 
 TEST_F(StandAloneLandlordsTest, SoakOfHandsOnAutoPlayGoesBackToTheHallEachTime) {
 #ifdef LL_UNDER_SANITIZER
