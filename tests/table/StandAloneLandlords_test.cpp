@@ -425,7 +425,7 @@ TEST_P(LeavingTheTable, StopsEverythingTheTableHadGoing) {
             acted |= table->getTableState() != Table::GAME_FRONT;
             for (int view = 0; view < 3; ++view) acted |= cardsOf(table->getHandHeap(view)) != hands[view];
             engine::Scene* running = director()->getRunningScene();
-            return running && running->getName() == HallScene::kName;
+            return running && running->getName() == kHall;
         },
         10);
     EXPECT_TRUE(reachedHall);
