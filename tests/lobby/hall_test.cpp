@@ -4,7 +4,9 @@
 #include <gtest/gtest.h>
 
 #include <chrono>
+#include <deque>
 #include <functional>
+#include <map>
 #include <string>
 #include <thread>
 
@@ -32,6 +34,8 @@
 #include "TextMixtureColor.h"
 #include "Wait.h"
 #include "activity/ActivityCommand.pb.h"
+#include "armature/Armature.h"
+#include "base/NotificationCenter.h"
 #include "parseJsonData.h"
 #include "platform/FileUtils.h"
 #include "platform/UserDefault.h"
@@ -159,6 +163,12 @@ protected:
                 if (auto* t = dynamic_cast<TextMixtureColor*>(line)) text = t->getString();
         }
         return text;
+    }
+    // A released touch on the widget, as the remote's OK makes it.
+    static void click(engine::Widget* widget) {
+        ASSERT_NE(widget, nullptr);
+        ASSERT_TRUE(widget->pressFromRemote());
+        widget->releaseFromRemote();
     }
     template <class Popup>
     Popup* popupOf(HallScene* h) const {
@@ -381,6 +391,23 @@ TEST_F(HallTest, TheNoticeBoardIsQueuedOnceWhileUnseen) {
     EXPECT_EQ(engine::UserDefault::getInstance()->getIntegerForKey("NoticeCode", 0), 1);
 }
 
+TEST_F(HallTest, TheActivityAwardOpensTheBoardThroughTheNoticeButton) {
+    HallScene* h = openHall();
+    ASSERT_NE(h, nullptr);
+    walk(3.1f);  // the empty queue has run
+    ASSERT_FALSE(h->popupsRunning);
+    engine::UserDefault::getInstance()->setIntegerForKey("NoticeCode", 0);  // newer notices came
+    engine::NotificationCenter::getInstance()->postNotification("showActivityAward");
+    EXPECT_EQ(openedScreens, std::vector<std::string>{"notice"});
+    EXPECT_TRUE(h->noticeOpen);
+    EXPECT_EQ(engine::UserDefault::getInstance()->getIntegerForKey("NoticeCode", 0), 1) << "the board counts as seen";
+    // The open board keeps the notice button from opening a second one.
+    h->popupsRunning = false;
+    click(h->widget("Btn_notice"));
+    engine::NotificationCenter::getInstance()->postNotification("showActivityAward");
+    EXPECT_EQ(openedScreens.size(), 1u);
+}
+
 TEST_F(HallTest, TheSignInBoardStampsEachDay) {
     director()->runWithScene(engine::Scene::create());
     for (unsigned days = 0; days <= 7; ++days) {
@@ -397,6 +424,48 @@ TEST_F(HallTest, TheSignInBoardStampsEachDay) {
             EXPECT_EQ(item->getChildrenCount() > 0, static_cast<int>(days) >= day || today) << days << " day " << day;
         }
         board->removeFromParent();
+    }
+}
+
+TEST_F(HallTest, TheSignInPressStampsTodayAndGivesTheButtonBackOnce) {
+    const struct {
+        const char* name;
+        const char* stampFile;  // in place of the packaged one; null: the packaged animation
+        float ready;            // seconds after the press when the button is back
+    } cases[] = {{"the packaged stamp", nullptr, 0.5f},
+                 {"a stamp that never ends", R"({"format": "armature", "version": 1, "name": "yqd",
+                     "movements": [{"name": "stamp", "duration": 30, "loop": true}]})",
+                  SignIn::kStampWaitSeconds}};
+    director()->runWithScene(engine::Scene::create());
+    size_t requests = 0;
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        engine::FileUtils* files = engine::FileUtils::getInstance();
+        if (c.stampFile) {
+            writeResource("vexo_action/yqd/yqd.ExportJson", c.stampFile);
+            files->setSearchPaths({resourceRoot(), LL_RESOURCES_DIR});
+        }
+        files->purgeCachedEntries();
+        SignIn* board = SignIn::create();
+        ASSERT_NE(board, nullptr);
+        runningScene()->addChild(board);
+        step();
+        board->setYetSignIn(2);
+        EXPECT_NE(dynamic_cast<engine::Armature*>(board->dayItem(3)->getChildByTag(SignIn::kTodayGlowTag)), nullptr)
+            << "today glows";
+        board->onBtnGet(board->getButton(), TouchType::ENDED);
+        board->onBtnGet(board->getButton(), TouchType::ENDED);
+        walk(c.ready - 0.1f);
+        EXPECT_FALSE(board->getButton()->isTouchEnabled()) << "the stamp is still on its way";
+        EXPECT_EQ(board->dayItem(4)->getChildByTag(SignIn::kTodayGlowTag), nullptr);
+        walk(0.2f);
+        EXPECT_TRUE(board->getButton()->isTouchEnabled());
+        EXPECT_NE(dynamic_cast<engine::Armature*>(board->dayItem(4)->getChildByTag(SignIn::kTodayGlowTag)), nullptr)
+            << "tomorrow glows";
+        EXPECT_EQ(sent(266), ++requests) << "one request per board";
+        board->removeFromParent();
+        files->setSearchPaths({});
+        files->setDefaultResourceRootPath(LL_RESOURCES_DIR);
     }
 }
 
@@ -421,6 +490,32 @@ TEST_F(HallTest, PendingRechargesAreSentInKeyOrderAndClearedOneByOne) {
     ASSERT_EQ(left.size(), 1u);
     EXPECT_EQ(left.begin()->first, "order-c");
     EXPECT_EQ(h->reportsAwaitingAnswer().size(), 1u);
+}
+
+TEST_F(HallTest, AHallStartedAgainOnTheSameConnectionSendsNoReportTwice) {
+    RechargeFileCache::addRecord("order-a", "shop-1");
+    RechargeFileCache::addRecord("order-b", "shop-2");
+    hallServer_.change([](fakes::HallScript& s) { s.confirmRecharges = false; });
+    const auto answer = [this](bool succeeded) {
+        msg::player::STCPlayerRecharge made;
+        made.set_issucceed(succeeded);
+        servers_.logic().sendFrame(51, made.SerializeAsString());
+    };
+    ASSERT_NE(openHall(), nullptr);
+    walk(3.2f);
+    ASSERT_EQ(hallServer_.rechargeOrders(), (std::vector<std::string>{"order-a", "order-b"}));
+    answer(false);  // the server refuses the first report; the second one's answer is still due
+    walk(0.3f);
+    // Back in the hall (from a table) on the same connection: only the refused record goes out.
+    HallScene* h = openHall();
+    ASSERT_NE(h, nullptr);
+    walk(3.2f);
+    EXPECT_EQ(hallServer_.rechargeOrders(), (std::vector<std::string>{"order-a", "order-b", "order-a"}));
+    EXPECT_EQ(h->reportsAwaitingAnswer(), (std::deque<std::string>{"order-b", "order-a"}));
+    // The answer due for the second report confirms that report, not the refused one.
+    answer(true);
+    walk(0.3f);
+    EXPECT_EQ(RechargeFileCache::getAllRecord(), (std::map<std::string, std::string>{{"order-a", "shop-1"}}));
 }
 
 TEST_F(HallTest, UnconfirmedRechargesAreSentAgainAfterReconnecting) {

@@ -5,6 +5,9 @@
 #include <string>
 #include <vector>
 
+#include "AchieveCheck.h"
+#include "AchievementFactory.h"
+#include "AchievementReachLayer.h"
 #include "ActiveResiduePower.h"
 #include "ChineseWord.h"
 #include "HintLayer.h"
@@ -12,6 +15,7 @@
 #include "OtherControl.h"
 #include "RollNotice.h"
 #include "SceneChild.h"
+#include "achievement/AchievementCommand.pb.h"
 #include "activity/ActivityCommand.pb.h"
 #include "ui/Button.h"
 #include "ui/Helper.h"
@@ -40,6 +44,8 @@ protected:
     }
     void TearDown() override {
         RoleControlData::GetInstance()->activityIndex = 0;
+        AchievementFactory::getInstance()->clear();
+        AchieveCheck::GetInstance()->unlockedIds.clear();
         OnlineTable::TearDown();
     }
 
@@ -167,6 +173,39 @@ TEST_F(OnlineResult, AWholeHandEndsInTheResultRowsAndTheServersMoneyThenTheNextH
     EXPECT_EQ(servers.table().handsDealt(), 2);
     EXPECT_FALSE(table->isAchieveCheckRunning());
     EXPECT_EQ(table->getOwnHandHeap()->getQuantity(), 17u);
+}
+
+TEST_F(OnlineResult, EveryConfirmedAchievementIsAnnouncedOnceOverTheResults) {
+    AchievementFactory::getInstance()->createAchieves();  // the packaged catalogue
+    ASSERT_GE(AchievementFactory::getInstance()->achievements().size(), 3u);
+    AchieveCheck::GetInstance()->unlockedIds.clear();
+    GameSceneNet* table = enter();
+    ASSERT_TRUE(table);
+    ASSERT_TRUE(playToTheResult(table));
+    for (int id : {1, 2, 3}) {
+        msg::world::STCAchievementUnlock unlocked;
+        unlocked.set_issucceed(true);
+        unlocked.set_index(id);
+        ASSERT_TRUE(servers.logic().send(fakes::FakeGameServer::frameOf(132, unlocked)));
+    }
+    // Each box on show, counted once: a box gives way to the next in the frame it goes.
+    int boxes = 0;
+    const engine::Node* onShow = nullptr;
+    const auto countBoxes = [&] {
+        const AchievementReachLayer* reach = table->getReachLayer();
+        const engine::Node* box = reach && !reach->getChildren().empty() ? reach->getChildren().back() : nullptr;
+        if (box && box != onShow) ++boxes;
+        onShow = box;
+        return boxes;
+    };
+    ASSERT_TRUE(walkUntil([&] { return countBoxes() == 1; }, 2.5f));
+    table->continueGame();  // the result closes with two announcements still queued
+    countBoxes();
+    EXPECT_EQ(boxes, 1);
+    ASSERT_TRUE(playToTheResult(table));
+    EXPECT_TRUE(walkUntil([&] { return countBoxes() == 3; }, 5)) << boxes << " boxes";
+    walkUntil([&] { return countBoxes() > 3; }, 2.5f);
+    EXPECT_EQ(boxes, 3) << "each once";
 }
 
 TEST_F(OnlineResult, ReliefMoneyAfterAHandShowsItsHintAndBackLeavesForTheHallOnce) {

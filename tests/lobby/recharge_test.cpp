@@ -322,7 +322,7 @@ TEST_F(RechargeRoadTest, EachConfirmationSettlesExactlyTheOldestReport) {
     EXPECT_EQ(records().size(), 1u);
 
     // The next hall start reports the refused one again, and its confirmation clears it.
-    RechargeReports::sendPending(false);
+    RechargeReports::sendPending();
     ASSERT_TRUE(answered(4));
     EXPECT_EQ(desk.reports()[3].orderId, "16553f101");
     EXPECT_TRUE(records().empty());
@@ -341,7 +341,7 @@ TEST_F(RechargeRoadTest, ARecordStoredBeforeACrashIsReportedAtTheNextHallStart) 
 
     // The hall starts: every pending record is reported in key order, none twice on this
     // connection.
-    RechargeReports::sendPending(false);
+    RechargeReports::sendPending();
     ASSERT_TRUE(desk.waitForReports(3, kWait));
     std::vector<std::string> keys;
     for (const auto& report : desk.reports()) keys.push_back(report.orderId);
@@ -360,7 +360,7 @@ TEST_F(RechargeRoadTest, UnansweredReportsAreSentAgainAfterAReconnection) {
     ASSERT_EQ(QPKClient::GetInstance()->setHost(server.address()), 1);
     ASSERT_TRUE(server.waitForConnections(2, kWait));
     desk.setSilent(false);
-    RechargeReports::sendPending(true);
+    RechargeReports::sendPending();
     ASSERT_TRUE(desk.waitForReports(2, kWait));
     EXPECT_EQ(desk.reports()[1].orderId, "16553f100");
     EXPECT_TRUE(stepUntil([&] { return !confirmed.empty(); }));
