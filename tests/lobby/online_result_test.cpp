@@ -13,6 +13,7 @@
 #include "HintLayer.h"
 #include "OnlineTableTest.h"
 #include "OtherControl.h"
+#include "Pz.h"
 #include "RollNotice.h"
 #include "SceneChild.h"
 #include "achievement/AchievementCommand.pb.h"
@@ -230,6 +231,28 @@ TEST_F(OnlineResult, ReliefMoneyAfterAHandShowsItsHintAndBackLeavesForTheHallOnc
     settle();
     EXPECT_EQ(sent(23), 1u);
     EXPECT_EQ(RoleControlData::GetInstance()->roomIndex, 0);
+}
+
+TEST_F(OnlineResult, TheHallShowsTheStatisticsTheServerSyncsAfterAHand) {
+    GameSceneNet* table = enter();
+    ASSERT_TRUE(table);
+    ASSERT_TRUE(playToTheResult(table));
+    const fakes::RoleRecord record = servers.table().ownRecord();
+    ASSERT_EQ(record.playTime, 10) << "the server counts the hand";
+    EXPECT_EQ(record.victoryTime + record.failureTime, 9 + 1);
+    ASSERT_TRUE(walkUntil([&] { return RoleControlData::GetInstance()->playTime == 10; }, 2));
+    table->back_hall();
+    ASSERT_TRUE(walkUntil([&] { return atHall(); }, 5));
+    HallScene* hall = engine::testing::childOfType<HallScene>(runningScene());
+    ASSERT_NE(hall, nullptr);
+    const auto shows = [hall](const char* name) {
+        auto* atlas = dynamic_cast<engine::TextAtlas*>(hall->widget(name));
+        return atlas ? atlas->getString() : std::string("(missing)");
+    };
+    EXPECT_EQ(shows("Atl_game_number"), "10");
+    EXPECT_EQ(shows("Atl_win_number"), std::to_string(record.victoryTime));
+    EXPECT_EQ(shows("Atl_lose_number"), std::to_string(record.failureTime));
+    EXPECT_EQ(shows("Atl_win_sl"), std::to_string(Pz::winRate(record.victoryTime, record.playTime, 100)));
 }
 
 TEST_F(OnlineResult, AnotherTableLeavesEntersTheSameRoomAndMeetsNewSeats) {
