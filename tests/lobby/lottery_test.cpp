@@ -122,6 +122,9 @@ TEST_F(LotteryTest, StartSendsADrawOnlyWhenFreeOrAffordable) {
         EXPECT_TRUE(server.waitIdle(kWait));
         EXPECT_EQ(server.framesWithCmd(kDrawCmd).size(), sent);
         EXPECT_EQ(wheel->startButton()->isEnabled(), !c.sent);
+        const std::vector<std::string> shown = toasts();
+        EXPECT_EQ(!shown.empty() && shown.back() == toast(Sweepstake::kNoMoneyToast), !c.sent)
+            << "too little money says so";
         tapKey(engine::KeyCode::KEY_BACK);
         advance(0.25f);
         ASSERT_EQ(owner->getChildByTag(Sweepstake::kTag), nullptr);
@@ -198,8 +201,10 @@ TEST_F(LotteryTest, AnUnansweredDrawEndsAfterItsTimeOut) {
     ASSERT_TRUE(server.waitForFramesWithCmd(kDrawCmd, 1, kWait));
     advance(Sweepstake::kDrawAnswerSeconds - 0.1f);
     EXPECT_FALSE(wheel->startButton()->isEnabled());
+    EXPECT_TRUE(toasts().empty());
     advance(0.2f);
     EXPECT_TRUE(wheel->startButton()->isEnabled());
+    EXPECT_EQ(toasts(), std::vector<std::string>{toast(Sweepstake::kNetworkToast)});
     EXPECT_FALSE(wheel->isSpinning());
 }
 

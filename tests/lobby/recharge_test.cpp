@@ -30,6 +30,7 @@
 #include "host/HostBridge.h"
 #include "parseJsonData.h"
 #include "ui/Button.h"
+#include "ui/ImageView.h"
 #include "ui/TextAtlas.h"
 
 namespace {
@@ -157,6 +158,31 @@ TEST_F(RechargeShopTest, PagesShowTheRowsOfTheTable) {
         advance(0.25f);
         ASSERT_EQ(owner->getChildByTag(GameShop::kTag), nullptr);
     }
+}
+
+TEST_F(RechargeShopTest, EachOfferShowsItsMoneyPictureAndOnlyAFreeOneItsTag) {
+    parseJsonData* table = parseJsonData::GetInstance();
+    const auto saved = table->rechargeIsFree;
+    table->rechargeIsFree[1] = 1;  // one free offer on each page
+    table->rechargeIsFree[6] = 1;
+    GameShop* shop = openShop();
+    ASSERT_NE(shop, nullptr);
+    for (int page = 1; page <= 2; ++page) {
+        SCOPED_TRACE("page " + std::to_string(page));
+        for (int i = 0; i < GameShop::kSlots; ++i) {
+            const auto row = static_cast<size_t>((page - 1) * GameShop::kSlots + i);
+            auto* picture = dynamic_cast<engine::ImageView*>(featureScreen::child(slot(shop, i), "Image_dis_pic"));
+            auto* tag = dynamic_cast<engine::ImageView*>(featureScreen::child(slot(shop, i), "Image_dis"));
+            ASSERT_TRUE(picture && tag);
+            EXPECT_EQ(picture->getPicture().getName(), table->rechargeMoneyPic[row]) << row;
+            EXPECT_EQ(tag->isVisible(), table->rechargeIsFree[row] == 1) << row;
+            if (tag->isVisible()) {
+                EXPECT_EQ(tag->getPicture().getName(), table->rechargeFreeTagPic[row]);
+            }
+        }
+        click(featureScreen::child(shop->getLayout(), "Btn_next_0"));
+    }
+    table->rechargeIsFree = saved;
 }
 
 TEST_F(RechargeShopTest, EachOfferAsksTheHostToPayWithItsCodes) {
