@@ -9,12 +9,16 @@
 #include <map>
 #include <string>
 #include <thread>
+#include <typeinfo>
 
 #include "ChineseWord.h"
 #include "FakeDownloadServer.h"
 #include "FakeHallServer.h"
 #include "FakeSessionServers.h"
+#include "GameHelp.h"
+#include "GameNotice.h"
 #include "GameSceneNet.h"
+#include "GameShop.h"
 #include "GameTest.h"
 #include "HallPopups.h"
 #include "HallScene.h"
@@ -22,6 +26,7 @@
 #include "HintLayer.h"
 #include "HintOrder.h"
 #include "QPKClient.h"
+#include "RankingListLayer.h"
 #include "ReceiveMessagePool.h"
 #include "RechargeFileCache.h"
 #include "RoleControlData.h"
@@ -624,6 +629,55 @@ TEST_F(HallTest, TheLotteryOpensOrShowsItsToast) {
         EXPECT_EQ(openedScreens.size(), accept ? 1u : 0u);
         EXPECT_EQ(toastText(h), accept ? "" : ChineseWord("bunengchoujiang"));
     }
+}
+
+// The hall's feature buttons with the screens they really open.
+class HallButtonTest : public HallTest {
+protected:
+    void SetUp() override {
+        HallTest::SetUp();
+        HallScreens::get() = savedScreens_;
+    }
+    template <class Screen>
+    static Screen* screenOn(HallScene* h) {
+        return engine::testing::childOfType<Screen>(h);
+    }
+};
+
+TEST_F(HallButtonTest, EachFeatureButtonOpensItsScreenOnceAndBackClosesIt) {
+    HallScene* h = openHall();
+    ASSERT_NE(h, nullptr);
+    walk(3.2f);  // the hall's own start has run
+    const struct {
+        const char* button;
+        std::function<engine::Node*()> shown;
+        int tag;  // -1: found by its type only
+    } cases[] = {{"Btn_help", [h] { return screenOn<GameHelp>(h); }, GameHelp::kTag},
+                 {"Btn_notice", [h] { return screenOn<GameNotice>(h); }, -1},
+                 {"Btn_recharge", [h] { return screenOn<GameShop>(h); }, GameShop::kTag},
+                 {"Btn_rank", [h] { return screenOn<RankingListLayer>(h); }, RankingListLayer::kTag}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.button);
+        click(h->widget(c.button));
+        engine::Node* screen = c.shown();
+        ASSERT_NE(screen, nullptr);
+        if (c.tag >= 0) {
+            EXPECT_EQ(h->getChildByTag(c.tag), screen);
+        }
+        click(h->widget(c.button));  // pressed again while it is open
+        size_t open = 0;
+        const engine::Node& first = *screen;
+        for (engine::Node* child : h->getChildren()) {
+            const engine::Node& other = *child;
+            open += typeid(other) == typeid(first);
+        }
+        EXPECT_EQ(open, 1u) << "one at a time";
+        walk(0.3f);  // its opening animation
+        tapKey(engine::KeyCode::KEY_BACK);
+        walk(0.5f);
+        EXPECT_EQ(c.shown(), nullptr) << "BACK closes it";
+    }
+    EXPECT_FALSE(h->noticeOpen);
 }
 
 class HallHeadTest : public HallTest {
