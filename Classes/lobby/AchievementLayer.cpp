@@ -119,7 +119,7 @@ bool AchievementLayer::init() {
     for (int id : role->unlockedAchievements) {
         if (Achievement* achievement = catalogue->findAchievementFromID(id)) achievement->setLockStaus(true);
     }
-    setNumbers(static_cast<unsigned>(role->achievementRank));
+    setNumbers(static_cast<unsigned>(std::max(role->achievementRank, 0)));  // below 0: not ranked
     for (int id : role->newAchievements) {
         if (Achievement* achievement = catalogue->findAchievementFromID(id)) animations_.push_back(achievement);
     }
@@ -145,7 +145,7 @@ void AchievementLayer::setNumbers(unsigned rank) {
     AchievementFactory* catalogue = AchievementFactory::getInstance();
     const int unlocked = catalogue->unlockedCount();
     if (pointsLabel_) pointsLabel_->setString(std::to_string(catalogue->unlockedPoints()));
-    if (rankLabel_) rankLabel_->setString(std::to_string(rank));
+    if (rankLabel_) rankLabel_->setString(rank == 0 ? CodeTrans::gbk2utf8(kUnrankedGbk) : std::to_string(rank));
     const engine::Color3B white(255, 255, 255);
     countLabel_->clear();
     countLabel_->addText(CodeTrans::gbk2utf8("\xD7\xDC\xB9\xB2\xBB\xF1\xB5\xC3\xC1\xCB"), "Arial", 25, white, 0);

@@ -33,6 +33,7 @@ public:
     static constexpr int kPanels = 9;
     static constexpr int kAwardTag = 123456;
     static constexpr int kSparkleTag = 64616;
+    static constexpr const char* kUnrankedGbk = "\xCE\xB4\xC9\xCF\xB0\xF1";  // "未上榜"
 
     ENGINE_CREATE_FUNC(AchievementLayer)
     static engine::Scene* createScene();
@@ -48,6 +49,7 @@ public:
     void onBtnNext(engine::Ref* sender, int type);
     void onBtnReturn(engine::Ref* sender, int type);
 
+    // Place 0 is no place: the player is not ranked ("未上榜", as the ranking list shows it).
     void setNumbers(unsigned rank);
     void updateUI();
     void startPlayAnimation();

@@ -1,5 +1,9 @@
 #include "AchievementReachLayer.h"
 
+#include <algorithm>
+#include <vector>
+
+#include "AchieveCheck.h"
 #include "Achievement.h"
 #include "AchievementBox.h"
 #include "AchievementFactory.h"
@@ -32,6 +36,13 @@ AchievementReachLayer* AchievementReachLayer::getInstance() {
     return overlay;
 }
 
+AchievementReachLayer::~AchievementReachLayer() {
+    std::vector<int>& unannounced = AchieveCheck::GetInstance()->unlockedIds;
+    for (auto id = queue_.rbegin(); id != queue_.rend(); ++id)
+        if (std::find(unannounced.begin(), unannounced.end(), *id) == unannounced.end())
+            unannounced.insert(unannounced.begin(), *id);
+}
+
 void AchievementReachLayer::push(int id) {
     queue_.push_back(id);
     start();
@@ -44,6 +55,13 @@ void AchievementReachLayer::start() {
 }
 
 void AchievementReachLayer::stop() { running_ = false; }
+
+void AchievementReachLayer::clear() {
+    // The box's own sequence goes with it, so the next box would never be asked for: stopped
+    // here, the queue waits for start().
+    removeAllChildrenWithCleanup(true);
+    running_ = false;
+}
 
 void AchievementReachLayer::setParent(engine::Node* parent) {
     engine::Layer::setParent(parent);
@@ -75,6 +93,7 @@ void AchievementReachLayer::showNext() {
         running_ = false;
         return;
     }
+    ++shown_;
     engine::Node* box = createAchievementBox(achievement);
     const engine::Director* director = engine::Director::getInstance();
     const engine::Size visible = director->getVisibleSize();

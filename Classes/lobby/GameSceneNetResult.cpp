@@ -318,10 +318,8 @@ void GameSceneNet::checkAchieve(float) {
     checker->unlockedIds.clear();
 }
 
-void GameSceneNet::stopAchieveCheck() {
-    achieveTimer.cancel();
-    AchieveCheck::GetInstance()->unlockedIds.clear();
-}
+// Confirmations that came after the last check stay listed: the next result announces them.
+void GameSceneNet::stopAchieveCheck() { achieveTimer.cancel(); }
 
 void GameSceneNet::stopResultTimers() {
     stopAchieveCheck();

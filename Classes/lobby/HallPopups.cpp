@@ -161,7 +161,8 @@ void SignIn::setYetSignIn(unsigned days) {
 }
 
 void SignIn::onBtnGet(engine::Ref*, TouchType type) {
-    if (type != TouchType::ENDED || days_ < 0) return;
+    if (type != TouchType::ENDED || days_ < 0 || signSent_) return;
+    signSent_ = true;  // one request per board
     QPKClient::GetInstance()->Client_CallMethod_SendSign();
     button_->loadTextures("sign_in/sign_in/return1.png", "sign_in/sign_in/return2.png", "");
     button_->addTouchEventListener([this](engine::Ref* sender, TouchType t) { onBtnReturn(sender, t); });
@@ -182,9 +183,15 @@ void SignIn::onBtnGet(engine::Ref*, TouchType type) {
         [this](engine::Armature*, engine::MovementEventType event, const std::string&) {
             if (event == engine::MovementEventType::COMPLETE) stampDone();
         });
+    // An animation that never reports its end (a faulty file, a looping movement) must not keep
+    // the board's only button disabled.
+    scheduleOnce([this](float) { stampDone(); }, kStampWaitSeconds, kStampWaitKey);
 }
 
 void SignIn::stampDone() {
+    if (stamped_) return;
+    stamped_ = true;
+    unschedule(kStampWaitKey);
     if (engine::Widget* today = dayItem(days_ + 1)) addCentred(today, kStampPicture, 1000);
     button_->setTouchEnabled(true);
     focus_.bindButtonAndReturn(button_);

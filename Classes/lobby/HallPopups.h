@@ -5,8 +5,9 @@
 // sign-in board at once, the QR code once its close animation ended.
 //
 // The sign-in board stamps the days already signed and highlights today; its button sends the
-// sign-in request (266) once, stamps today and turns into the close button (bound to BACK). The
-// server's reply is not awaited.
+// sign-in request (266) once, stamps today and, when the stamp animation ends (after
+// kStampWaitSeconds at the latest), turns into the close button (bound to BACK). The server's
+// reply is not awaited.
 //
 // Owned by the engine (the hall holds them as children). Main thread only.
 
@@ -24,6 +25,9 @@ public:
     static constexpr int kDays = 7;
     static constexpr int kTodayMarkTag = 464651;
     static constexpr int kTodayGlowTag = 456413;
+    // The longest wait for the stamp animation's end before the button comes back anyway.
+    static constexpr float kStampWaitSeconds = 2.0f;
+    static constexpr const char* kStampWaitKey = "SignIn::stampWait";
 
     ENGINE_CREATE_FUNC(SignIn)
     ~SignIn() override;
@@ -48,6 +52,8 @@ private:
     engine::Widget* root_ = nullptr;
     engine::Button* button_ = nullptr;
     int days_ = -1;
+    bool signSent_ = false;
+    bool stamped_ = false;  // today's stamp is done: the button is the close button
     FocusArrowsButton focus_;
 };
 

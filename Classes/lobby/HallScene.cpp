@@ -151,8 +151,7 @@ HallScene::HallScene() : animations_(&focus) {
         if (popupsRunning || RoleControlData::GetInstance()->lastActivityRoom != 0) return;
         popupsRunning = true;
         if (!noticeSeen) {
-            openPopup("the notice board", 5000, -1, true);
-            noticeOpen = true;
+            hall_Notice(nullptr, TouchType::ENDED);
         } else {
             checkHintOrder();
         }
@@ -366,17 +365,7 @@ void HallScene::attachButtons() {
             if (released(type)) loadRecharge();
         });
     if (engine::Button* b = button("Btn_notice"))
-        b->addTouchEventListener([this](engine::Ref*, TouchType type) {
-            if (!released(type) || noticeOpen) return;
-            AudioManager::GetInstance()->btnSound();
-            engine::UserDefault* settings = engine::UserDefault::getInstance();
-            if (settings->getIntegerForKey("NoticeCode", 0) == 0) {
-                settings->setIntegerForKey("NoticeCode", 1);
-                settings->flush();
-            }
-            addPopup(HallScreens::open(HallScreens::get().noticeBoard, this, "the notice board"), 5000, -1);
-            noticeOpen = true;
-        });
+        b->addTouchEventListener([this](engine::Ref* sender, TouchType type) { hall_Notice(sender, type); });
     if (engine::Button* b = button("Btn_achievement"))
         b->addTouchEventListener([this](engine::Ref*, TouchType type) {
             if (!released(type) || !popupTagFree(12)) return;
@@ -414,11 +403,6 @@ bool HallScene::popupTagFree(int tag) const { return getChildByTag(tag) == nullp
 void HallScene::addPopup(engine::Node* node, int z, int tag) {
     if (!node) return;
     addChild(node, z, tag);
-}
-
-void HallScene::openPopup(const char* screen, int z, int tag, bool sound) {
-    if (sound) AudioManager::GetInstance()->btnSound();
-    addPopup(HallScreens::open(HallScreens::get().noticeBoard, this, screen), z, tag);
 }
 
 void HallScene::loadRecharge() {
@@ -1010,6 +994,20 @@ void HallScene::checkHintOrder() {
     checkSendMoney();
 }
 
+// The notice button, and the activity award's way to the board: the board counts as seen from
+// here on, and one board at a time.
+void HallScene::hall_Notice(engine::Ref*, engine::Widget::TouchEventType type) {
+    if (!released(type) || noticeOpen) return;
+    AudioManager::GetInstance()->btnSound();
+    engine::UserDefault* settings = engine::UserDefault::getInstance();
+    if (settings->getIntegerForKey("NoticeCode", 0) == 0) {
+        settings->setIntegerForKey("NoticeCode", 1);
+        settings->flush();
+    }
+    addPopup(HallScreens::open(HallScreens::get().noticeBoard, this, "the notice board"), 5000, -1);
+    noticeOpen = true;
+}
+
 void HallScene::popupsFinished() {
     popupsRunning = false;
     checkSendMoney();
@@ -1041,9 +1039,10 @@ void HallScene::startRollNotice() {
     sendPendingRecharges();
 }
 
-// The hall enters on a connection of its own (the first, or one made again): every pending record
-// is reported anew, in key order; the shop's reports go through the same list.
-void HallScene::sendPendingRecharges() { RechargeReports::sendPending(true); }
+// Every pending record not yet waiting for an answer on this connection is reported, in key
+// order: all of them on a new connection, none twice when the hall starts again on the same one.
+// The shop's reports go through the same list.
+void HallScene::sendPendingRecharges() { RechargeReports::sendPending(); }
 
 void HallScene::getRechargeResult(Message* message, void*) {
     PzShowRechargeResult answer;

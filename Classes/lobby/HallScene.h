@@ -103,6 +103,7 @@ public:
     void hallnextPage(engine::Ref* sender, engine::Widget::TouchEventType type);
     void hall_control_head(engine::Ref* sender, engine::Widget::TouchEventType type);
     void hall_close_lockHead(engine::Ref* sender, engine::Widget::TouchEventType type);
+    void hall_Notice(engine::Ref* sender, engine::Widget::TouchEventType type);
 
     // Routes.
     void hall_isPlayer_Fc(Message* message, void* screen);               // 27
@@ -175,7 +176,6 @@ private:
     void attachButtons();
     bool popupTagFree(int tag) const;
     void addPopup(engine::Node* node, int z, int tag);
-    void openPopup(const char* screen, int z, int tag, bool sound);
     void enterRoomRequest();
     void openTable();
     void sendPendingRecharges();

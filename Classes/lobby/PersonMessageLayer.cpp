@@ -135,13 +135,9 @@ int PersonMessageLayer::titlePages() {
     return std::max(1, (titles + kTitleCells - 1) / kTitleCells);
 }
 
-PersonMessageLayer::PersonMessageLayer() {
-    exchangeRoute_ = CommandRoute::sharedCommandRoute()->subscribe(
-        kExchangeAnswerCmd, [this](Message* message) { buySuccess_Fc(message); });
-}
+PersonMessageLayer::PersonMessageLayer() { route(kExchangeAnswerCmd, &PersonMessageLayer::buySuccess_Fc); }
 
 PersonMessageLayer::~PersonMessageLayer() {
-    exchangeRoute_.cancel();
     if (treeOwner == this) {
         panel_->stopActionByTag(popupActionTag);
         releaseLayout();
@@ -149,7 +145,7 @@ PersonMessageLayer::~PersonMessageLayer() {
 }
 
 bool PersonMessageLayer::init() {
-    if (!engine::Layer::init()) return false;
+    if (!RegistLayer::init()) return false;
     engine::Widget* tree = layoutTree();
     if (!FeaturePopup::canCarry(tree)) return false;
     exchangeMode_ = RoleControlData::GetInstance()->exchangeMode != 0;
@@ -438,7 +434,7 @@ void PersonMessageLayer::sureMessage() {
     closeMessage();
 }
 
-void PersonMessageLayer::buySuccess_Fc(Message* message) {
+void PersonMessageLayer::buySuccess_Fc(Message* message, void*) {
     PzShopBuy answer;
     answer.receiveParse(message);
     if (!exchangePending_) return;  // no exchange of this pop-up is waiting

@@ -26,8 +26,7 @@
 
 #include "Edit.h"
 #include "KeyEditBox.h"
-#include "base/Subscription.h"
-#include "scene/Layer.h"
+#include "RegistLayer.h"
 
 class Message;
 class TextMixtureColor;
@@ -39,7 +38,7 @@ class ImageView;
 class Widget;
 }  // namespace engine
 
-class PersonMessageLayer : public engine::Layer {
+class PersonMessageLayer : public RegistLayer {
 public:
     static constexpr int kTag = 16;
     static constexpr int kZOrder = 10;
@@ -93,7 +92,7 @@ public:
     void turnPage(int page);
     void clearText();
     // The exchange answer (225).
-    void buySuccess_Fc(Message* message);
+    void buySuccess_Fc(Message* message, void* screen);
 
     bool isExchangeMode() const { return exchangeMode_; }
     bool isClosing() const { return closing_; }
@@ -152,5 +151,4 @@ private:
     Edit phoneEdit_;
     Edit addressEdit_;
     KeyEditBox focus_;
-    engine::Subscription exchangeRoute_;  // last: it ends before what the answer uses
 };

@@ -26,6 +26,24 @@ int64_t& lastKeySeconds() {
     return last;
 }
 
+// The connection the waiting reports went out on (QPKClient::connectionNumber).
+uint64_t& reportedOn() {
+    static uint64_t connection = 0;
+    return connection;
+}
+
+// The answers of an older connection never come: on a new one its waiting reports are forgotten,
+// so that they are sent again and the next answer settles a report of this connection.
+std::deque<std::string>& reportsOfThisConnection() {
+    std::deque<std::string>& reports = waitingReports();
+    const uint64_t current = QPKClient::GetInstance()->connectionNumber();
+    if (reportedOn() != current) {
+        reports.clear();
+        reportedOn() = current;
+    }
+    return reports;
+}
+
 int64_t systemSeconds() { return static_cast<int64_t>(std::time(nullptr)); }
 
 RechargeReports::Clock& keyClock() {
@@ -59,16 +77,15 @@ std::string RechargeReports::recordPayment(const std::string& shopId) {
     return stored ? key : std::string();
 }
 
-void RechargeReports::sendPending(bool newConnection) {
-    std::deque<std::string>& reports = waitingReports();
-    if (newConnection) reports.clear();
+void RechargeReports::sendPending() {
+    const std::deque<std::string>& reports = reportsOfThisConnection();
     for (const auto& [key, shopId] : RechargeFileCache::getAllRecord()) {
         if (std::find(reports.begin(), reports.end(), key) == reports.end()) report(key, shopId);
     }
 }
 
 std::string RechargeReports::confirm(bool succeeded) {
-    std::deque<std::string>& reports = waitingReports();
+    std::deque<std::string>& reports = reportsOfThisConnection();
     if (reports.empty()) {
         ENGINE_LOGI("recharge: an answer with no report waiting");
         return std::string();
@@ -86,7 +103,7 @@ std::string RechargeReports::confirm(Message* answer) {
     return confirm(parser.isSucceed);
 }
 
-const std::deque<std::string>& RechargeReports::waiting() { return waitingReports(); }
+const std::deque<std::string>& RechargeReports::waiting() { return reportsOfThisConnection(); }
 
 void RechargeReports::reset() {
     waitingReports().clear();
@@ -96,6 +113,6 @@ void RechargeReports::reset() {
 void RechargeReports::setClock(Clock now) { keyClock() = now ? std::move(now) : Clock(systemSeconds); }
 
 void RechargeReports::report(const std::string& key, const std::string& shopId) {
-    waitingReports().push_back(key);
+    reportsOfThisConnection().push_back(key);
     QPKClient::GetInstance()->Client_CallMethod_SendReChargeResult(key, shopId);
 }

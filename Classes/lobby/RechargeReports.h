@@ -6,7 +6,9 @@
 // they went out on the current connection, so the reports sent and not yet answered are kept
 // here, oldest first, and each answer settles exactly the oldest one. A confirmed record is
 // removed; a refused or unanswered one stays in the file and is reported again by sendPending
-// (the hall calls it when it starts and after a reconnection).
+// (the hall calls it when it starts and after a reconnection) once the connection is a new one:
+// a hall started again on the same connection (back from a table) sends only what is not
+// waiting already, so no report goes out twice and the answers keep matching their reports.
 //
 // Order keys are "1" followed by the payment time in seconds as eight lower-case hexadecimal
 // digits. Two payments in the same second never share one: a key already pending, or already given
@@ -15,7 +17,7 @@
 // Main thread only (the host's payment thread posts its result here first). Process-wide state.
 //
 //   RechargeReports::recordPayment(MD5(data));             // a successful payment
-//   RechargeReports::sendPending(true);                    // after a reconnection
+//   RechargeReports::sendPending();                        // the hall's start, a reconnection
 //   RechargeReports::confirm(message);                     // the hall's handler of answer 51
 
 #include <cstdint>
@@ -39,10 +41,10 @@ public:
     // payment even when the file cannot be written).
     static std::string recordPayment(const std::string& shopId);
 
-    // Reports every pending record in ascending key order. With newConnection the reports that
-    // were waiting for an answer on the old connection are forgotten first (their answers never
-    // come); otherwise a record whose report is still waiting is not reported twice.
-    static void sendPending(bool newConnection);
+    // Reports every pending record in ascending key order that is not waiting for an answer on
+    // the current connection. The reports that went out on an earlier connection are forgotten
+    // first (their answers never come), so after a reconnection every pending record goes out.
+    static void sendPending();
 
     // One answer of the server: settles the oldest waiting report and, on success, removes its
     // record. Returns the key removed, or empty when nothing was removed (a refusal, or an answer
@@ -52,7 +54,7 @@ public:
     // settles its report without removing the record.
     static std::string confirm(Message* answer);
 
-    // The reports waiting for an answer, oldest first.
+    // The reports waiting for an answer on the current connection, oldest first.
     static const std::deque<std::string>& waiting();
     // Forgets the waiting reports and the keys given out (a new process, a test).
     static void reset();

@@ -1,6 +1,8 @@
 #include "Sweepstake.h"
 
+#include <algorithm>
 #include <cstdio>
+#include <limits>
 
 #include "AudioManager.h"
 #include "CodeTrans.h"
@@ -42,6 +44,12 @@ const char* const kAnswerKey = "Sweepstake::drawAnswer";
 // The accelerating and slowing waits: 10 / (counter × 10) + 0.05 s.
 float stepWait(int counter) { return 10.0f / static_cast<float>(counter * 10) + kFullSpeedWait; }
 
+// The server's free-draw countdown in whole seconds: an int holds up to about 68 years, so a
+// longer time waits that long, and a negative or undefined (NaN) one counts as none.
+int countdownSeconds(double seconds) {
+    return static_cast<int>(std::max(0.0, std::min(seconds, static_cast<double>(std::numeric_limits<int>::max()))));
+}
+
 engine::Widget* layoutTree() {
     static engine::Widget* tree = nullptr;
     if (!tree) {
@@ -59,7 +67,7 @@ Sweepstake* Sweepstake::make() {
     const RoleControlData* role = RoleControlData::GetInstance();
     wheel->setFreeFrequency(role->lotteryFreeNum);
     wheel->setConsumeMoney(role->lotteryGoldCost);
-    wheel->setResidueTime(static_cast<int>(role->lotteryFreeCdTime));
+    wheel->setResidueTime(countdownSeconds(role->lotteryFreeCdTime));
     return wheel;
 }
 
@@ -277,7 +285,7 @@ void Sweepstake::endOfSpin() {
     const RoleControlData* role = RoleControlData::GetInstance();
     setFreeFrequency(role->lotteryFreeNum);
     setConsumeMoney(role->lotteryGoldCost);
-    setResidueTime(static_cast<int>(role->lotteryFreeCdTime));
+    setResidueTime(countdownSeconds(role->lotteryFreeCdTime));
     for (engine::Button* button : {start_, return_})
         if (button) button->setEnabled(true);
 }

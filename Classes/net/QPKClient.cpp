@@ -86,6 +86,7 @@ int QPKClient::Connect() {
     {
         std::lock_guard<std::mutex> lock(stateMutex_);
         current_ = conn;
+        ++connections_;
         connectState_ = Connected;
     }
 

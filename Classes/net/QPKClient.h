@@ -23,6 +23,7 @@
 
 #include <atomic>
 #include <condition_variable>
+#include <cstdint>
 #include <memory>
 #include <mutex>
 #include <string>
@@ -69,6 +70,9 @@ public:
     int setHost(const std::string& address, bool unused = false);
     void Disconnect();
     int getConnectState() const { return connectState_.load(); }
+    // Successful connects so far: it changes exactly when a new connection becomes the current
+    // one, so a screen can tell whether what it sent went out on the connection it has now.
+    uint64_t connectionNumber() const { return connections_.load(); }
     void clearSendBuffers();
     // False ends the current connection's heartbeat thread at once. Every later connect to a port
     // other than the login server's sets the flag again and starts a heartbeat of its own.
@@ -170,6 +174,7 @@ private:
     int sendTimeoutMs_ = kDefaultSendTimeoutMs;
 
     std::atomic<int> connectState_{Idle};
+    std::atomic<uint64_t> connections_{0};
     std::atomic<bool> heartThreadRunning_{false};
     mutable std::mutex stateMutex_;
     std::shared_ptr<ServerConnection> current_;

@@ -207,9 +207,14 @@ void GameResult::showGameUI() {
     setPanelTouch(true);
     resultPanel->setVisible(true);
     openPopup(resultPanel);
-    if (reachLayer) reachLayer->removeFromParent();
-    reachLayer = AchievementReachLayer::create();
-    if (reachLayer) addChild(reachLayer, 1000002);
+    // One overlay for the table's results: what an earlier result had no time to announce shows
+    // now.
+    if (!reachLayer) {
+        reachLayer = AchievementReachLayer::create();
+        if (reachLayer) addChild(reachLayer, 1000002);
+    } else {
+        reachLayer->start();
+    }
     if (isActivityRoom(RoleControlData::GetInstance()->activityIndex)) {
         showUI_Active_1();
         showUI_Active_2();
@@ -253,7 +258,7 @@ void GameResult::leavePanel(bool otherTable) {
     } else {
         overReStart();
     }
-    if (reachLayer) reachLayer->removeAllChildren();
+    if (reachLayer) reachLayer->clear();
     resultFocus.setCanActivity(false);
 }
 

@@ -90,6 +90,7 @@ public:
 
     int getCountdown() const { return countdown; }
     engine::Widget* getResultPanel() const { return resultPanel; }
+    AchievementReachLayer* getReachLayer() const { return reachLayer; }
     bool isInputHeld() const { return inputHeld; }
     int getLastFarmerAmount() const { return lastFarmerAmount; }
     int getNextFarmerAmount() const { return nextFarmerAmount; }

@@ -1,8 +1,12 @@
 #include "FakeSessionServers.h"
 
+#include <algorithm>
+#include <vector>
+
 #include "common/CommonData.pb.h"
 #include "login/LoginCommand.pb.h"
 #include "player/PlayerCommand.pb.h"
+#include "rank/RankCommand.pb.h"
 
 namespace fakes {
 
@@ -12,22 +16,68 @@ std::string frameOf(int cmd, const google::protobuf::Message& message) {
     return FakeGameServer::frame(cmd, message.SerializeAsString());
 }
 
-void fillRole(msg::data::RoleBaseInfo* role, const SessionScript& script) {
+void fillRole(msg::data::RoleBaseInfo* role, const SessionScript& script, const RoleRecord& record) {
     role->set_name(script.roleName);
-    role->set_title(1);
-    role->set_playtime(9);
-    role->set_victorytime(7);
-    role->set_failuretime(2);
-    role->set_maximumwinning(800);
-    role->set_springtime(1);
-    role->set_headicon(3);
+    role->set_title(record.title);
+    role->set_playtime(record.playTime);
+    role->set_victorytime(record.victoryTime);
+    role->set_failuretime(record.failureTime);
+    role->set_maximumwinning(record.maximumWinning);
+    role->set_springtime(record.springTime);
+    role->set_headicon(record.headIcon);
     role->set_gold(script.gold);
-    role->set_boomnum(4);
-    role->set_nowmumfailed(1);
-    role->set_nowimumwinning(3);
-    role->set_canuseachievement(0);
+    role->set_boomnum(record.boomNum);
+    role->set_nowmumfailed(record.nowmumFailed);
+    role->set_nowimumwinning(record.nowimumWinning);
+    role->set_canuseachievement(record.canUseAchievement);
     role->set_gmlv(script.gmLevel);
     role->set_taskcompletenum(0);
+}
+
+// The ranking notice (64): the three kinds in the three time ranges, each the script's players
+// and the client's role in order of their value, with the client's own place (1 for the first).
+std::string rankingNotice(const SessionScript& script, const std::string& ownName, int ownGold,
+                          const RoleRecord& record) {
+    const int ownRate = record.playTime > 0 ? record.victoryTime * 100 / record.playTime : 0;
+    msg::world::STCRankInfoNotify notice;
+    using Adder = google::protobuf::RepeatedPtrField<msg::data::RankInfo>* (msg::world::STCRankInfoNotify::*)();
+    const Adder ranges[] = {&msg::world::STCRankInfoNotify::mutable_weekrankinfo,
+                            &msg::world::STCRankInfoNotify::mutable_monthrankinfo,
+                            &msg::world::STCRankInfoNotify::mutable_totalrankinfo};
+    for (int range = 0; range < 3; ++range) {
+        for (const msg::data::RankType type :
+             {msg::data::GOLD_RANK, msg::data::ODDS_RANK, msg::data::ACHIEVEMENT_RANK}) {
+            struct Row {
+                std::string name;
+                int value;
+                int value2;
+                bool own;
+            };
+            std::vector<Row> rows;
+            for (const RankedPlayer& player : script.rankedPlayers) {
+                const int scale = range + 1;  // the longer the range, the more gathered
+                if (type == msg::data::GOLD_RANK) rows.push_back({player.name, player.gold * scale, 0, false});
+                if (type == msg::data::ODDS_RANK)
+                    rows.push_back({player.name, player.winRate, player.games * scale, false});
+                if (type == msg::data::ACHIEVEMENT_RANK)
+                    rows.push_back({player.name, player.achievementPoints, 0, false});
+            }
+            if (type == msg::data::GOLD_RANK) rows.push_back({ownName, ownGold, 0, true});
+            if (type == msg::data::ODDS_RANK) rows.push_back({ownName, ownRate, record.playTime, true});
+            std::stable_sort(rows.begin(), rows.end(), [](const Row& a, const Row& b) { return a.value > b.value; });
+            msg::data::RankInfo* info = (notice.*ranges[range])()->Add();
+            info->set_ranktype(type);
+            info->set_selfrank(0);  // not ranked unless listed
+            for (size_t place = 0; place < rows.size(); ++place) {
+                msg::data::Ranks* line = info->add_infos();
+                line->set_name(rows[place].name);
+                line->set_value(rows[place].value);
+                if (type == msg::data::ODDS_RANK) line->set_value2(rows[place].value2);
+                if (rows[place].own) info->set_selfrank(static_cast<int>(place) + 1);
+            }
+        }
+    }
+    return FakeGameServer::frameOf(64, notice);
 }
 
 std::vector<ScriptedSend> one(std::string bytes) { return {ScriptedSend{std::move(bytes), 0}}; }
@@ -111,7 +161,7 @@ void FakeSessionServers::scriptLogic() {
         msg::player::STCAccountLogin answer;
         answer.set_issucceed(s.acceptSession);
         if (s.acceptSession && (s.hasRole || created)) {
-            fillRole(answer.mutable_roledata(), s);
+            fillRole(answer.mutable_roledata(), s, table_->ownRecord());
         } else if (s.acceptSession) {
             answer.set_malename(s.maleName);
             answer.set_femalename(s.femaleName);
@@ -129,10 +179,18 @@ void FakeSessionServers::scriptLogic() {
         answer.set_issucceed(script().acceptEnterHall);
         std::vector<ScriptedSend> sends = one(frameOf(31, answer));
         if (answer.issucceed()) {
+            const SessionScript s = script();
+            const int ownGold = table_->handsSettled() > 0 ? table_->gold(table_->script().ownSeat) : s.gold;
+            sends.push_back({rankingNotice(s, s.roleName, ownGold, table_->ownRecord()), 0});
             for (ScriptedSend& push : activities_->hallEntryPushes()) sends.push_back(std::move(push));
             for (ScriptedSend& notice : vouchers_->notices()) sends.push_back(std::move(notice));
         }
         return sends;
+    });
+    logic_->onRequest(5, [this](const ReceivedFrame& request) {
+        msg::player::CTSChangeHeadIcon asked;
+        if (asked.ParseFromString(request.payload)) table_->setOwnHeadIcon(asked.iconindex());
+        return std::vector<ScriptedSend>{};
     });
     logic_->onRequest(28, [this](const ReceivedFrame& request) {
         const SessionScript s = script();
@@ -153,7 +211,7 @@ void FakeSessionServers::scriptLogic() {
         answer.set_issucceed(s.acceptCreateRole);
         if (s.acceptCreateRole) {
             s.roleName = asked.rolename();
-            fillRole(answer.mutable_roledata(), s);
+            fillRole(answer.mutable_roledata(), s, table_->ownRecord());
             std::lock_guard<std::mutex> lock(mutex_);
             script_.roleName = asked.rolename();
             roleCreated_ = true;

@@ -4,8 +4,11 @@
 //
 //   login server: account login (40961) -> the queue notices (40966) of the script's positions,
 //                 then the hand-over (40967) with a session id and the logic server's address;
-//   logic server: session login (34952) -> the login answer (34953) with the role, or with no
-//                 role and two suggested names; world time (1 -> 2); enter hall (30 -> 31);
+//   logic server: session login (34952) -> the login answer (34953) with the role (its
+//                 statistics as the table's hands left them), or with no role and two suggested
+//                 names; world time (1 -> 2); enter hall (30 -> 31, then the rankings 64 with the
+//                 role placed among the script's players); portrait change (5, kept for the
+//                 role sync after each hand);
 //                 random name (28 -> 29); create role (3 -> 4); enter room (8 -> 9), at the
 //                 table's seat; the table itself is a FakeTable (FakeTable.h) played for real;
 //                 the profile's delivery data and the goods exchange (44, 224 -> 225) at a
@@ -37,6 +40,15 @@
 
 namespace fakes {
 
+// A player of the server's rankings besides the client.
+struct RankedPlayer {
+    std::string name;
+    int gold = 0;
+    int winRate = 0;  // percent
+    int games = 0;
+    int achievementPoints = 0;
+};
+
 struct SessionScript {
     // Login server.
     bool acceptAccount = true;             // false: one failed queue notice and nothing more
@@ -60,6 +72,11 @@ struct SessionScript {
     bool answerCreateRole = true;  // false: the create-role request is dropped unanswered
     bool answerRandomName = true;
     bool acceptEnterRoom = true;
+    // The rankings pushed after the enter-hall answer (64), the client's role placed among them.
+    std::vector<RankedPlayer> rankedPlayers = {
+        {"Golden Crane", 880000, 71, 412, 260}, {"Red Lantern", 310000, 64, 230, 180},
+        {"Iron Ox", 96000, 58, 150, 120},       {"Jade Moon", 42000, 55, 96, 90},
+        {"Silver Fox", 7800, 49, 61, 40},       {"Paper Kite", 2600, 38, 30, 10}};
 };
 
 class FakeSessionServers {

@@ -9,9 +9,10 @@
 // At the end of a hand (FakeTableResult.cpp) the table settles it as a server does: in an ordinary
 // room every seat pays the table fee and the farmers' stake x multiple moves (uncapped), and the
 // own money goes out in a money notice (7), followed by relief money (37) when it fell below the
-// script's floor; in an activity room (entered with an index of 3 or more) the seats' gold are
-// their activity scores and the activity-room game end (168) reports the ranks. Ready again
-// deals the next hand; leaving (23) and entering again seats the client at another table.
+// script's floor, and the role's statistics (games, wins, losses, streaks) in a role sync (25); in an activity room
+// (entered with an index of 3 or more) the seats' gold are their activity scores and the activity-room game end (168)
+// reports the ranks. Ready again deals the next hand; leaving (23) and entering again seats the client at another
+// table.
 //
 // The server-side seats never double and move a short delay after the move before theirs. A
 // client move out of turn or with cards it does not hold is ignored (recorded, not relayed).
@@ -41,6 +42,22 @@ class STCReconnectionGame;
 }
 
 namespace fakes {
+
+// The client's role as the server keeps it: what the login answer carries and every settled hand
+// changes (the role sync, 25, tells the client after each one).
+struct RoleRecord {
+    int title = 1;
+    int headIcon = 3;
+    int playTime = 9;
+    int victoryTime = 7;
+    int failureTime = 2;
+    int maximumWinning = 800;
+    int springTime = 1;
+    int boomNum = 4;
+    int nowmumFailed = 1;    // losses in a row
+    int nowimumWinning = 3;  // wins in a row
+    int canUseAchievement = 0;
+};
 
 struct TableScript {
     int ownSeat = 1;        // the client's seat (the enter-room answer carries it)
@@ -101,6 +118,10 @@ public:
     std::vector<int> lastChanges() const;  // each seat's change in the last hand settled
     // Pushes the end of the current activity (170) to the newest connection.
     void endActivity();
+    // The client's role record, changed by each hand settled in an ordinary room.
+    RoleRecord ownRecord() const;
+    void setOwnHeadIcon(int headIcon);  // the client changed its portrait (5)
+    int handsSettled() const;
 
 private:
     struct Seat {
@@ -134,6 +155,7 @@ private:
     bool handRunning() const;
     void fillRestore(msg::player::STCReconnectionGame* record) const;
     void endHand(std::vector<ScriptedSend>* sends);
+    void syncRole(std::vector<ScriptedSend>* sends);  // the role sync (25) of ownRecord_
     bool activityRoom() const { return roomIndex_ >= 3; }
     std::vector<ScriptedSend> onLeave();
 
@@ -166,6 +188,8 @@ private:
     std::array<bool, 3> doubled_{};
     std::array<int, 3> gold_{};
     std::array<int, 3> changes_{};
+    RoleRecord ownRecord_;
+    int handsSettled_ = 0;
 };
 
 }  // namespace fakes

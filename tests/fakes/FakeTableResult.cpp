@@ -65,6 +65,21 @@ std::vector<int> FakeTable::lastChanges() const {
     return {changes_.begin(), changes_.end()};
 }
 
+RoleRecord FakeTable::ownRecord() const {
+    std::lock_guard<std::mutex> lock(mutex_);
+    return ownRecord_;
+}
+
+void FakeTable::setOwnHeadIcon(int headIcon) {
+    std::lock_guard<std::mutex> lock(mutex_);
+    ownRecord_.headIcon = headIcon;
+}
+
+int FakeTable::handsSettled() const {
+    std::lock_guard<std::mutex> lock(mutex_);
+    return handsSettled_;
+}
+
 void FakeTable::endActivity() {
     msg::world::STCActivityEndNotify notice;
     notice.set_index(roomIndex());
@@ -103,11 +118,30 @@ void FakeTable::endHand(std::vector<ScriptedSend>* sends) {
         return;
     }
     if (script_.baseScore == 0) return;
+    ++handsSettled_;
+    const bool ownWon = own == landlord ? landlordWon : !landlordWon;
+    RoleRecord& record = ownRecord_;
+    ++record.playTime;
+    if (ownWon) {
+        ++record.victoryTime;
+        ++record.nowimumWinning;
+        record.nowmumFailed = 0;
+        record.maximumWinning = std::max(record.maximumWinning, changes_[own]);
+        if (spring) ++record.springTime;
+    } else {
+        ++record.failureTime;
+        ++record.nowmumFailed;
+        record.nowimumWinning = 0;
+    }
+    record.boomNum += seats_[own]->bombs;
     gold_[own] = std::max(gold_[own], 0);
     msg::player::STCPlayerGoldChangeNotify money;
     money.set_gold(gold_[own]);
     push(sends, FakeGameServer::frameOf(7, money));
-    if (gold_[own] >= script_.reliefBelow) return;
+    if (gold_[own] >= script_.reliefBelow) {
+        syncRole(sends);
+        return;
+    }
     msg::player::STCGetSendGold relief;
     relief.set_issucceed(true);
     relief.set_num(reliefGrants_++);
@@ -116,6 +150,26 @@ void FakeTable::endHand(std::vector<ScriptedSend>* sends) {
     gold_[own] = clamped(static_cast<int64_t>(gold_[own]) + script_.reliefValue);
     money.set_gold(gold_[own]);
     push(sends, FakeGameServer::frameOf(7, money));
+    syncRole(sends);
+}
+
+void FakeTable::syncRole(std::vector<ScriptedSend>* sends) {
+    const RoleRecord& record = ownRecord_;
+    msg::player::STCSynRoleBaseInfoNotify sync;
+    msg::data::RoleBaseInfoSyn* role = sync.mutable_roledata();
+    role->set_title(record.title);
+    role->set_playtime(record.playTime);
+    role->set_victorytime(record.victoryTime);
+    role->set_failuretime(record.failureTime);
+    role->set_maximumwinning(record.maximumWinning);
+    role->set_springtime(record.springTime);
+    role->set_headicon(record.headIcon);
+    role->set_gold(gold_[static_cast<size_t>(script_.ownSeat)]);
+    role->set_boomnum(record.boomNum);
+    role->set_nowmumfailed(record.nowmumFailed);
+    role->set_nowimumwinning(record.nowimumWinning);
+    role->set_canuseachievement(record.canUseAchievement);
+    push(sends, FakeGameServer::frameOf(25, sync));
 }
 
 }  // namespace fakes

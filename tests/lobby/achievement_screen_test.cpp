@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "Achievement.h"
@@ -118,6 +119,20 @@ INSTANTIATE_TEST_SUITE_P(Cases, Pages,
                                          PageCase{"Ten", 10, "2", 1}, PageCase{"Eighteen", 18, "2", 9},
                                          PageCase{"Nineteen", 19, "3", 1}),
                          [](const testing::TestParamInfo<PageCase>& info) { return info.param.name; });
+
+TEST_F(AchievementScreen, ARankBelowOneShowsAsNotRanked) {
+    catalogue(3);
+    const std::string unranked = "\xE6\x9C\xAA\xE4\xB8\x8A\xE6\xA6\x9C";  // "未上榜"
+    const std::pair<int, std::string> cases[] = {
+        {1, "1"}, {2147483647, "2147483647"}, {0, unranked}, {-1, unranked}, {-2147483647 - 1, unranked}};
+    for (const auto& [rank, shown] : cases) {
+        role()->achievementRank = rank;
+        AchievementLayer* screen = open();
+        EXPECT_EQ(labelText("Label_rank"), shown) << rank;
+        screen->removeFromParent();
+        step();
+    }
+}
 
 TEST_F(AchievementScreen, NumbersCountOnlyUnlockedAchievements) {
     catalogue(10);

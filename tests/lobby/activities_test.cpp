@@ -12,6 +12,7 @@
 #include <type_traits>
 #include <vector>
 
+#include "AchievementFactory.h"
 #include "ActiveLayer.h"
 #include "ActivePopups.h"
 #include "ActiveResiduePower.h"
@@ -34,6 +35,7 @@
 #include "TelecontrolBoardEventManage.h"
 #include "TextMixtureColor.h"
 #include "Wait.h"
+#include "achievement/AchievementCommand.pb.h"
 #include "base/NotificationCenter.h"
 #include "platform/UserDefault.h"
 #include "player/PlayerCommand.pb.h"
@@ -53,6 +55,7 @@ using fakes::JoinAnswer;
 constexpr int kActivity = 3;  // the scripted activity's index, a row of the packaged event table
 constexpr int kMayEnterCmd = 26;
 constexpr int kEnterRoomCmd = 8;
+constexpr int kUnlockAchievementCmd = 131;
 
 class ActivityTest : public lobbyTest::ConnectedLobbyTest {
 protected:
@@ -82,6 +85,7 @@ protected:
         };
     }
     void TearDown() override {
+        AchievementFactory::getInstance()->clear();
         seen.clear();
         HintOrder::GetInstance()->clearPrior();
         HallScreens::get() = savedScreens_;
@@ -313,7 +317,8 @@ TEST_F(ActivityTest, JoiningAsksForARoomOrSaysWhyNot) {
                  {"11 s left, power", 11, 1, 0, 1, 0, SENT},
                  {"no power or ticket, money equal to the price", 600, 0, 0, 1, 500, SENT},
                  {"no power or ticket, money one short", 600, 0, 0, 1, 499, SHOP},
-                 {"one ticket of a price of two", 600, 0, 1, 2, 0, SENT}};
+                 {"one ticket of a price of two", 600, 0, 1, 2, 0, SENT},
+                 {"one ticket of a price of one", 600, 0, 1, 1, 0, SENT}};
     size_t sent = 0;
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
@@ -330,9 +335,15 @@ TEST_F(ActivityTest, JoiningAsksForARoomOrSaysWhyNot) {
         ASSERT_NE(p, nullptr);
         engine::Button* join = buttonOf(p, c.power >= 1 ? "Button_Injoin" : "Button_join");
         EXPECT_EQ(p->focus().getFocus(), join);
-        if (c.tickets == 1) {
-            EXPECT_EQ(textOf(p, "Label_tiaojian"), ChineseWord("huafei") + "500" + ChineseWord("huanglejuan"));
-        }
+        // What the join costs: nothing more with power, else a ticket when there are enough, else
+        // money (the plan's 500); the background tells paid from unpaid.
+        const std::string cost = c.power != 0 ? ChineseWord("lijicanyu")
+                                 : c.tickets >= c.ticketPrice
+                                     ? ChineseWord("xiaohaobishaijuan")
+                                     : ChineseWord("huafei") + "500" + ChineseWord("huanglejuan");
+        EXPECT_EQ(textOf(p, "Label_tiaojian"), cost);
+        EXPECT_EQ(pictureOf(p, "Image_show_acitiveBg"),
+                  c.power >= 1 ? ActiveLayer::kPaidBackground : ActiveLayer::kUnpaidBackground);
         tapKey(engine::KeyCode::KEY_ENTER);
         if (c.outcome == SENT) ++sent;
         ASSERT_TRUE(server.waitIdle(kWait));
@@ -616,6 +627,7 @@ TEST_F(ActivityPopupTest, CancelPassesToTheNextInvitationAndThenToTheHall) {
 }
 
 TEST_F(ActivityPopupTest, ResultsShowNewestFirstAndEachClaimsItsOwnAward) {
+    AchievementFactory::getInstance()->createAchieves();  // the packaged catalogue
     desk.change([](fakes::ActivityScript& s) {
         s.results = {{"bonus-a", "Daily match", "You came 1st", "5000 gold", "2026-12-27", 1},
                      {"bonus-b", "Weekend cup", "You came 2nd", "2000 gold", "2026-12-28", 2},
@@ -654,6 +666,16 @@ TEST_F(ActivityPopupTest, ResultsShowNewestFirstAndEachClaimsItsOwnAward) {
     ASSERT_TRUE(arrivesAfter("166", claimEach, 3));
     advance(0.25f);
     EXPECT_EQ(desk.claims(), (std::vector<std::string>{"bonus-c", "bonus-b", "bonus-a"}));
+    // Each claim checks its place against the ranking achievements: only first place completes
+    // the catalogue's one (id 11, "first place").
+    ASSERT_TRUE(server.waitIdle(kWait));
+    std::vector<int> unlocks;
+    for (const fakes::ReceivedFrame& frame : server.framesWithCmd(kUnlockAchievementCmd)) {
+        msg::world::CTSAchievementUnlock asked;
+        ASSERT_TRUE(asked.ParseFromString(frame.payload));
+        unlocks.push_back(asked.index());
+    }
+    EXPECT_EQ(unlocks, std::vector<int>{11});
     EXPECT_EQ(shown<ActiveResult>(), nullptr);
     EXPECT_FALSE(RoleControlData::GetInstance()->activityResultPending);
     EXPECT_NE(shown<TwoDimensionCode>(), nullptr) << "the next queued pop-up follows";

@@ -4,15 +4,21 @@
 #include <gtest/gtest.h>
 
 #include <chrono>
+#include <deque>
 #include <functional>
+#include <map>
 #include <string>
 #include <thread>
+#include <typeinfo>
 
 #include "ChineseWord.h"
 #include "FakeDownloadServer.h"
 #include "FakeHallServer.h"
 #include "FakeSessionServers.h"
+#include "GameHelp.h"
+#include "GameNotice.h"
 #include "GameSceneNet.h"
+#include "GameShop.h"
 #include "GameTest.h"
 #include "HallPopups.h"
 #include "HallScene.h"
@@ -20,6 +26,7 @@
 #include "HintLayer.h"
 #include "HintOrder.h"
 #include "QPKClient.h"
+#include "RankingListLayer.h"
 #include "ReceiveMessagePool.h"
 #include "RechargeFileCache.h"
 #include "RoleControlData.h"
@@ -32,7 +39,9 @@
 #include "TextMixtureColor.h"
 #include "Wait.h"
 #include "activity/ActivityCommand.pb.h"
+#include "armature/Armature.h"
 #include "base/MainThreadQueue.h"
+#include "base/NotificationCenter.h"
 #include "parseJsonData.h"
 #include "platform/FileUtils.h"
 #include "platform/UserDefault.h"
@@ -171,6 +180,12 @@ protected:
                 if (auto* t = dynamic_cast<TextMixtureColor*>(line)) text = t->getString();
         }
         return text;
+    }
+    // A released touch on the widget, as the remote's OK makes it.
+    static void click(engine::Widget* widget) {
+        ASSERT_NE(widget, nullptr);
+        ASSERT_TRUE(widget->pressFromRemote());
+        widget->releaseFromRemote();
     }
     template <class Popup>
     Popup* popupOf(HallScene* h) const {
@@ -414,6 +429,23 @@ TEST_F(HallTest, TheNoticeBoardIsQueuedOnceWhileUnseen) {
     EXPECT_EQ(engine::UserDefault::getInstance()->getIntegerForKey("NoticeCode", 0), 1);
 }
 
+TEST_F(HallTest, TheActivityAwardOpensTheBoardThroughTheNoticeButton) {
+    HallScene* h = openHall();
+    ASSERT_NE(h, nullptr);
+    walk(3.1f);  // the empty queue has run
+    ASSERT_FALSE(h->popupsRunning);
+    engine::UserDefault::getInstance()->setIntegerForKey("NoticeCode", 0);  // newer notices came
+    engine::NotificationCenter::getInstance()->postNotification("showActivityAward");
+    EXPECT_EQ(openedScreens, std::vector<std::string>{"notice"});
+    EXPECT_TRUE(h->noticeOpen);
+    EXPECT_EQ(engine::UserDefault::getInstance()->getIntegerForKey("NoticeCode", 0), 1) << "the board counts as seen";
+    // The open board keeps the notice button from opening a second one.
+    h->popupsRunning = false;
+    click(h->widget("Btn_notice"));
+    engine::NotificationCenter::getInstance()->postNotification("showActivityAward");
+    EXPECT_EQ(openedScreens.size(), 1u);
+}
+
 TEST_F(HallTest, TheSignInBoardStampsEachDay) {
     director()->runWithScene(engine::Scene::create());
     for (unsigned days = 0; days <= 7; ++days) {
@@ -430,6 +462,48 @@ TEST_F(HallTest, TheSignInBoardStampsEachDay) {
             EXPECT_EQ(item->getChildrenCount() > 0, static_cast<int>(days) >= day || today) << days << " day " << day;
         }
         board->removeFromParent();
+    }
+}
+
+TEST_F(HallTest, TheSignInPressStampsTodayAndGivesTheButtonBackOnce) {
+    const struct {
+        const char* name;
+        const char* stampFile;  // in place of the packaged one; null: the packaged animation
+        float ready;            // seconds after the press when the button is back
+    } cases[] = {{"the packaged stamp", nullptr, 0.5f},
+                 {"a stamp that never ends", R"({"format": "armature", "version": 1, "name": "yqd",
+                     "movements": [{"name": "stamp", "duration": 30, "loop": true}]})",
+                  SignIn::kStampWaitSeconds}};
+    director()->runWithScene(engine::Scene::create());
+    size_t requests = 0;
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        engine::FileUtils* files = engine::FileUtils::getInstance();
+        if (c.stampFile) {
+            writeResource("vexo_action/yqd/yqd.ExportJson", c.stampFile);
+            files->setSearchPaths({resourceRoot(), LL_RESOURCES_DIR});
+        }
+        files->purgeCachedEntries();
+        SignIn* board = SignIn::create();
+        ASSERT_NE(board, nullptr);
+        runningScene()->addChild(board);
+        step();
+        board->setYetSignIn(2);
+        EXPECT_NE(dynamic_cast<engine::Armature*>(board->dayItem(3)->getChildByTag(SignIn::kTodayGlowTag)), nullptr)
+            << "today glows";
+        board->onBtnGet(board->getButton(), TouchType::ENDED);
+        board->onBtnGet(board->getButton(), TouchType::ENDED);
+        walk(c.ready - 0.1f);
+        EXPECT_FALSE(board->getButton()->isTouchEnabled()) << "the stamp is still on its way";
+        EXPECT_EQ(board->dayItem(4)->getChildByTag(SignIn::kTodayGlowTag), nullptr);
+        walk(0.2f);
+        EXPECT_TRUE(board->getButton()->isTouchEnabled());
+        EXPECT_NE(dynamic_cast<engine::Armature*>(board->dayItem(4)->getChildByTag(SignIn::kTodayGlowTag)), nullptr)
+            << "tomorrow glows";
+        EXPECT_EQ(sent(266), ++requests) << "one request per board";
+        board->removeFromParent();
+        files->setSearchPaths({});
+        files->setDefaultResourceRootPath(LL_RESOURCES_DIR);
     }
 }
 
@@ -454,6 +528,32 @@ TEST_F(HallTest, PendingRechargesAreSentInKeyOrderAndClearedOneByOne) {
     ASSERT_EQ(left.size(), 1u);
     EXPECT_EQ(left.begin()->first, "order-c");
     EXPECT_EQ(h->reportsAwaitingAnswer().size(), 1u);
+}
+
+TEST_F(HallTest, AHallStartedAgainOnTheSameConnectionSendsNoReportTwice) {
+    RechargeFileCache::addRecord("order-a", "shop-1");
+    RechargeFileCache::addRecord("order-b", "shop-2");
+    hallServer_.change([](fakes::HallScript& s) { s.confirmRecharges = false; });
+    const auto answer = [this](bool succeeded) {
+        msg::player::STCPlayerRecharge made;
+        made.set_issucceed(succeeded);
+        servers_.logic().sendFrame(51, made.SerializeAsString());
+    };
+    ASSERT_NE(openHall(), nullptr);
+    walk(3.2f);
+    ASSERT_EQ(hallServer_.rechargeOrders(), (std::vector<std::string>{"order-a", "order-b"}));
+    answer(false);  // the server refuses the first report; the second one's answer is still due
+    walk(0.3f);
+    // Back in the hall (from a table) on the same connection: only the refused record goes out.
+    HallScene* h = openHall();
+    ASSERT_NE(h, nullptr);
+    walk(3.2f);
+    EXPECT_EQ(hallServer_.rechargeOrders(), (std::vector<std::string>{"order-a", "order-b", "order-a"}));
+    EXPECT_EQ(h->reportsAwaitingAnswer(), (std::deque<std::string>{"order-b", "order-a"}));
+    // The answer due for the second report confirms that report, not the refused one.
+    answer(true);
+    walk(0.3f);
+    EXPECT_EQ(RechargeFileCache::getAllRecord(), (std::map<std::string, std::string>{{"order-a", "shop-1"}}));
 }
 
 TEST_F(HallTest, UnconfirmedRechargesAreSentAgainAfterReconnecting) {
@@ -596,6 +696,55 @@ TEST_F(HallTest, TheLotteryOpensOrShowsItsToast) {
         EXPECT_EQ(openedScreens.size(), accept ? 1u : 0u);
         EXPECT_EQ(toastText(h), accept ? "" : ChineseWord("bunengchoujiang"));
     }
+}
+
+// The hall's feature buttons with the screens they really open.
+class HallButtonTest : public HallTest {
+protected:
+    void SetUp() override {
+        HallTest::SetUp();
+        HallScreens::get() = savedScreens_;
+    }
+    template <class Screen>
+    static Screen* screenOn(HallScene* h) {
+        return engine::testing::childOfType<Screen>(h);
+    }
+};
+
+TEST_F(HallButtonTest, EachFeatureButtonOpensItsScreenOnceAndBackClosesIt) {
+    HallScene* h = openHall();
+    ASSERT_NE(h, nullptr);
+    walk(3.2f);  // the hall's own start has run
+    const struct {
+        const char* button;
+        std::function<engine::Node*()> shown;
+        int tag;  // -1: found by its type only
+    } cases[] = {{"Btn_help", [h] { return screenOn<GameHelp>(h); }, GameHelp::kTag},
+                 {"Btn_notice", [h] { return screenOn<GameNotice>(h); }, -1},
+                 {"Btn_recharge", [h] { return screenOn<GameShop>(h); }, GameShop::kTag},
+                 {"Btn_rank", [h] { return screenOn<RankingListLayer>(h); }, RankingListLayer::kTag}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.button);
+        click(h->widget(c.button));
+        engine::Node* screen = c.shown();
+        ASSERT_NE(screen, nullptr);
+        if (c.tag >= 0) {
+            EXPECT_EQ(h->getChildByTag(c.tag), screen);
+        }
+        click(h->widget(c.button));  // pressed again while it is open
+        size_t open = 0;
+        const engine::Node& first = *screen;
+        for (engine::Node* child : h->getChildren()) {
+            const engine::Node& other = *child;
+            open += typeid(other) == typeid(first);
+        }
+        EXPECT_EQ(open, 1u) << "one at a time";
+        walk(0.3f);  // its opening animation
+        tapKey(engine::KeyCode::KEY_BACK);
+        walk(0.5f);
+        EXPECT_EQ(c.shown(), nullptr) << "BACK closes it";
+    }
+    EXPECT_FALSE(h->noticeOpen);
 }
 
 class HallHeadTest : public HallTest {

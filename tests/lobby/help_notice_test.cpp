@@ -153,6 +153,23 @@ TEST_F(NoticeTest, LinesTenToAPage) {
     }
 }
 
+TEST_F(NoticeTest, EachLineShowsInItsOwnColour) {
+    auto& notices = RoleControlData::GetInstance()->notices;
+    notices = {{"red", 255, 0, 0, 24}, {"green", 0, 200, 0, 24}, {"blue", 10, 20, 250, 24}};
+    GameNotice* board = openBoard();
+    ASSERT_NE(board, nullptr);
+    for (int i = 0; i < 3; ++i) {
+        auto* line = dynamic_cast<engine::Text*>(engine::Helper::seekWidgetByTag(board->getLayout(), 7001 + i));
+        ASSERT_NE(line, nullptr);
+        const NoticeData& data = notices[static_cast<size_t>(i)];
+        EXPECT_EQ(line->getString(), data.text);
+        const engine::Color4B colour = line->getTextColor();
+        EXPECT_EQ(std::vector<int>({colour.r, colour.g, colour.b, colour.a}),
+                  std::vector<int>({data.red, data.green, data.blue, 255}))
+            << data.text;
+    }
+}
+
 TEST_F(NoticeTest, ClosingMovesTheQueueOnAndKeepsOtherCodes) {
     setNotices(3);
     HintOrder* queue = HintOrder::GetInstance();

@@ -3,6 +3,7 @@
 // the free-draw countdown, and closing back to the screen with the keys.
 #include <gtest/gtest.h>
 
+#include <limits>
 #include <string>
 #include <vector>
 
@@ -12,6 +13,7 @@
 #include "HintLayer.h"
 #include "RoleControlData.h"
 #include "Sweepstake.h"
+#include "lottery/LotteryCommand.pb.h"
 #include "ui/Button.h"
 #include "ui/ImageView.h"
 #include "ui/Text.h"
@@ -21,6 +23,7 @@ namespace {
 using fakes::LotteryAnswer;
 
 constexpr int kDrawCmd = 192;
+constexpr int kInfoNotice = 194;  // the free draws, their countdown and the cost
 
 class LotteryTest : public lobbyTest::ConnectedLobbyTest {
 protected:
@@ -119,6 +122,9 @@ TEST_F(LotteryTest, StartSendsADrawOnlyWhenFreeOrAffordable) {
         EXPECT_TRUE(server.waitIdle(kWait));
         EXPECT_EQ(server.framesWithCmd(kDrawCmd).size(), sent);
         EXPECT_EQ(wheel->startButton()->isEnabled(), !c.sent);
+        const std::vector<std::string> shown = toasts();
+        EXPECT_EQ(!shown.empty() && shown.back() == toast(Sweepstake::kNoMoneyToast), !c.sent)
+            << "too little money says so";
         tapKey(engine::KeyCode::KEY_BACK);
         advance(0.25f);
         ASSERT_EQ(owner->getChildByTag(Sweepstake::kTag), nullptr);
@@ -195,8 +201,10 @@ TEST_F(LotteryTest, AnUnansweredDrawEndsAfterItsTimeOut) {
     ASSERT_TRUE(server.waitForFramesWithCmd(kDrawCmd, 1, kWait));
     advance(Sweepstake::kDrawAnswerSeconds - 0.1f);
     EXPECT_FALSE(wheel->startButton()->isEnabled());
+    EXPECT_TRUE(toasts().empty());
     advance(0.2f);
     EXPECT_TRUE(wheel->startButton()->isEnabled());
+    EXPECT_EQ(toasts(), std::vector<std::string>{toast(Sweepstake::kNetworkToast)});
     EXPECT_FALSE(wheel->isSpinning());
 }
 
@@ -215,6 +223,37 @@ TEST_F(LotteryTest, TheCountdownAddsAFreeDrawWhenItRunsOut) {
               "\xE6\xAC\xA1");
     advance(3.0f);
     EXPECT_EQ(wheel->getFreeDraws(), 1);  // once
+}
+
+TEST_F(LotteryTest, TheServersCountdownIsClampedToWholeSeconds) {
+    const struct {
+        const char* name;
+        double milliseconds;  // as the lottery notice carries it
+        const char* clock;
+        int freeDrawsAfterASecond;
+    } cases[] = {{"2^31 s", 2147483648.0 * 1000, "596523:14:07", 0},
+                 {"far beyond", 1e300, "596523:14:07", 0},
+                 {"the largest int", 2147483647.0 * 1000, "596523:14:07", 0},
+                 {"undefined", std::numeric_limits<double>::quiet_NaN(), "00:00:00", 1},
+                 {"negative", -7000, "00:00:00", 1}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        msg::world::STCLotteryInfoNotify notice;
+        notice.set_freenum(0);
+        notice.set_goldcost(100);
+        notice.set_freecdtime(c.milliseconds);
+        ASSERT_TRUE(server.sendFrame(kInfoNotice, notice.SerializeAsString()));
+        ASSERT_TRUE(stepUntil([] { return RoleControlData::GetInstance()->lotteryGoldCost == 100; }));
+        Sweepstake* wheel = openWheel();
+        ASSERT_NE(wheel, nullptr);
+        EXPECT_EQ(wheel->clockText(), c.clock);
+        advance(1.0f);
+        EXPECT_EQ(wheel->getFreeDraws(), c.freeDrawsAfterASecond);
+        tapKey(engine::KeyCode::KEY_BACK);
+        advance(0.25f);
+        ASSERT_EQ(owner->getChildByTag(Sweepstake::kTag), nullptr);
+        RoleControlData::GetInstance()->lotteryGoldCost = 0;
+    }
 }
 
 TEST_F(LotteryTest, ReturnDuringASpinClosesItAndTheScreenHasTheKeysAgain) {

@@ -5,13 +5,18 @@
 #include <string>
 #include <vector>
 
+#include "AchieveCheck.h"
+#include "AchievementFactory.h"
+#include "AchievementReachLayer.h"
 #include "ActiveResiduePower.h"
 #include "ChineseWord.h"
 #include "HintLayer.h"
 #include "OnlineTableTest.h"
 #include "OtherControl.h"
+#include "Pz.h"
 #include "RollNotice.h"
 #include "SceneChild.h"
+#include "achievement/AchievementCommand.pb.h"
 #include "activity/ActivityCommand.pb.h"
 #include "ui/Button.h"
 #include "ui/Helper.h"
@@ -40,6 +45,8 @@ protected:
     }
     void TearDown() override {
         RoleControlData::GetInstance()->activityIndex = 0;
+        AchievementFactory::getInstance()->clear();
+        AchieveCheck::GetInstance()->unlockedIds.clear();
         OnlineTable::TearDown();
     }
 
@@ -169,6 +176,39 @@ TEST_F(OnlineResult, AWholeHandEndsInTheResultRowsAndTheServersMoneyThenTheNextH
     EXPECT_EQ(table->getOwnHandHeap()->getQuantity(), 17u);
 }
 
+TEST_F(OnlineResult, EveryConfirmedAchievementIsAnnouncedOnceOverTheResults) {
+    AchievementFactory::getInstance()->createAchieves();  // the packaged catalogue
+    ASSERT_GE(AchievementFactory::getInstance()->achievements().size(), 3u);
+    AchieveCheck::GetInstance()->unlockedIds.clear();
+    GameSceneNet* table = enter();
+    ASSERT_TRUE(table);
+    ASSERT_TRUE(playToTheResult(table));
+    for (int id : {1, 2, 3}) {
+        msg::world::STCAchievementUnlock unlocked;
+        unlocked.set_issucceed(true);
+        unlocked.set_index(id);
+        ASSERT_TRUE(servers.logic().send(fakes::FakeGameServer::frameOf(132, unlocked)));
+    }
+    // Each box on show, counted once: a box gives way to the next in the frame it goes.
+    int boxes = 0;
+    const engine::Node* onShow = nullptr;
+    const auto countBoxes = [&] {
+        const AchievementReachLayer* reach = table->getReachLayer();
+        const engine::Node* box = reach && !reach->getChildren().empty() ? reach->getChildren().back() : nullptr;
+        if (box && box != onShow) ++boxes;
+        onShow = box;
+        return boxes;
+    };
+    ASSERT_TRUE(walkUntil([&] { return countBoxes() == 1; }, 2.5f));
+    table->continueGame();  // the result closes with two announcements still queued
+    countBoxes();
+    EXPECT_EQ(boxes, 1);
+    ASSERT_TRUE(playToTheResult(table));
+    EXPECT_TRUE(walkUntil([&] { return countBoxes() == 3; }, 5)) << boxes << " boxes";
+    walkUntil([&] { return countBoxes() > 3; }, 2.5f);
+    EXPECT_EQ(boxes, 3) << "each once";
+}
+
 TEST_F(OnlineResult, ReliefMoneyAfterAHandShowsItsHintAndBackLeavesForTheHallOnce) {
     script.reliefBelow = 1000000;  // whatever the hand leaves, it is below this
     servers.table().setScript(script);
@@ -191,6 +231,28 @@ TEST_F(OnlineResult, ReliefMoneyAfterAHandShowsItsHintAndBackLeavesForTheHallOnc
     settle();
     EXPECT_EQ(sent(23), 1u);
     EXPECT_EQ(RoleControlData::GetInstance()->roomIndex, 0);
+}
+
+TEST_F(OnlineResult, TheHallShowsTheStatisticsTheServerSyncsAfterAHand) {
+    GameSceneNet* table = enter();
+    ASSERT_TRUE(table);
+    ASSERT_TRUE(playToTheResult(table));
+    const fakes::RoleRecord record = servers.table().ownRecord();
+    ASSERT_EQ(record.playTime, 10) << "the server counts the hand";
+    EXPECT_EQ(record.victoryTime + record.failureTime, 9 + 1);
+    ASSERT_TRUE(walkUntil([&] { return RoleControlData::GetInstance()->playTime == 10; }, 2));
+    table->back_hall();
+    ASSERT_TRUE(walkUntil([&] { return atHall(); }, 5));
+    HallScene* hall = engine::testing::childOfType<HallScene>(runningScene());
+    ASSERT_NE(hall, nullptr);
+    const auto shows = [hall](const char* name) {
+        auto* atlas = dynamic_cast<engine::TextAtlas*>(hall->widget(name));
+        return atlas ? atlas->getString() : std::string("(missing)");
+    };
+    EXPECT_EQ(shows("Atl_game_number"), "10");
+    EXPECT_EQ(shows("Atl_win_number"), std::to_string(record.victoryTime));
+    EXPECT_EQ(shows("Atl_lose_number"), std::to_string(record.failureTime));
+    EXPECT_EQ(shows("Atl_win_sl"), std::to_string(Pz::winRate(record.victoryTime, record.playTime, 100)));
 }
 
 TEST_F(OnlineResult, AnotherTableLeavesEntersTheSameRoomAndMeetsNewSeats) {

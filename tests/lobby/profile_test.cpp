@@ -487,6 +487,19 @@ TEST_F(ProfileTest, APortraitOutsideTheHeadTableShowsThePlaceholder) {
     }
 }
 
+TEST_F(ProfileTest, TheGameUpdateNoticeShowsTheOutOfServiceHintOverTheProfileAlone) {
+    // A scene holding the profile and no other networked screen.
+    engine::Scene* alone = engine::Scene::create();
+    director()->replaceScene(alone);
+    step();
+    Popup* popup = Popup::create();
+    ASSERT_NE(popup, nullptr);
+    alone->addChild(popup, Popup::kZOrder, Popup::kTag);
+    advance(0.25f);
+    ASSERT_TRUE(server.sendFrame(RegistLayer::gameUpdateCmd, ""));
+    EXPECT_TRUE(stepUntil([this] { return RegistLayer::isVersionHintScene(runningScene()); }));
+}
+
 TEST_F(ProfileTest, TheKeptLayoutHasOneOwnerAtATime) {
     Popup* first = openProfile();
     ASSERT_NE(first, nullptr);

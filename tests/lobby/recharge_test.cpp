@@ -30,6 +30,7 @@
 #include "host/HostBridge.h"
 #include "parseJsonData.h"
 #include "ui/Button.h"
+#include "ui/ImageView.h"
 #include "ui/TextAtlas.h"
 
 namespace {
@@ -157,6 +158,31 @@ TEST_F(RechargeShopTest, PagesShowTheRowsOfTheTable) {
         advance(0.25f);
         ASSERT_EQ(owner->getChildByTag(GameShop::kTag), nullptr);
     }
+}
+
+TEST_F(RechargeShopTest, EachOfferShowsItsMoneyPictureAndOnlyAFreeOneItsTag) {
+    parseJsonData* table = parseJsonData::GetInstance();
+    const auto saved = table->rechargeIsFree;
+    table->rechargeIsFree[1] = 1;  // one free offer on each page
+    table->rechargeIsFree[6] = 1;
+    GameShop* shop = openShop();
+    ASSERT_NE(shop, nullptr);
+    for (int page = 1; page <= 2; ++page) {
+        SCOPED_TRACE("page " + std::to_string(page));
+        for (int i = 0; i < GameShop::kSlots; ++i) {
+            const auto row = static_cast<size_t>((page - 1) * GameShop::kSlots + i);
+            auto* picture = dynamic_cast<engine::ImageView*>(featureScreen::child(slot(shop, i), "Image_dis_pic"));
+            auto* tag = dynamic_cast<engine::ImageView*>(featureScreen::child(slot(shop, i), "Image_dis"));
+            ASSERT_TRUE(picture && tag);
+            EXPECT_EQ(picture->getPicture().getName(), table->rechargeMoneyPic[row]) << row;
+            EXPECT_EQ(tag->isVisible(), table->rechargeIsFree[row] == 1) << row;
+            if (tag->isVisible()) {
+                EXPECT_EQ(tag->getPicture().getName(), table->rechargeFreeTagPic[row]);
+            }
+        }
+        click(featureScreen::child(shop->getLayout(), "Btn_next_0"));
+    }
+    table->rechargeIsFree = saved;
 }
 
 TEST_F(RechargeShopTest, EachOfferAsksTheHostToPayWithItsCodes) {
@@ -322,7 +348,7 @@ TEST_F(RechargeRoadTest, EachConfirmationSettlesExactlyTheOldestReport) {
     EXPECT_EQ(records().size(), 1u);
 
     // The next hall start reports the refused one again, and its confirmation clears it.
-    RechargeReports::sendPending(false);
+    RechargeReports::sendPending();
     ASSERT_TRUE(answered(4));
     EXPECT_EQ(desk.reports()[3].orderId, "16553f101");
     EXPECT_TRUE(records().empty());
@@ -341,7 +367,7 @@ TEST_F(RechargeRoadTest, ARecordStoredBeforeACrashIsReportedAtTheNextHallStart) 
 
     // The hall starts: every pending record is reported in key order, none twice on this
     // connection.
-    RechargeReports::sendPending(false);
+    RechargeReports::sendPending();
     ASSERT_TRUE(desk.waitForReports(3, kWait));
     std::vector<std::string> keys;
     for (const auto& report : desk.reports()) keys.push_back(report.orderId);
@@ -360,7 +386,7 @@ TEST_F(RechargeRoadTest, UnansweredReportsAreSentAgainAfterAReconnection) {
     ASSERT_EQ(QPKClient::GetInstance()->setHost(server.address()), 1);
     ASSERT_TRUE(server.waitForConnections(2, kWait));
     desk.setSilent(false);
-    RechargeReports::sendPending(true);
+    RechargeReports::sendPending();
     ASSERT_TRUE(desk.waitForReports(2, kWait));
     EXPECT_EQ(desk.reports()[1].orderId, "16553f100");
     EXPECT_TRUE(stepUntil([&] { return !confirmed.empty(); }));

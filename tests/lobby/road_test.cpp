@@ -17,6 +17,7 @@
 #include "LobbyScreens.h"
 #include "PreloadLayer.h"
 #include "QPKClient.h"
+#include "RankingListLayer.h"
 #include "ReceiveMessagePool.h"
 #include "RemoteKeyEntry.h"
 #include "RoleControlData.h"
@@ -37,7 +38,10 @@
 #include "scene/Director.h"
 #include "scene/Scene.h"
 #include "ui/Button.h"
+#include "ui/Helper.h"
 #include "ui/ImageView.h"
+#include "ui/Text.h"
+#include "ui/TextAtlas.h"
 
 namespace {
 
@@ -174,6 +178,38 @@ TEST_F(RoadTest, FromTheLogoToTheHallWithAnExistingRole) {
     EXPECT_EQ(session_.logic().framesWithCmd(30).size(), 1u);
     EXPECT_FALSE(log().contains(deviceLoginPassword())) << "the password is never logged";
     EXPECT_FALSE(log().contains("session-1")) << "the session id is never logged";
+}
+
+TEST_F(RoadTest, TheServersRankingsFillTheHallsRankingList) {
+    start();
+    ASSERT_TRUE(walkUntil([&] { return atHall(); }, 30)) << sceneTree();
+    // The role (5000 money, 7 of 9 won) among the server's players; the all-time list gathers
+    // three times the money of each.
+    const RoleControlData* role = RoleControlData::GetInstance();
+    int moneyPlace = 1;
+    for (const fakes::RankedPlayer& player : session_.script().rankedPlayers)
+        moneyPlace += player.gold * 3 > session_.script().gold;
+    EXPECT_EQ(role->rankLists[2 * 3 + 0].size(), session_.script().rankedPlayers.size() + 1);
+    EXPECT_EQ(role->selfRank[2 * 3 + 0], moneyPlace);
+    EXPECT_EQ(role->selfRank[2 * 3 + 1], 1) << "77 % is the best rate";
+    EXPECT_EQ(role->achievementRank, 0) << "no achievement points, not ranked";
+    HallScene* hall = screen<HallScene>();
+    ASSERT_NE(hall, nullptr);
+    walkUntil([] { return false; }, 3.5f);  // the hall's own pop-ups have run
+    engine::Widget* button = hall->widget("Btn_rank");
+    ASSERT_NE(button, nullptr);
+    ASSERT_TRUE(button->pressFromRemote());
+    button->releaseFromRemote();
+    walkUntil([] { return false; }, 0.3f);
+    auto* list = dynamic_cast<RankingListLayer*>(hall->getChildByTag(RankingListLayer::kTag));
+    ASSERT_NE(list, nullptr);
+    auto* first = dynamic_cast<engine::Text*>(engine::Helper::seekWidgetByName(list->getLayout(), "Label_name_1"));
+    ASSERT_NE(first, nullptr);
+    EXPECT_EQ(first->getString(), session_.script().rankedPlayers[0].name);
+    auto* place =
+        dynamic_cast<engine::TextAtlas*>(engine::Helper::seekWidgetByName(list->getLayout(), "AtlasLabel_myranking"));
+    ASSERT_NE(place, nullptr);
+    EXPECT_EQ(place->getString(), std::to_string(moneyPlace));
 }
 
 TEST_F(RoadTest, QueuePositionsThenThrough) {

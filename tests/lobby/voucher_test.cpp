@@ -15,14 +15,18 @@
 #include "FeatureScreen.h"
 #include "HallScreens.h"
 #include "HintLayer.h"
+#include "PersonMessageLayer.h"
 #include "PzLogin.h"
 #include "QPKClient.h"
+#include "SceneChild.h"
 #include "StoreLayer.h"
 #include "base/Subscription.h"
 #include "ui/Button.h"
+#include "ui/EditBox.h"
 #include "ui/ImageView.h"
 #include "ui/Text.h"
 #include "ui/TextAtlas.h"
+#include "ui/TextInput.h"
 
 namespace {
 
@@ -239,6 +243,8 @@ TEST_F(VoucherStoreTest, AnItemAsksForConfirmationOnlyInStockAndAffordable) {
 }
 
 TEST_F(VoucherStoreTest, AConfirmedExchangeOpensTheFormAndTheAnswerRefreshesTheStore) {
+    HallScreens::get().profile = savedScreens_.profile;  // the real delivery form
+    engine::TextInput::getInstance()->reset();
     StoreLayer* s = openFromHall(fakes::FakeVoucherDesk::defaultGoods(), 1000);
     ASSERT_NE(s, nullptr);
     // By the remote: from the return button up to the lower row's last item, one to the left.
@@ -249,24 +255,41 @@ TEST_F(VoucherStoreTest, AConfirmedExchangeOpensTheFormAndTheAnswerRefreshesTheS
     tapKey(engine::KeyCode::KEY_ENTER);
     ASSERT_NE(confirmation(s), nullptr);
     tapKey(engine::KeyCode::KEY_ENTER);  // the confirmation's focused button
-    ASSERT_EQ(forms.size(), 1u);
-    EXPECT_EQ(forms[0].hall, hall());
-    EXPECT_EQ(forms[0].exchangeMode, 1);
     EXPECT_EQ(RoleControlData::GetInstance()->exchangeGoodsCode, "goods_7");
-    EXPECT_EQ(forms[0].node->getParent(), s);
-    EXPECT_EQ(forms[0].node->getLocalZOrder(), StoreLayer::kFormZOrder);
+    auto* form = engine::testing::childOfType<PersonMessageLayer>(s);
+    ASSERT_NE(form, nullptr) << "the delivery form opens over the store";
+    EXPECT_EQ(form->getLocalZOrder(), StoreLayer::kFormZOrder);
+    EXPECT_EQ(RoleControlData::GetInstance()->exchangeMode, 1);
+    advance(0.25f);  // its opening animation
 
-    // What the delivery form sends, and the double's answer: the exchange and both notices.
+    // The form typed by the remote and confirmed: it sends the delivery data and the exchange,
+    // and the double's answer and notices refresh the store.
     const engine::Subscription answers = recordExchangeAnswers();
     click(child(s->getLayout(), "Button_Next_0"));
     ASSERT_EQ(s->getPage(), 2);
-    QPKClient::GetInstance()->Client_CallMethod_SendBuyGoods(RoleControlData::GetInstance()->exchangeGoodsCode);
+    const auto type = [this, form](engine::EditBox* box, const std::string& typed) {
+        form->focus().setFocus(box);
+        tapKey(engine::KeyCode::KEY_ENTER);
+        engine::TextInput* input = engine::TextInput::getInstance();
+        ASSERT_EQ(input->getEditBox(), box);
+        input->setText("");
+        input->type(typed);
+        input->confirm();
+    };
+    type(form->phoneBox(), "13800138000");
+    type(form->addressBox(), "No. 8 Long Street");
+    form->focus().setFocus(child(form->getLayout(), "Button_mes_sure"));
+    tapKey(engine::KeyCode::KEY_ENTER);
     ASSERT_TRUE(stepUntil([&] { return !exchangeAnswers.empty() && s->getVouchers() == 300; }));
     EXPECT_EQ(exchangeAnswers, (std::vector<bool>{true}));
     EXPECT_EQ(desk.exchanges(), (std::vector<std::string>{"goods_7"}));
+    EXPECT_EQ(server.framesWithCmd(44).size(), 1u) << "the delivery data went first";
     EXPECT_EQ(s->getPage(), 1) << "a shop notice shows page 1 again";
     EXPECT_EQ(text(s, "AtlasLabel_shop"), "300");
     EXPECT_EQ(s->getItems()[6].inventory, 12);
+    advance(0.3f);
+    EXPECT_EQ(engine::testing::childOfType<PersonMessageLayer>(s), nullptr) << "the answered form closes";
+    engine::TextInput::getInstance()->reset();
 }
 
 TEST_F(VoucherStoreTest, TheDeskRefusesWhatCannotBeExchanged) {
