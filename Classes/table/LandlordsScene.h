@@ -260,6 +260,8 @@ protected:
     void refreshOpponentCounts();
     // After an answer of the double stage: the play starts 1 s after the last clock is hidden.
     void checkDoubleEnd();
+    // The double stage is over: the double buttons go and the landlord's turn begins.
+    void endDoubleStage();
 
     void setPlayerInfo(int view, const char* name, int isMan, int headId, int money);
     void setMoney(int view, int money);

@@ -275,14 +275,22 @@ void LandlordsScene::NoDouble(int seat) {
 }
 
 void LandlordsScene::checkDoubleEnd() {
+    // Only the stage itself waits for its last answer: a turn already begun is not moved back.
+    if (tableState != GAME_DOUBLE) return;
     for (engine::ImageView* clock : clockImage)
         if (clock->isVisible()) return;
     scheduleOnce(
         [this](float) {
-            ownHandHeap->setSelectState(true);
-            startPlayHand(landlordSeat);
+            if (tableState == GAME_DOUBLE) endDoubleStage();
         },
         doubleEndDelay, stageKey);
+}
+
+void LandlordsScene::endDoubleStage() {
+    doubleButton->setVisible(false);
+    noDoubleButton->setVisible(false);
+    ownHandHeap->setSelectState(true);
+    startPlayHand(landlordSeat);
 }
 
 void LandlordsScene::onBtnDouble() {
@@ -394,6 +402,10 @@ void LandlordsScene::startPlayHand(int seat) {
     }
     ++turnSerial;
     cancelOwnMove();
+    // A turn ends every wait of the stages before it and every other seat's clock: one play
+    // clock runs at a time.
+    unschedule(stageKey);
+    stopTime(-1);
     tableState = GAME_PLAY_HAND;
     const bool own = seat == getSeatNumber();
     startTime(seat, own && ownTimeOutCount == 1 ? shortTurnSeconds : turnSeconds);
