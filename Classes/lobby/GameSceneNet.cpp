@@ -169,6 +169,12 @@ bool GameSceneNet::checkHeapCounts() {
 }
 
 void GameSceneNet::onEndDeal() {
+    // The connection went while the cards were dealt: no bidding clock runs offline; the
+    // restored hand brings the bidding as the server has it.
+    if (client()->getConnectState() != Connected) {
+        ENGINE_LOGI("GameSceneNet: the deal ended without a connection; the bidding waits for the restore");
+        return;
+    }
     checkHeapCounts();
     startRobLandlord(dealtFirstBidder);
     std::vector<bool> early;

@@ -26,6 +26,7 @@
 #include "NoticeTip.h"
 #include "OnlineTableTest.h"
 #include "ServerAddress.h"
+#include "Wait.h"
 #include "WireCards.h"
 #include "platform/UserDefault.h"
 #include "player/PlayerCommand.pb.h"
@@ -348,7 +349,7 @@ INSTANTIATE_TEST_SUITE_P(
 
 struct StageCase {
     const char* name;
-    bool ownLandlord;  // the own seat takes the landlord (its double wait), else the down seat
+    enum Stage { Dealing, BottomCards, DoubleWait } stage;  // where the connection goes
 };
 
 class StageTimer : public OnlineRestore, public testing::WithParamInterface<StageCase> {};
@@ -356,8 +357,14 @@ class StageTimer : public OnlineRestore, public testing::WithParamInterface<Stag
 TEST_P(StageTimer, StopsWithTheConnection) {
     GameSceneNet* table = enter();
     ASSERT_TRUE(table);
-    ASSERT_TRUE(walkUntil([&] { return ownTurnToBid(table); }, 10));
-    if (GetParam().ownLandlord) {
+    const StageCase::Stage at = GetParam().stage;
+    if (at == StageCase::Dealing) {
+        // The cards are being dealt.
+        ASSERT_TRUE(walkUntil([&] { return table->getTableState() == LandlordsScene::GAME_DEAL; }, 5));
+    } else {
+        ASSERT_TRUE(walkUntil([&] { return ownTurnToBid(table); }, 10));
+    }
+    if (at == StageCase::DoubleWait) {
         // The own seat takes it; the others' double answers come before the stage and are kept.
         table->btnRobLandlord();
         ASSERT_TRUE(walkUntil([&] { return table->getTableState() == LandlordsScene::GAME_DOUBLE; }, 5));
@@ -366,7 +373,7 @@ TEST_P(StageTimer, StopsWithTheConnection) {
         // to send until the own play.
         ASSERT_TRUE(walkUntil([&] { return table->getClockSeconds(kOwn) == -1 && servers.table().turn() == kOwn; }, 1));
         ASSERT_EQ(table->getTableState(), LandlordsScene::GAME_DOUBLE);
-    } else {
+    } else if (at == StageCase::BottomCards) {
         // The down seat takes it: its bottom cards are being shown.
         table->btnNoRob();
         ASSERT_TRUE(walkUntil([&] { return table->getLandlordSeat() == 2; }, 2));
@@ -376,7 +383,7 @@ TEST_P(StageTimer, StopsWithTheConnection) {
     const size_t plays = sent(20), doubles = sent(52);
     dropConnection(table);
 
-    // Long past the pause, the double stage and a turn: nothing began offline.
+    // Long past the deal, the pause, the double stage and a turn: nothing began offline.
     advance(LandlordsScene::turnSeconds + qpkConfiguration::getInstance()->doubleTime + 5);
     EXPECT_EQ(table->getTableState(), stage);
     for (int seat = 0; seat < 3; ++seat) EXPECT_EQ(table->getClockSeconds(seat), -1) << seat;
@@ -390,7 +397,9 @@ TEST_P(StageTimer, StopsWithTheConnection) {
     step();
     EXPECT_EQ(sent(20), plays);
     EXPECT_EQ(sent(52), doubles);
-    if (GetParam().ownLandlord) {
+    if (at == StageCase::Dealing) {
+        expectOwnBiddingRestored(table);
+    } else if (at == StageCase::DoubleWait) {
         EXPECT_TRUE(ownTurnToPlay(table));
         EXPECT_EQ(table->getClockSeconds(kOwn), LandlordsScene::turnSeconds);
     } else {
@@ -400,7 +409,9 @@ TEST_P(StageTimer, StopsWithTheConnection) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Stages, StageTimer,
-                         testing::Values(StageCase{"BottomCardPause", false}, StageCase{"DoubleWait", true}),
+                         testing::Values(StageCase{"Dealing", StageCase::Dealing},
+                                         StageCase{"BottomCardPause", StageCase::BottomCards},
+                                         StageCase{"DoubleWait", StageCase::DoubleWait}),
                          [](const testing::TestParamInfo<StageCase>& info) { return info.param.name; });
 
 struct NoHandCase {
@@ -500,6 +511,46 @@ TEST_F(OnlineRestore, TheHallsRejoinTakesThePlayerBackToTheRunningHand) {
     table->btnNoRob();
     ASSERT_TRUE(walkUntil([&] { return table->getTableState() == LandlordsScene::GAME_DOUBLE; }, 5));
     EXPECT_EQ(servers.table().ignoredMoves(), 0);
+}
+
+TEST_F(OnlineRestore, ARefusedRejoinEndsTheWaitWithTheHallsNotice) {
+    dealWithoutTable();
+    HintOrder::GetInstance()->clearPrior();
+    parseJsonData::GetInstance()->parse_Title_Data();
+    qpkConfiguration::getInstance()->sendMoney = 0;
+    RoleControlData::GetInstance()->gold = 5000;
+    engine::UserDefault::getInstance()->setIntegerForKey("NoticeCode", 1);
+    director()->runWithScene(HallScene::createScene());
+    step();
+    step();
+    auto* hall = engine::testing::childOfType<HallScene>(runningScene());
+    ASSERT_TRUE(hall);
+    hall->hall_quick_start(nullptr, engine::Widget::TouchEventType::ENDED);
+    HintLayer* offer = nullptr;
+    ASSERT_TRUE(walkUntil(
+        [&] {
+            for (engine::Node* child : hall->getChildren())
+                if (auto* hint = dynamic_cast<HintLayer*>(child);
+                    hint && hint->getType() == HintLayer::HINT_CONTINUE_GAME)
+                    offer = hint;
+            return offer != nullptr;
+        },
+        2));
+    // The hand ends on the server before the player confirms: the rejoin is refused.
+    QPKClient::GetInstance()->Client_CallMethod_ExitHome();
+    ASSERT_TRUE(servers.logic().waitForFramesWithCmd(23, 1, 2));
+    offer->btn_SendBuy(
+        dynamic_cast<engine::Button*>(engine::Helper::seekWidgetByName(offer->getLayoutRoot(), "Btn_sure_buy")));
+    ASSERT_TRUE(walkUntil([&] { return sent(32) == 1 && findByName(HallScene::kToastName); }, 2));
+    EXPECT_EQ(director()->getEventDispatcher()->getDisabledCount(), 0);
+    // The wait that the confirmation began has ended: no lost connection is reported later.
+    walk(Wait::offlineSeconds + 1);
+    EXPECT_EQ(engine::testing::childOfType<HallScene>(runningScene()), hall);
+    for (engine::Node* child : hall->getChildren())
+        if (auto* hint = dynamic_cast<HintLayer*>(child)) {
+            EXPECT_NE(hint->getType(), HintLayer::HINT_HALL_OFFLINE);
+        }
+    EXPECT_FALSE(findTable());
 }
 
 TEST_F(OnlineRestore, ALogicServerOutOfReachShowsTheNetworkErrorAndTheTableStays) {
