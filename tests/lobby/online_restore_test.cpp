@@ -414,6 +414,27 @@ INSTANTIATE_TEST_SUITE_P(Stages, StageTimer,
                                          StageCase{"DoubleWait", StageCase::DoubleWait}),
                          [](const testing::TestParamInfo<StageCase>& info) { return info.param.name; });
 
+TEST_F(OnlineRestore, AHandRestoredWhileItWasStillBeingDealtTakesTheDealsPlace) {
+    GameSceneNet* table = enter();
+    ASSERT_TRUE(table);
+    ASSERT_TRUE(walkUntil([&] { return table->getTableState() == LandlordsScene::GAME_DEAL; }, 5));
+    dropConnection(table);
+    pressReconnect(table);
+    // Back within the dealing animation's time.
+    ASSERT_TRUE(walkUntil([&] { return servers.table().restoresSent() == 1 && !table->isRejoining(); }, 3));
+    step();
+    EXPECT_FALSE(table->getChildByName(LandlordsScene::dealerName));
+    // Long past the end the deal would have had: the restored hand is all there is.
+    walk(6);
+    EXPECT_TRUE(ownTurnToBid(table));
+    EXPECT_GT(table->getClockSeconds(kOwn), 0);
+    EXPECT_EQ(codesOf(table->getOwnHandHeap()), sorted(servers.table().handCodes(kOwn)));
+    EXPECT_EQ(table->getHandHeap(LandlordsScene::VIEW_UP)->getQuantity(), 17u);
+    EXPECT_EQ(table->getHandHeap(LandlordsScene::VIEW_DOWN)->getQuantity(), 17u);
+    EXPECT_EQ(table->getBottomHeap()->getQuantity(), 3u);
+    EXPECT_EQ(sent(14), 0u);
+}
+
 struct NoHandCase {
     const char* name;
     msg::data::RoomState state;
