@@ -1,5 +1,6 @@
 #include "GameSceneNet.h"
 
+#include <cstdint>
 #include <string>
 #include <vector>
 
@@ -13,6 +14,7 @@
 #include "RoleControlData.h"
 #include "SceneSkipManage.h"
 #include "SystemControlData.h"
+#include "ValueConversion.h"
 #include "WireCards.h"
 #include "WireTypes.h"
 #include "base/Log.h"
@@ -110,7 +112,7 @@ void GameSceneNet::initGameData() {
     canContinue = true;
     seatScore = {};
     readyRefusals = 0;
-    earlyDoubles.clear();
+    forgetEarlyNotices();
     readyRetry.cancel();
     setStatusPicture(VIEW_OWN, "other/ready_own_in.png");
     setStatusPicture(VIEW_UP, upInfoShown ? "other/ready_left.png" : "other/wait_left.png");
@@ -167,6 +169,12 @@ bool GameSceneNet::checkHeapCounts() {
 }
 
 void GameSceneNet::onEndDeal() {
+    // The connection went while the cards were dealt: no bidding clock runs offline; the
+    // restored hand brings the bidding as the server has it.
+    if (client()->getConnectState() != Connected) {
+        ENGINE_LOGI("GameSceneNet: the deal ended without a connection; the bidding waits for the restore");
+        return;
+    }
     checkHeapCounts();
     startRobLandlord(dealtFirstBidder);
     std::vector<bool> early;
@@ -227,7 +235,7 @@ void GameSceneNet::is_gameBegin_Fc(Message* message, void*) {
     deal.receiveParse(message);
     if (!deal.isSuccess) return;
     dealtFirstBidder = table()->grapTiChuPos;
-    earlyBids.clear();
+    forgetEarlyNotices();
     startDeal();
 }
 
@@ -284,9 +292,10 @@ void GameSceneNet::applyBid(bool landlordDecided) {
     RoleControlData* data = role();
     const int row = hallRow();
     if (data->activityIndex == 0 && row >= 0) {
-        const int fee = parseJsonData::GetInstance()->hallHomeMoney[row];
-        for (int& gold : data->seatGold) gold -= fee;
-        data->charge_Money(-fee);
+        // Money arithmetic in 64 bits, clamped where it is kept.
+        const int64_t fee = parseJsonData::GetInstance()->hallHomeMoney[row];
+        for (int& gold : data->seatGold) gold = dataControl::clampToInt(static_cast<int64_t>(gold) - fee);
+        data->charge_Money(dataControl::clampToInt(-fee));
         setUpMoney(data->seatGold[static_cast<size_t>(getUpSeatNumber())]);
         setOwnMoney(data->setPayer_Money());
         setDownMoney(data->seatGold[static_cast<size_t>(getDownSeatNumber())]);
@@ -300,13 +309,40 @@ void GameSceneNet::is_outCards_Fc(Message* message, void*) {
     play.receiveParse(message);
     if (!play.isSuccess) return;
     const SystemControlData* data = table();
-    if (play.isPass) {
-        noOutPoker(data->lastOutPos);
-        return;
+    ServerMove move;
+    move.seat = data->lastOutPos;
+    move.pass = play.isPass;
+    if (!move.pass) {
+        for (int code : data->playedCards) move.cards.addPoker(pokerOf(code));
+        move.type = wire::handTypeOfCardType(data->currentCardType);
     }
-    LandlordPokerSet set;
-    for (int code : data->playedCards) set.addPoker(pokerOf(code));
-    outPoker(data->lastOutPos, set, wire::handTypeOfCardType(data->currentCardType));
+    switch (tableState) {
+        case GAME_PLAY_HAND: applyMove(move); return;
+        case GAME_DOUBLE:
+            // The server plays: its double stage is over, and so is the wait after the answers.
+            endDoubleStage();
+            applyMove(move);
+            return;
+        case GAME_DEAL:
+        case GAME_ROB_LANDLORD:
+            // Still dealing or showing the bottom cards: the move waits for the play to begin.
+            earlyMoves.push_back(std::move(move));
+            return;
+        default: ENGINE_LOGE("GameSceneNet: ignored a move of seat %d outside a hand", move.seat); return;
+    }
+}
+
+void GameSceneNet::applyMove(const ServerMove& move) {
+    if (move.pass)
+        noOutPoker(move.seat);
+    else
+        outPoker(move.seat, move.cards, move.type);
+}
+
+void GameSceneNet::forgetEarlyNotices() {
+    earlyBids.clear();
+    earlyDoubles.clear();
+    earlyMoves.clear();
 }
 
 void GameSceneNet::is_chat_Fc(Message* message, void*) {
@@ -377,5 +413,14 @@ void GameSceneNet::onEnterDoubleStage() {
             Double(seat);
         else
             NoDouble(seat);
+    }
+    if (earlyMoves.empty()) return;
+    // The server played while the bottom cards were shown: its double stage is over.
+    std::vector<ServerMove> moves;
+    moves.swap(earlyMoves);
+    endDoubleStage();
+    for (const ServerMove& move : moves) {
+        if (tableState != GAME_PLAY_HAND) break;  // the hand is over
+        applyMove(move);
     }
 }

@@ -9,8 +9,9 @@
 // parsers refuse malformed messages whole, and a deal whose counts cannot be right is treated as
 // a lost connection (disconnect, then the table's own connection-lost notice). A refused ready
 // is asked again after readyRetrySeconds, at most readyRetries times; then the table leaves.
-// A notice that comes before its stage (a double answer while the bottom cards are still shown)
-// is kept and applied when the stage starts.
+// A notice that comes before its stage (a double answer or a play while the bottom cards are
+// still shown) is kept and applied when the stage starts; the server's first play ends the double
+// stage and its wait, so the turn follows the server and one play clock runs at a time.
 //
 // At the end of a hand the result panel's rows show each seat's amount, bombs and landlord mark,
 // the own row the multiple, the daily task and, in activity rooms, the total score and rank; the
@@ -22,9 +23,11 @@
 // reconnection loop (GameSceneNetRestore.cpp): behind the reconnection overlay the table tries
 // the login server once a second, at most reconnectTries times, then logs in, moves to the logic
 // server, resumes the session and asks for the running hand, which is checked whole and restored
-// as the server has it (cards, turn, multiple, clocks). A refused or impossible hand, a hand that
-// is over, or a loop that never reached the server leads back to the hall; a road that stops
-// answering for rejoinSeconds counts as a lost connection again.
+// as the server has it (cards, turn, multiple, clocks); a table whose hand has not begun is
+// cleared and readies, a hand the server ended goes on to its result or the next hand. A refused
+// or impossible hand, no hand left for the player, or a loop that never reached the server leads
+// back to the hall; a road that stops answering for rejoinSeconds counts as a lost connection
+// again. Stage timers stop with the connection.
 //
 // Owned by the engine like every node; main thread only.
 //
@@ -179,6 +182,16 @@ private:
     void dropConnection(const char* why);
     // One seat's bid: the next seat's turn, or the landlord known.
     void applyBid(bool landlordDecided);
+    // A seat's play or pass as the server told it.
+    struct ServerMove {
+        int seat = -1;
+        bool pass = false;
+        LandlordPokerSet cards;
+        LandlordPokerSet::TYPE type = LandlordPokerSet::ERROR_TYPE;
+    };
+    void applyMove(const ServerMove& move);
+    // Nothing the server sent before a new hand or a lost connection is applied after it.
+    void forgetEarlyNotices();
     void sendReady();
     void subscribeRestoreRoutes();
     void checkupdate(float dt);
@@ -186,6 +199,8 @@ private:
     void logInAgain();
     void removeReconnectOverlay();
     void showRestoredRoom(int room);
+    // The restored room has no running hand (not begun or ended).
+    void goOnWithoutHand(int roomState);
     // The stake, background and room kind of the table entered (ordinary or activity room).
     void enterRoomKind();
     void playRoomMusic();
@@ -224,6 +239,9 @@ private:
     std::vector<bool> earlyBids;  // bids that came during the dealing, applied when bidding starts
     // Double answers that came before the double stage started, applied when it starts.
     std::vector<std::pair<int, bool>> earlyDoubles;
+    // Plays and passes that came before the play began (the bottom cards still shown), applied
+    // when it begins.
+    std::vector<ServerMove> earlyMoves;
     int reconnectTicks = 0;                         // failed ticks of the reconnection loop
     BreakConnectLayer* reconnectOverlay = nullptr;  // a child while the loop runs
     engine::Subscription reconnectTimer;

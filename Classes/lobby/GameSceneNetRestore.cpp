@@ -134,9 +134,13 @@ void GameSceneNet::is_offline_Fc(Message*, void*) {
     net->changeHeartState(false);
     rejoinTimer.cancel();
     // No answer of this turn can reach the server now: its clocks and a delayed own move would
-    // only send into the lost connection. The restored hand starts the turn's clock afresh.
+    // only send into the lost connection, and a stage that began now (the double stage after the
+    // bottom cards, the turn after the doubles) would count own time-outs offline. The restored
+    // hand starts its stage and clock afresh, from what the server kept.
     stopTime(-1);
     cancelOwnMove();
+    unschedule(stageKey);
+    forgetEarlyNotices();
     if (HintLayer* hint = HintLayer::createLayer(HintLayer::HINT_TABLE_OFFLINE, 0, this, ""))
         addChild(hint, HintLayer::tableOfflineZOrder, HintLayer::tableOfflineTag);
 }
@@ -312,6 +316,21 @@ void GameSceneNet::showRestoredRoom(int room) {
     downInfoShown = true;
 }
 
+void GameSceneNet::goOnWithoutHand(int roomState) {
+    // A hand that ended here goes on to its result, whose way out leads to the next hand.
+    if (tableState == GAME_END) return;
+    if (roomState == msg::data::ENDED) {
+        // The server has settled a hand this table never saw end: on to the next one, within the
+        // room's money bounds like every next hand.
+        overReStart();
+        return;
+    }
+    // Nothing runs at the table yet: what was shown of a hand goes, and the player is ready.
+    initGameFront();
+    initGameData();
+    sendReady();
+}
+
 bool GameSceneNet::contiuneGameInfo() {
     const SystemControlData* hand = SystemControlData::GetInstance();
     const RoleControlData* role = RoleControlData::GetInstance();
@@ -340,8 +359,9 @@ bool GameSceneNet::contiuneGameInfo() {
             info.stepCount = hand->restoredOutCardNum;
             info.clockTime = kTurnClock;
             break;
-        default:  // not begun or over: the room and the seats only
+        default:  // not begun or over: the room and the seats, then on to the next hand
             showRestoredRoom(hand->restoredRoomIndex);
+            goOnWithoutHand(state);
             return true;
     }
     info.upPokers = pokersOf(hand->seatCards[VIEW_UP]);

@@ -873,6 +873,9 @@ void HallScene::is_creatHome_Fc(Message* message, void*) {
 }
 
 void HallScene::openTable() {
+    // One table per stay in the hall, whichever answer opened it.
+    if (tableOpening) return;
+    tableOpening = true;
     if (Widget* quick = widget("Btn_quick_start")) quick->setTouchEnabled(false);
     engine::Scene* table = HallScreens::open(HallScreens::get().onlineTable, "the online table");
     if (table) SessionRoad::openWithDiamonds(table, qpkConfiguration::getInstance()->outTime);
@@ -918,7 +921,16 @@ void HallScene::checkSendMoney() {
 void HallScene::hall_checkCanReconnetEnter_Fc(Message* message, void*) {
     PzCheckOnline answer;
     answer.receiveParse(message);
-    if (!answer.iSucceed) showCannotEnterHome(kToastRejoinRefused);
+    // The answer ends the wait the confirmation began.
+    Wait::removeWaitLayer();
+    if (!answer.iSucceed) {
+        showCannotEnterHome(kToastRejoinRefused);
+        return;
+    }
+    // Back to the running hand: the table finds it noted (reconnectPending, set by the may-enter
+    // answer) and asks the server for it instead of readying.
+    SystemControlData::GetInstance()->reconnectPending = true;
+    openTable();
 }
 
 void HallScene::hall_LettorEnter_Fc(Message* message, void*) {

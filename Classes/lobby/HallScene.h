@@ -146,6 +146,7 @@ public:
     int chosenHead = 0;
     bool headPanelOpen = false;
     bool quickStartPending = false;
+    bool tableOpening = false;  // the online table is on its way in
     int shownActivityCount = 0;
     int reconnectTicks = 0;
     bool reconnectAnswered = false;

@@ -80,6 +80,7 @@ public:
     static constexpr const char* ownMoveKey = "LandlordsScene::ownMove";
     static constexpr const char* stageKey = "LandlordsScene::stage";
     static constexpr const char* endKey = "LandlordsScene::endEffects";
+    static constexpr const char* dealerName = "LandlordsScene::dealer";  // the dealing animation
     static constexpr int bidSeconds = 10;
     static constexpr int turnSeconds = 25;
     static constexpr int shortTurnSeconds = 15;
@@ -269,6 +270,10 @@ protected:
     void refreshOpponentCounts();
     // After an answer of the double stage: the play starts 1 s after the last clock is hidden.
     void checkDoubleEnd();
+    // The double stage is over: the double buttons go and the landlord's turn begins.
+    void endDoubleStage();
+    // Stops a deal under way: its cards in flight go, its end (onEndDeal) never comes.
+    void cancelDeal();
 
     void setPlayerInfo(int view, const char* name, int isMan, int headId, int money);
     void setMoney(int view, int money);

@@ -50,7 +50,22 @@ void LandlordsScene::clearHeaps() {
         heap->clear();
 }
 
+void LandlordsScene::cancelDeal() {
+    auto* dealer = dynamic_cast<DistributePoker*>(getChildByName(dealerName));
+    if (!dealer) return;
+    dealer->setStopCallback(nullptr);
+    // Cards still in flight are the table's children until they land: they go with the deal.
+    const int z = dealer->getLocalZOrder();
+    std::vector<engine::Node*> flying;
+    for (engine::Node* child : getChildren())
+        if (child->getLocalZOrder() == z && dynamic_cast<PokerSprite*>(child)) flying.push_back(child);
+    for (engine::Node* card : flying) card->removeFromParentAndCleanup(true);
+    dealer->removeFromParentAndCleanup(true);
+}
+
 void LandlordsScene::initGameFront() {
+    // A deal under way belongs to the hand being reset: none of its cards lands afterwards.
+    cancelDeal();
     clearHeaps();
     bottomHeap->setReverseState(true);
     bottomHeap->setVisible(false);
@@ -91,6 +106,7 @@ void LandlordsScene::startDeal() {
         return;
     }
     // A redeal starts from empty heaps (the focus leaves the old cards with them).
+    cancelDeal();
     unschedule(stageKey);
     stopTime(-1);
     clearHeaps();
@@ -112,6 +128,7 @@ void LandlordsScene::startDeal() {
     else if (activity > 0 && activity < parseJsonData::eventCapacity)
         dealer->setReverseImage(tables->eventGamePokerBig[activity]);
     dealer->setPosition(640, 100);
+    dealer->setName(dealerName);
     addChild(dealer, 10);
     for (size_t i = 0; i < 51; ++i) dealer->addPoker(cards[i]);
     for (size_t i = 51; i < 54; ++i) bottomHeap->addPoker(cards[i]);
@@ -275,14 +292,22 @@ void LandlordsScene::NoDouble(int seat) {
 }
 
 void LandlordsScene::checkDoubleEnd() {
+    // Only the stage itself waits for its last answer: a turn already begun is not moved back.
+    if (tableState != GAME_DOUBLE) return;
     for (engine::ImageView* clock : clockImage)
         if (clock->isVisible()) return;
     scheduleOnce(
         [this](float) {
-            ownHandHeap->setSelectState(true);
-            startPlayHand(landlordSeat);
+            if (tableState == GAME_DOUBLE) endDoubleStage();
         },
         doubleEndDelay, stageKey);
+}
+
+void LandlordsScene::endDoubleStage() {
+    doubleButton->setVisible(false);
+    noDoubleButton->setVisible(false);
+    ownHandHeap->setSelectState(true);
+    startPlayHand(landlordSeat);
 }
 
 void LandlordsScene::onBtnDouble() {
@@ -394,6 +419,10 @@ void LandlordsScene::startPlayHand(int seat) {
     }
     ++turnSerial;
     cancelOwnMove();
+    // A turn ends every wait of the stages before it and every other seat's clock: one play
+    // clock runs at a time.
+    unschedule(stageKey);
+    stopTime(-1);
     tableState = GAME_PLAY_HAND;
     const bool own = seat == getSeatNumber();
     startTime(seat, own && ownTimeOutCount == 1 ? shortTurnSeconds : turnSeconds);

@@ -241,7 +241,7 @@ void FakeTable::serverMoves(std::vector<ScriptedSend>* sends) {
             LandlordPokerSet out;
             if (lastBy_ < 0 || lastBy_ == turn_) {
                 seat.ai.oneOutPoker(&out);
-            } else {
+            } else if (!script_.passSeats[turn_]) {
                 LandlordPokerSet last = last_;
                 seat.ai.joinPoker(last, last.getType(), (lastBy_ - turn_ + 4) % kSeats, &out);
             }

@@ -22,6 +22,7 @@
 // A test can drop the client's connection mid-hand (dropClient). The hand waits for the client:
 // once it is back and asks (session resume 38 -> 39 in game, may-I-enter 26 -> 27 not allowed,
 // running hand 34 -> 35), the restore record carries the hand as it stands, and play goes on.
+// From the hall, the may-rejoin request (32 -> 33) is accepted while the hand runs.
 // Threads as FakeGameServer: handlers run on the service thread; every public call locks.
 //
 //   fakes::FakeSessionServers servers;
@@ -72,6 +73,7 @@ struct TableScript {
     std::array<int, 3> headIcons{{2, 3, 5}};
     int roomIndex = 0;                // the room the restore record names
     std::array<bool, 3> autoSeats{};  // server seats announced on auto-play after the deal
+    std::array<bool, 3> passSeats{};  // server seats that pass whenever they have a set to beat
     // The end of a hand.
     int baseScore = 0;    // the stake settled by; 0: ordinary hands move no money
     int tableFee = 0;     // every seat's, once the landlord is known

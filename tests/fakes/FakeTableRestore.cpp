@@ -44,6 +44,13 @@ void FakeTable::scriptRestore(FakeGameServer& server) {
         answer.set_roomindex(script_.roomIndex);
         return std::vector<ScriptedSend>{{frameOf(27, answer), 0}};
     });
+    // The hall's may-rejoin after it was told a hand runs: accepted while it still runs.
+    server.onRequest(32, [this](const ReceivedFrame&) {
+        std::lock_guard<std::mutex> lock(mutex_);
+        msg::player::STCReconnectionEnter answer;
+        answer.set_isucceed(handRunning());
+        return std::vector<ScriptedSend>{{frameOf(33, answer), 0}};
+    });
     server.onRequest(34, [this](const ReceivedFrame&) { return onRestore(); });
     server.onRequest(47, [this](const ReceivedFrame& request) { return onAuto(request); });
 }

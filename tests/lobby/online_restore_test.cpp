@@ -15,17 +15,25 @@
 #include <vector>
 
 #include "BreakConnectLayer.h"
+#include "ChineseWord.h"
 #include "FakeDownloadServer.h"
 #include "HallScene.h"
 #include "HintLayer.h"
+#include "HintOrder.h"
 #include "LineUp.h"
+#include "LobbyScreens.h"
 #include "Message.h"
+#include "NoticeTip.h"
 #include "OnlineTableTest.h"
 #include "ServerAddress.h"
+#include "Wait.h"
 #include "WireCards.h"
 #include "base/MainThreadQueue.h"
+#include "platform/UserDefault.h"
 #include "player/PlayerCommand.pb.h"
 #include "qpkUpgrade.h"
+#include "ui/Button.h"
+#include "ui/Helper.h"
 
 namespace {
 
@@ -141,6 +149,21 @@ protected:
     bool inHall() {
         return runningScene() && runningScene()->getName() == HallScene::kName &&
                !director()->isRunningSceneTransition();
+    }
+    // A hand the server deals while the player is not at a table (readied on its own).
+    void dealWithoutTable() {
+        QPKClient::GetInstance()->Client_CallMethod_BeginGame();
+        ASSERT_TRUE(servers.logic().waitForFramesWithCmd(12, 1, 2));
+        settle();
+        ReceiveMessagePool::GetInstance()->takeAll();
+        ASSERT_EQ(servers.table().stage(), FakeTable::Stage::Bidding);
+    }
+    // The restored hand is the server's: the own cards, the own bidding turn and its clock.
+    void expectOwnBiddingRestored(const GameSceneNet* table) {
+        EXPECT_TRUE(ownTurnToBid(table));
+        EXPECT_EQ(codesOf(table->getOwnHandHeap()), sorted(servers.table().handCodes(kOwn)));
+        EXPECT_EQ(table->getClockSeconds(kOwn), LandlordsScene::bidSeconds);
+        EXPECT_FALSE(table->hasLeftTable());
     }
 };
 
@@ -377,6 +400,259 @@ INSTANTIATE_TEST_SUITE_P(
         BadRecord{"PlayedCardsWhileBidding",
                   [](auto* r) { r->mutable_playerinfos(0)->add_lastoutcard(cardText(413)); }}),
     [](const testing::TestParamInfo<BadRecord>& info) { return info.param.name; });
+
+struct StageCase {
+    const char* name;
+    enum Stage { Dealing, BottomCards, DoubleWait } stage;  // where the connection goes
+};
+
+class StageTimer : public OnlineRestore, public testing::WithParamInterface<StageCase> {};
+
+TEST_P(StageTimer, StopsWithTheConnection) {
+    GameSceneNet* table = enter();
+    ASSERT_TRUE(table);
+    const StageCase::Stage at = GetParam().stage;
+    if (at == StageCase::Dealing) {
+        // The cards are being dealt.
+        ASSERT_TRUE(walkUntil([&] { return table->getTableState() == LandlordsScene::GAME_DEAL; }, 5));
+    } else {
+        ASSERT_TRUE(walkUntil([&] { return ownTurnToBid(table); }, 10));
+    }
+    if (at == StageCase::DoubleWait) {
+        // The own seat takes it; the others' double answers come before the stage and are kept.
+        table->btnRobLandlord();
+        ASSERT_TRUE(walkUntil([&] { return table->getTableState() == LandlordsScene::GAME_DOUBLE; }, 5));
+        table->onBtnNoDouble();
+        // Every seat has answered: the table waits before the own turn, and the server has nothing
+        // to send until the own play.
+        ASSERT_TRUE(walkUntil([&] { return table->getClockSeconds(kOwn) == -1 && servers.table().turn() == kOwn; }, 1));
+        ASSERT_EQ(table->getTableState(), LandlordsScene::GAME_DOUBLE);
+    } else if (at == StageCase::BottomCards) {
+        // The down seat takes it: its bottom cards are being shown.
+        table->btnNoRob();
+        ASSERT_TRUE(walkUntil([&] { return table->getLandlordSeat() == 2; }, 2));
+        ASSERT_EQ(table->getTableState(), LandlordsScene::GAME_ROB_LANDLORD);
+    }
+    const LandlordsScene::GAME_STATE stage = table->getTableState();
+    const size_t plays = sent(20), doubles = sent(52);
+    dropConnection(table);
+
+    // Long past the deal, the pause, the double stage and a turn: nothing began offline.
+    advance(LandlordsScene::turnSeconds + qpkConfiguration::getInstance()->doubleTime + 5);
+    EXPECT_EQ(table->getTableState(), stage);
+    for (int seat = 0; seat < 3; ++seat) EXPECT_EQ(table->getClockSeconds(seat), -1) << seat;
+    EXPECT_EQ(table->getOwnTimeOutCount(), 0);
+    EXPECT_FALSE(table->isOwnTrusteeship());
+    EXPECT_FALSE(table->getButton("Button_double")->isVisible());
+
+    // Back on line, the hand goes on where the server has it.
+    pressReconnect(table);
+    ASSERT_TRUE(walkUntil([&] { return servers.table().restoresSent() == 1 && !table->isRejoining(); }, 5));
+    step();
+    EXPECT_EQ(sent(20), plays);
+    EXPECT_EQ(sent(52), doubles);
+    if (at == StageCase::Dealing) {
+        expectOwnBiddingRestored(table);
+    } else if (at == StageCase::DoubleWait) {
+        EXPECT_TRUE(ownTurnToPlay(table));
+        EXPECT_EQ(table->getClockSeconds(kOwn), LandlordsScene::turnSeconds);
+    } else {
+        EXPECT_EQ(table->getTableState(), LandlordsScene::GAME_DOUBLE);
+        EXPECT_EQ(table->getClockSeconds(kOwn), LandlordsScene::bidSeconds);
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Stages, StageTimer,
+                         testing::Values(StageCase{"Dealing", StageCase::Dealing},
+                                         StageCase{"BottomCardPause", StageCase::BottomCards},
+                                         StageCase{"DoubleWait", StageCase::DoubleWait}),
+                         [](const testing::TestParamInfo<StageCase>& info) { return info.param.name; });
+
+TEST_F(OnlineRestore, AHandRestoredWhileItWasStillBeingDealtTakesTheDealsPlace) {
+    GameSceneNet* table = enter();
+    ASSERT_TRUE(table);
+    ASSERT_TRUE(walkUntil([&] { return table->getTableState() == LandlordsScene::GAME_DEAL; }, 5));
+    dropConnection(table);
+    pressReconnect(table);
+    // Back within the dealing animation's time.
+    ASSERT_TRUE(walkUntil([&] { return servers.table().restoresSent() == 1 && !table->isRejoining(); }, 3));
+    step();
+    EXPECT_FALSE(table->getChildByName(LandlordsScene::dealerName));
+    // Long past the end the deal would have had: the restored hand is all there is.
+    walk(6);
+    EXPECT_TRUE(ownTurnToBid(table));
+    EXPECT_GT(table->getClockSeconds(kOwn), 0);
+    EXPECT_EQ(codesOf(table->getOwnHandHeap()), sorted(servers.table().handCodes(kOwn)));
+    EXPECT_EQ(table->getHandHeap(LandlordsScene::VIEW_UP)->getQuantity(), 17u);
+    EXPECT_EQ(table->getHandHeap(LandlordsScene::VIEW_DOWN)->getQuantity(), 17u);
+    EXPECT_EQ(table->getBottomHeap()->getQuantity(), 3u);
+    EXPECT_EQ(sent(14), 0u);
+}
+
+struct NoHandCase {
+    const char* name;
+    msg::data::RoomState state;
+};
+
+class RestoredWithoutHand : public OnlineRestore, public testing::WithParamInterface<NoHandCase> {};
+
+TEST_P(RestoredWithoutHand, ClearsTheTableAndGoesOnToTheNextHand) {
+    script.gold = {{8000, 5000, 6000}};  // the own money within the room's bounds for a next hand
+    servers.table().setScript(script);
+    const msg::data::RoomState state = GetParam().state;
+    servers.table().setRestoreEdit([state](msg::player::STCReconnectionGame* r) { r->set_roomstate(state); });
+    GameSceneNet* table = enter();
+    ASSERT_TRUE(table);
+    ASSERT_TRUE(walkUntil([&] { return ownTurnToBid(table); }, 10));
+    dropConnection(table);
+    pressReconnect(table);
+    ASSERT_TRUE(walkUntil([&] { return servers.table().restoresSent() == 1 && !table->isRejoining(); }, 5));
+    EXPECT_EQ(sent(12), 2u);  // ready again
+    // The next hand is dealt and bid at this table.
+    ASSERT_TRUE(walkUntil([&] { return servers.table().handsDealt() == 2 && ownTurnToBid(table); }, 10));
+    EXPECT_EQ(codesOf(table->getOwnHandHeap()), sorted(servers.table().handCodes(kOwn)));
+    EXPECT_EQ(table->getClockSeconds(kOwn), LandlordsScene::bidSeconds);
+    EXPECT_FALSE(table->hasLeftTable());
+    EXPECT_FALSE(SystemControlData::GetInstance()->reconnectGameFailed);
+}
+
+INSTANTIATE_TEST_SUITE_P(States, RestoredWithoutHand,
+                         testing::Values(NoHandCase{"NotBegun", msg::data::NOT_BEGIN},
+                                         NoHandCase{"Ended", msg::data::ENDED}),
+                         [](const testing::TestParamInfo<NoHandCase>& info) { return info.param.name; });
+
+TEST_F(OnlineRestore, EnteringWithARunningHandAsksForItInsteadOfReadying) {
+    dealWithoutTable();
+    SystemControlData::GetInstance()->reconnectPending = true;
+    GameSceneNet* table = enter();
+    ASSERT_TRUE(table);
+    ASSERT_TRUE(walkUntil([&] { return servers.table().restoresSent() == 1 && ownTurnToBid(table); }, 5));
+    EXPECT_EQ(sent(34), 1u);
+    EXPECT_EQ(sent(10), 0u);
+    EXPECT_EQ(sent(12), 1u);  // the one that dealt the hand
+    EXPECT_FALSE(SystemControlData::GetInstance()->reconnectPending);
+    expectOwnBiddingRestored(table);
+}
+
+TEST_F(OnlineRestore, TheHallsRejoinTakesThePlayerBackToTheRunningHand) {
+    dealWithoutTable();
+    // The hall as the player finds it after leaving the table: connected, nothing queued.
+    HintOrder::GetInstance()->clearPrior();
+    parseJsonData::GetInstance()->parse_Title_Data();
+    qpkConfiguration::getInstance()->updateOnlineTime = 5;
+    qpkConfiguration::getInstance()->sendMoney = 0;
+    RoleControlData::GetInstance()->gold = 5000;
+    SystemControlData::GetInstance()->activityCount = 0;
+    engine::UserDefault::getInstance()->setIntegerForKey("NoticeCode", 1);
+    director()->runWithScene(HallScene::createScene());
+    step();
+    step();
+    auto* hall = engine::testing::childOfType<HallScene>(runningScene());
+    ASSERT_TRUE(hall);
+
+    // Quick start: a hand still runs, so the hall offers to go back to it.
+    hall->hall_quick_start(nullptr, engine::Widget::TouchEventType::ENDED);
+    HintLayer* offer = nullptr;
+    ASSERT_TRUE(walkUntil(
+        [&] {
+            for (engine::Node* child : hall->getChildren())
+                if (auto* hint = dynamic_cast<HintLayer*>(child);
+                    hint && hint->getType() == HintLayer::HINT_CONTINUE_GAME)
+                    offer = hint;
+            return offer != nullptr;
+        },
+        2));
+    EXPECT_TRUE(SystemControlData::GetInstance()->reconnectPending);
+    offer->btn_SendBuy(
+        dynamic_cast<engine::Button*>(engine::Helper::seekWidgetByName(offer->getLayoutRoot(), "Btn_sure_buy")));
+
+    // Accepted: the table opens and asks for the running hand, which comes back whole.
+    ASSERT_TRUE(walkUntil(
+        [&] {
+            GameSceneNet* table = findTable();
+            return table && servers.table().restoresSent() == 1 && ownTurnToBid(table);
+        },
+        10));
+    GameSceneNet* table = findTable();
+    EXPECT_EQ(sent(32), 1u);
+    EXPECT_EQ(sent(34), 1u);
+    EXPECT_EQ(sent(8), 0u);
+    EXPECT_EQ(sent(10), 0u);
+    EXPECT_FALSE(SystemControlData::GetInstance()->reconnectPending);
+    EXPECT_EQ(director()->getEventDispatcher()->getDisabledCount(), 0);  // no waiting overlay left
+    expectOwnBiddingRestored(table);
+
+    // And is played on from there.
+    table->btnNoRob();
+    ASSERT_TRUE(walkUntil([&] { return table->getTableState() == LandlordsScene::GAME_DOUBLE; }, 5));
+    EXPECT_EQ(servers.table().ignoredMoves(), 0);
+}
+
+TEST_F(OnlineRestore, ARefusedRejoinEndsTheWaitWithTheHallsNotice) {
+    dealWithoutTable();
+    HintOrder::GetInstance()->clearPrior();
+    parseJsonData::GetInstance()->parse_Title_Data();
+    qpkConfiguration::getInstance()->sendMoney = 0;
+    RoleControlData::GetInstance()->gold = 5000;
+    engine::UserDefault::getInstance()->setIntegerForKey("NoticeCode", 1);
+    director()->runWithScene(HallScene::createScene());
+    step();
+    step();
+    auto* hall = engine::testing::childOfType<HallScene>(runningScene());
+    ASSERT_TRUE(hall);
+    hall->hall_quick_start(nullptr, engine::Widget::TouchEventType::ENDED);
+    HintLayer* offer = nullptr;
+    ASSERT_TRUE(walkUntil(
+        [&] {
+            for (engine::Node* child : hall->getChildren())
+                if (auto* hint = dynamic_cast<HintLayer*>(child);
+                    hint && hint->getType() == HintLayer::HINT_CONTINUE_GAME)
+                    offer = hint;
+            return offer != nullptr;
+        },
+        2));
+    // The hand ends on the server before the player confirms: the rejoin is refused.
+    QPKClient::GetInstance()->Client_CallMethod_ExitHome();
+    ASSERT_TRUE(servers.logic().waitForFramesWithCmd(23, 1, 2));
+    offer->btn_SendBuy(
+        dynamic_cast<engine::Button*>(engine::Helper::seekWidgetByName(offer->getLayoutRoot(), "Btn_sure_buy")));
+    ASSERT_TRUE(walkUntil([&] { return sent(32) == 1 && findByName(HallScene::kToastName); }, 2));
+    EXPECT_EQ(director()->getEventDispatcher()->getDisabledCount(), 0);
+    // The wait that the confirmation began has ended: no lost connection is reported later.
+    walk(Wait::offlineSeconds + 1);
+    EXPECT_EQ(engine::testing::childOfType<HallScene>(runningScene()), hall);
+    for (engine::Node* child : hall->getChildren())
+        if (auto* hint = dynamic_cast<HintLayer*>(child)) {
+            EXPECT_NE(hint->getType(), HintLayer::HINT_HALL_OFFLINE);
+        }
+    EXPECT_FALSE(findTable());
+}
+
+TEST_F(OnlineRestore, ALogicServerOutOfReachShowsTheNetworkErrorAndTheTableStays) {
+    {
+        // The hand-over names a port nobody listens on.
+        fakes::FakeGameServer gone;
+        fakes::SessionScript session = servers.script();
+        session.handOverPort = gone.port();
+        servers.setScript(session);
+    }
+    GameSceneNet* table = enter();
+    ASSERT_TRUE(table);
+    ASSERT_TRUE(walkUntil([&] { return ownTurnToBid(table); }, 10));
+    dropConnection(table);
+    pressReconnect(table);
+    ASSERT_TRUE(walkUntil([&] { return !table->isReconnecting() && !table->getReconnectOverlay(); }, 3));
+    walk(0.2f);
+    const std::vector<std::string> toasts = lobbyTest::toastsOn(runningScene());
+    EXPECT_EQ(toasts, std::vector<std::string>{ChineseWord(noticeTipKey(13))});
+    EXPECT_EQ(sent(38), 0u);
+    // No second loop: the table waits, without a connection, for the player to leave it.
+    advance(GameSceneNet::reconnectTickSeconds * (GameSceneNet::reconnectTries + 2));
+    EXPECT_FALSE(table->isReconnecting());
+    EXPECT_FALSE(table->hasLeftTable());
+    EXPECT_EQ(findTable(), table);
+    EXPECT_NE(QPKClient::GetInstance()->getConnectState(), Connected);
+}
 
 TEST_F(OnlineRestore, TheLoopGivesUpAfterItsTicksAndGoesToTheHallOnce) {
     GameSceneNet* table = enter();

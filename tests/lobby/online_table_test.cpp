@@ -2,7 +2,11 @@
 // is dealt, bids, doubles and plays through the requests and the server's notices to the end of
 // the hand; every request the client sends is decoded and checked against the server's table.
 
+#include <limits>
+
+#include "HintLayer.h"
 #include "OnlineTableTest.h"
+#include "ui/Button.h"
 
 namespace {
 
@@ -150,6 +154,221 @@ TEST_F(OnlineTable, LeavingDuringTheDealStopsIt) {
     EXPECT_FALSE(acted);
     EXPECT_LT(dealt, 17u);
     table->release();
+}
+
+// What the server sends of its own accord (not as an answer): the test waits in real time for
+// it to be queued and then lets one frame dispatch it.
+class OnlineTableNotices : public OnlineTable {
+protected:
+    void push(int cmd, const google::protobuf::Message& message) {
+        ReceiveMessagePool* pool = ReceiveMessagePool::GetInstance();
+        const size_t before = pool->pendingCount();
+        ASSERT_TRUE(servers.logic().send(fakes::FakeGameServer::frame(cmd, message.SerializeAsString())));
+        const auto limit = std::chrono::steady_clock::now() + std::chrono::seconds(2);
+        while (pool->pendingCount() <= before && std::chrono::steady_clock::now() < limit) std::this_thread::yield();
+        ASSERT_GT(pool->pendingCount(), before);
+        step();
+    }
+    bool ownTurnToBid(const GameSceneNet* table) const {
+        return table->getTableState() == LandlordsScene::GAME_ROB_LANDLORD && table->getCurrentSeat() == 1;
+    }
+    bool visible(const char* name) const {
+        const engine::Node* node = findByName(name);
+        return node && node->isVisible();
+    }
+    // The client's last request of the command, decoded.
+    template <class Request>
+    Request lastRequest(int cmd) {
+        Request request;
+        const std::vector<fakes::ReceivedFrame> frames = servers.logic().framesWithCmd(cmd);
+        EXPECT_FALSE(frames.empty()) << cmd;
+        if (!frames.empty()) {
+            EXPECT_TRUE(request.ParseFromString(frames.back().payload));
+        }
+        return request;
+    }
+};
+
+std::vector<int> codesOf(const PokerHeap* heap) {
+    std::vector<int> codes;
+    for (const auto& entry : heap->getPokers()) codes.push_back(wire::cardCodeOf(entry.first->getPoker()));
+    std::sort(codes.begin(), codes.end());
+    return codes;
+}
+
+TEST_F(OnlineTableNotices, TheServersFirstPlayEndsTheWaitAfterTheDoubles) {
+    // The down seat takes the landlord and leads at once after the client's double answer; the
+    // up seat passes: the client follows the landlord's set, whatever the wait after the doubles.
+    script.passSeats = {{true, false, false}};
+    servers.table().setScript(script);
+    GameSceneNet* table = enter();
+    ASSERT_TRUE(table);
+    ASSERT_TRUE(walkUntil([&] { return ownTurnToBid(table); }, 10));
+    table->btnNoRob();
+    ASSERT_TRUE(walkUntil([&] { return table->getTableState() == LandlordsScene::GAME_DOUBLE; }, 5));
+    table->onBtnNoDouble();
+    // The answer, the landlord's lead and the pass come within a few frames, inside the wait.
+    ASSERT_TRUE(walkUntil(
+        [&] { return table->getTableState() == LandlordsScene::GAME_PLAY_HAND && table->getCurrentSeat() == 1; },
+        LandlordsScene::doubleEndDelay / 2));
+    const std::vector<int> lead = codesOf(table->getOutHeap(LandlordsScene::VIEW_DOWN));
+    ASSERT_FALSE(lead.empty());
+    walkUntil([] { return false; }, LandlordsScene::doubleEndDelay + 0.5f);
+
+    // Still the own turn, following the lead, with the one clock running.
+    EXPECT_EQ(table->getTableState(), LandlordsScene::GAME_PLAY_HAND);
+    EXPECT_EQ(table->getCurrentSeat(), 1);
+    EXPECT_EQ(servers.table().turn(), 1);
+    EXPECT_GT(table->getClockSeconds(1), 0);
+    EXPECT_EQ(table->getClockSeconds(0), -1);
+    EXPECT_EQ(table->getClockSeconds(2), -1);
+    EXPECT_EQ(codesOf(table->getOutHeap(LandlordsScene::VIEW_DOWN)), lead);
+    EXPECT_EQ(table->getLastOutPokers().size(), lead.size());
+    EXPECT_TRUE(table->getButton("Btn_no_out_card")->isVisible() || table->getButton("Btn_no_can_out")->isVisible());
+
+    // The own pass is a move the server takes: the turn goes on from there.
+    table->btn_not_out_card();
+    ASSERT_TRUE(servers.logic().waitForFramesWithCmd(20, 1, 2));
+    walkUntil([] { return false; }, 0.1f);
+    EXPECT_EQ(servers.table().ignoredMoves(), 0);
+}
+
+TEST_F(OnlineTableNotices, APlayWhileTheBottomCardsAreShownWaitsForThePlay) {
+    GameSceneNet* table = enter();
+    ASSERT_TRUE(table);
+    ASSERT_TRUE(walkUntil([&] { return ownTurnToBid(table); }, 10));
+    table->btnNoRob();
+    // The down seat is the landlord; its bottom cards are still being shown.
+    ASSERT_TRUE(walkUntil([&] { return table->getLandlordSeat() == 2; }, 2));
+    ASSERT_EQ(table->getTableState(), LandlordsScene::GAME_ROB_LANDLORD);
+    const int lowest = servers.table().handCodes(2).front();
+    msg::player::STCPlayerOutCardNotify play;
+    play.set_posmark(static_cast<msg::data::PlayerPosMark>(2));
+    play.set_ispass(false);
+    play.set_cardtype(msg::data::SINGLE_CARD);
+    *play.add_cardsid() = wire::cardTextOf(wire::pokerOfCardCode(lowest));
+    push(22, play);
+    EXPECT_EQ(table->getHandHeap(LandlordsScene::VIEW_DOWN)->getQuantity(), 20u);
+
+    // When the pause ends the play is applied: the double stage is over, the up seat's turn.
+    ASSERT_TRUE(advanceUntil([&] { return table->getTableState() != LandlordsScene::GAME_ROB_LANDLORD; }, 5));
+    EXPECT_EQ(table->getTableState(), LandlordsScene::GAME_PLAY_HAND);
+    EXPECT_EQ(table->getCurrentSeat(), 0);
+    EXPECT_EQ(codesOf(table->getOutHeap(LandlordsScene::VIEW_DOWN)), std::vector<int>{lowest});
+    EXPECT_EQ(table->getHandHeap(LandlordsScene::VIEW_DOWN)->getQuantity(), 19u);
+    EXPECT_FALSE(table->getButton("Button_double")->isVisible());
+    EXPECT_GT(table->getClockSeconds(0), 0);
+    EXPECT_EQ(table->getClockSeconds(1), -1);
+    EXPECT_EQ(table->getClockSeconds(2), -1);
+}
+
+TEST_F(OnlineTableNotices, TheTableFeeStaysWithinTheMoneyRange) {
+    parseJsonData::GetInstance()->hallHomeMoney[0] = 2000000000;
+    script.gold = {{-2000000000, 0, 6000}};
+    servers.table().setScript(script);
+    RoleControlData::GetInstance()->gold = 5000;
+    GameSceneNet* table = enter();
+    ASSERT_TRUE(table);
+    ASSERT_TRUE(walkUntil([&] { return ownTurnToBid(table); }, 10));
+    table->btnNoRob();
+    ASSERT_TRUE(walkUntil([&] { return table->getLandlordSeat() == 2; }, 2));
+    const RoleControlData* role = RoleControlData::GetInstance();
+    EXPECT_EQ(role->seatGold[0], std::numeric_limits<int>::min());
+    EXPECT_EQ(role->seatGold[2], 6000 - 2000000000);
+    EXPECT_EQ(role->gold, 0);
+    parseJsonData::GetInstance()->parse_Hall_Data();
+}
+
+TEST_F(OnlineTableNotices, ChatAndFacesShowAtTheSeatThatSentThem) {
+    GameSceneNet* table = enter();
+    ASSERT_TRUE(table);
+    ASSERT_TRUE(walkUntil([&] { return table->isUpInfoShown() && table->isDownInfoShown(); }, 5));
+    EXPECT_FALSE(visible("Image_face_show_1"));
+    EXPECT_FALSE(visible("Image_chat_bg_3"));
+    msg::player::STCRoomChatNotify face;
+    face.set_posmark(static_cast<msg::data::PlayerPosMark>(0));  // the up seat
+    face.set_chattype(msg::data::EXPRESSION_CHAT);
+    face.set_chatindex(LandlordsScene::faceCount);
+    push(19, face);
+    EXPECT_TRUE(visible("Image_face_show_1"));
+    EXPECT_FALSE(visible("Image_chat_bg_1"));
+    msg::player::STCRoomChatNotify phrase;
+    phrase.set_posmark(static_cast<msg::data::PlayerPosMark>(2));  // the down seat
+    phrase.set_chattype(msg::data::NORMAL_CHAT);
+    phrase.set_chatindex(1);
+    push(19, phrase);
+    EXPECT_TRUE(visible("Image_chat_bg_3"));
+    EXPECT_FALSE(visible("Image_face_show_3"));
+    EXPECT_FALSE(visible("Image_chat_bg_2"));
+
+    // The own choices go out as chat requests.
+    table->btnShowFace(4);
+    table->btnShowChat(7);
+    ASSERT_TRUE(servers.logic().waitForFramesWithCmd(17, 2, 2));
+    const std::vector<fakes::ReceivedFrame> chats = servers.logic().framesWithCmd(17);
+    msg::player::CTSRoomChat sentFace, sentPhrase;
+    ASSERT_TRUE(sentFace.ParseFromString(chats[0].payload));
+    ASSERT_TRUE(sentPhrase.ParseFromString(chats[1].payload));
+    EXPECT_EQ(sentFace.chattype(), msg::data::EXPRESSION_CHAT);
+    EXPECT_EQ(sentFace.chatindex(), 4);
+    EXPECT_EQ(sentPhrase.chattype(), msg::data::NORMAL_CHAT);
+    EXPECT_EQ(sentPhrase.chatindex(), 7);
+}
+
+TEST_F(OnlineTableNotices, ASeatThatLeftIsShownAgainByTheNextRoomInformation) {
+    GameSceneNet* table = enter();
+    ASSERT_TRUE(table);
+    ASSERT_TRUE(walkUntil([&] { return table->isUpInfoShown() && table->isDownInfoShown(); }, 5));
+    msg::player::STCPlayerStateChangedNotify left;
+    left.set_posmark(static_cast<msg::data::PlayerPosMark>(0));
+    left.set_state(msg::data::NOT_READY);
+    push(24, left);
+    EXPECT_FALSE(table->isUpInfoShown());
+    EXPECT_TRUE(table->isDownInfoShown());
+    EXPECT_FALSE(RoleControlData::GetInstance()->playerInfoShown[LandlordsScene::VIEW_UP]);
+    // A leave of the own seat changes nothing.
+    left.set_posmark(static_cast<msg::data::PlayerPosMark>(1));
+    push(24, left);
+    EXPECT_TRUE(table->isDownInfoShown());
+
+    QPKClient::GetInstance()->Client_CallMethod_IsReady();
+    ASSERT_TRUE(walkUntil([&] { return table->isUpInfoShown(); }, 2));
+    EXPECT_TRUE(RoleControlData::GetInstance()->playerInfoShown[LandlordsScene::VIEW_UP]);
+}
+
+TEST_F(OnlineTableNotices, BackAnswersNoWhileBiddingAndDoublingThenAsksToLeave) {
+    GameSceneNet* table = enter();
+    ASSERT_TRUE(table);
+    auto leaveAsked = [&] {
+        for (engine::Node* child : table->getChildren())
+            if (auto* hint = dynamic_cast<HintLayer*>(child))
+                if (hint->getType() == HintLayer::HINT_LEAVE_TABLE) return true;
+        return false;
+    };
+    ASSERT_TRUE(walkUntil([&] { return ownTurnToBid(table); }, 10));
+    tapKey(engine::KeyCode::KEY_BACK);
+    EXPECT_FALSE(table->getButton("Btn_no_call_host")->isVisible());
+    ASSERT_TRUE(walkUntil([&] { return table->getTableState() == LandlordsScene::GAME_DOUBLE; }, 5));
+    EXPECT_EQ(sent(14), 1u);
+    EXPECT_FALSE(lastRequest<msg::player::CTSGrapTiChu>(14).isgrap());
+    EXPECT_FALSE(leaveAsked());
+
+    // The server holds its answers: the stage stays while BACK answers and then asks.
+    servers.logic().setSilent(true);
+    ASSERT_TRUE(table->getButton("Button_nodouble")->isVisible());
+    tapKey(engine::KeyCode::KEY_BACK);
+    EXPECT_FALSE(table->getButton("Button_nodouble")->isVisible());
+    ASSERT_TRUE(servers.logic().waitForFramesWithCmd(52, 1, 2));
+    EXPECT_FALSE(lastRequest<msg::player::CTSPlayerRedouble>(52).isredouble());
+    EXPECT_FALSE(leaveAsked());
+
+    // With nothing left to answer, BACK during the hand asks whether to leave.
+    tapKey(engine::KeyCode::KEY_BACK);
+    EXPECT_EQ(table->getTableState(), LandlordsScene::GAME_DOUBLE);
+    EXPECT_TRUE(leaveAsked());
+    EXPECT_FALSE(table->hasLeftTable());
+    EXPECT_EQ(sent(52), 1u);
+    servers.logic().setSilent(false);
 }
 
 }  // namespace
