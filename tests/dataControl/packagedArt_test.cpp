@@ -61,6 +61,8 @@ TEST(PackagedArt, MessagePicturesSayTheirMessage) {
         {"hint/hint_outserver.png", "the servers are out of service"},
         {"update/must_update_hint.png", "an update must be installed"},
         {"update/network_error_hint.png", "the update could not be fetched"},
+        {"help/help_pic_{1..4}.png", "the four pages of the rules"},
+        {"chat/chat_0{1..9}.png", "the table's nine chat phrases"},
     };
     const std::map<std::string, std::string> captions = manifestCaptions();
     std::set<std::string> seen;

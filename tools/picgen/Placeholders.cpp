@@ -173,9 +173,16 @@ Painter paintPlaceholder(int width, int height, Rgba colour, const std::string& 
     }
     Painter p(width, height, colour);
     p.frame(0, 0, width, height, std::max(1, std::min(width, height) / 24), darker(colour));
-    // A ground that other pictures and texts lie on: nothing written, so no word shows through
-    // around what is drawn over it.
-    if (kind == "@panel") return p;
+    // A ground that other pictures and texts lie on: nothing written where they lie, so no word
+    // shows through around what is drawn over it.
+    if (kind == "@panel") {
+        // A title, when given, keeps to a strip along the top edge, above what the panel holds.
+        const int strip = std::min(height / 8, 40);
+        const int border = std::max(1, std::min(width, height) / 24);
+        if (!rest.empty())
+            p.text(rest, width / 2.f, border + strip / 2.f, strip * 4 / 5, width * 9 / 10, contrasting(colour));
+        return p;
+    }
     Rgba ink = contrasting(colour);
     if (!caption.empty()) {
         const std::vector<std::string> text = lines(caption);

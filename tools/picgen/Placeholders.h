@@ -2,7 +2,8 @@
 // What each kind of placeholder looks like. A caption chooses the kind:
 //   (none)            the picture's own name, small and faint in the lower-left corner, and a border
 //   TEXT              the text, large, over a border; "\n" (backslash, n) breaks a line
-//   @panel            a ground other things are drawn on: the border only, nothing written
+//   @panel [TITLE]    a ground other things are drawn on: the border, and only the title (if
+//                     any) in a strip along the top edge
 //   @outline TEXT     an effect over the table: the ground as given (faint), an opaque outline in
 //                     the colour and the text with a dark edge
 //   @cells CHARS      a character map: one cell per character across the width, each character

@@ -151,6 +151,7 @@ TEST(PictureGenerator, MessagesBreakLinesGroundsWriteNothingEffectsStaySeeThroug
               "one.png 520 120 2A1E14 确定要离开牌桌吗？中途离开可能会输掉本局\n"
               "two.png 520 120 2A1E14 确定要离开牌桌吗？\\n中途离开可能会输掉本局\n"
               "ground.png 300 200 2A1E14 @panel\n"
+              "titled.png 300 200 2A1E14 @panel 每日签到\n"
               "effect.png 220 64 FFD04000 @outline 顺子\n");
     PicgenRun run = picgen("--pictures " + dir.path() + "pictures.manifest --out " + dir.path() + "out", dir);
     ASSERT_EQ(run.exitCode, 0) << run.output;
@@ -163,6 +164,14 @@ TEST(PictureGenerator, MessagesBreakLinesGroundsWriteNothingEffectsStaySeeThroug
     std::unique_ptr<engine::Image> ground(readPicture(out + "ground.png"));
     EXPECT_EQ(inkedRows(*ground, 0x2A, 0x1E, 0x14), 0) << "no caption, not even the file's name";
     EXPECT_GT(pixelsOtherThan(*ground, 0x2A, 0x1E, 0x14), 0u) << "but a border";
+    // A title keeps to the strip along the top edge.
+    std::unique_ptr<engine::Image> titled(readPicture(out + "titled.png"));
+    EXPECT_GT(inkedRows(*titled, 0x2A, 0x1E, 0x14), 5) << "the title";
+    const auto& tp = titled->getData();
+    int below = 0;
+    for (int y = 200 / 4; y < 200 - 20; ++y)
+        for (int x = 20; x < 280; ++x) below += tp[(static_cast<size_t>(y) * 300 + x) * 4] != 0x2A;
+    EXPECT_EQ(below, 0) << "nothing written where the panel's content lies";
 
     // An effect: transparent inside, an opaque outline, the word with a dark edge.
     std::unique_ptr<engine::Image> effect(readPicture(out + "effect.png"));
