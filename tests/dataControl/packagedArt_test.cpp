@@ -6,6 +6,7 @@
 
 #include <cstring>
 #include <fstream>
+#include <functional>
 #include <map>
 #include <regex>
 #include <set>
@@ -14,6 +15,7 @@
 
 #include "platform/FileUtils.h"
 #include "renderer/Image.h"
+#include "scene/Label.h"
 
 namespace {
 
@@ -158,6 +160,49 @@ TEST(PackagedArt, EffectsOverTheTableAreSmallAndSeeThrough) {
         const std::regex side("<key>(width|height)</key>\\s*<integer>(\\d+)</integer>");
         for (std::sregex_iterator it(sheet.begin(), sheet.end(), side), end; it != end; ++it)
             EXPECT_LE(std::stoi((*it)[2]), (*it)[1] == "width" ? p.width : p.height) << (*it)[0];
+    }
+}
+
+// The head panel writes a locked portrait's unlock condition (its price, or a described
+// condition) in the portrait's grey cover: every condition of the head table fits it.
+TEST(PackagedArt, PortraitUnlockConditionsFitTheirSlots) {
+    auto* files = engine::FileUtils::getInstance();
+    files->setDefaultResourceRootPath(LL_RESOURCES_DIR);
+    files->setSearchPaths({});
+    files->purgeCachedEntries();
+    rapidjson::Document layout;
+    layout.Parse(files->getStringFromFile("HallUI/HallUI.json").c_str());
+    ASSERT_FALSE(layout.HasParseError());
+    // The first slot's grey cover and its condition label, found by name.
+    std::function<const rapidjson::Value*(const rapidjson::Value&, const char*)> find =
+        [&](const rapidjson::Value& w, const char* name) -> const rapidjson::Value* {
+        if (w.HasMember("name") && std::strcmp(w["name"].GetString(), name) == 0) return &w;
+        if (!w.HasMember("children")) return nullptr;
+        for (const rapidjson::Value& c : w["children"].GetArray())
+            if (const rapidjson::Value* found = find(c, name)) return found;
+        return nullptr;
+    };
+    const rapidjson::Value* cover = find(layout["root"], "Image_head_gray");
+    ASSERT_TRUE(cover);
+    const rapidjson::Value* label = find(*cover, "Label_need");
+    ASSERT_TRUE(label);
+    const float fontSize = label->HasMember("fontSize") ? (*label)["fontSize"].GetFloat() : 20.f;
+    const float x = (*label)["position"][0].GetFloat();
+    Picture grey((*cover)["image"].GetString());
+    ASSERT_TRUE(grey.pixels);
+
+    rapidjson::Document heads;
+    heads.Parse(files->getStringFromFile("json_data/head.json").c_str());
+    ASSERT_FALSE(heads.HasParseError());
+    for (const rapidjson::Value& head : heads.GetArray()) {
+        for (const std::string& text :
+             {std::string(head["lock_describle"].GetString()), std::to_string(head["need_money"].GetInt())}) {
+            engine::Label* shown = engine::Label::createWithSystemFont(text, "Arial", fontSize);
+            ASSERT_TRUE(shown);
+            const float half = shown->getContentSize().width / 2;
+            EXPECT_GE(x - half, 0.f) << text;
+            EXPECT_LE(x + half, static_cast<float>(grey.width)) << text;
+        }
     }
 }
 
