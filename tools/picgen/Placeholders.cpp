@@ -178,9 +178,7 @@ Painter paintPlaceholder(int width, int height, Rgba colour, const std::string& 
     if (kind == "@panel") {
         // A title, when given, keeps to a strip along the top edge, above what the panel holds.
         const int strip = std::min(height / 8, 40);
-        const int border = std::max(1, std::min(width, height) / 24);
-        if (!rest.empty())
-            p.text(rest, width / 2.f, border + strip / 2.f, strip * 4 / 5, width * 9 / 10, contrasting(colour));
+        if (!rest.empty()) p.text(rest, width / 2.f, strip / 2.f, strip * 3 / 5, width * 9 / 10, contrasting(colour));
         return p;
     }
     Rgba ink = contrasting(colour);

@@ -166,8 +166,11 @@ TEST(PictureGenerator, MessagesBreakLinesGroundsWriteNothingEffectsStaySeeThroug
     EXPECT_GT(pixelsOtherThan(*ground, 0x2A, 0x1E, 0x14), 0u) << "but a border";
     // A title keeps to the strip along the top edge.
     std::unique_ptr<engine::Image> titled(readPicture(out + "titled.png"));
-    EXPECT_GT(inkedRows(*titled, 0x2A, 0x1E, 0x14), 5) << "the title";
     const auto& tp = titled->getData();
+    int title = 0;
+    for (int y = 0; y < 200 / 8; ++y)
+        for (int x = 0; x < 300; ++x) title += tp[(static_cast<size_t>(y) * 300 + x) * 4] > 0x80;
+    EXPECT_GT(title, 50) << "the title, light on the dark ground";
     int below = 0;
     for (int y = 200 / 4; y < 200 - 20; ++y)
         for (int x = 20; x < 280; ++x) below += tp[(static_cast<size_t>(y) * 300 + x) * 4] != 0x2A;
