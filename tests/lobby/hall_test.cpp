@@ -10,6 +10,7 @@
 #include <string>
 #include <thread>
 #include <typeinfo>
+#include <vector>
 
 #include "ChineseWord.h"
 #include "FakeDownloadServer.h"
@@ -267,6 +268,36 @@ TEST_F(HallTest, TheOnlineCountsFollowTheServer) {
     EXPECT_EQ(h->onlineLabel(0)->getString(), "20" + suffix);
     EXPECT_EQ(h->onlineLabel(1)->getString(), "0" + suffix);
     EXPECT_EQ(h->onlineLabel(2)->getString(), "50" + suffix);
+}
+
+// A room card stacks its title, stars, picture, base score, online count and entry limit: each
+// stays clear of the others and inside the card, so the count never lies on the boxes.
+TEST_F(HallTest, ARoomCardsPartsStayClearOfEachOtherInsideTheCard) {
+    HallScene* h = openHall();
+    ASSERT_NE(h, nullptr);
+    walk(5.2f);  // the online counts are filled in
+    for (int r = 0; r < 3; ++r) {
+        SCOPED_TRACE("room " + std::to_string(r));
+        engine::ImageView* card = h->roomCard(r);
+        ASSERT_NE(card, nullptr);
+        const engine::Size size = card->getContentSize();
+        std::vector<engine::Rect> parts;
+        for (engine::Node* part : card->getChildren()) {
+            if (!part->isVisible() || dynamic_cast<engine::Armature*>(part)) continue;  // the focus frame
+            const engine::Rect box = part->getBoundingBox();
+            EXPECT_GE(box.getMinX(), 0.f);
+            EXPECT_GE(box.getMinY(), 0.f);
+            EXPECT_LE(box.getMaxX(), size.width);
+            EXPECT_LE(box.getMaxY(), size.height);
+            for (const engine::Rect& other : parts)
+                EXPECT_FALSE(box.intersectsRect(other))
+                    << "(" << box.getMinX() << ", " << box.getMinY() << ") to (" << box.getMaxX() << ", "
+                    << box.getMaxY() << ") overlaps (" << other.getMinX() << ", " << other.getMinY() << ") to ("
+                    << other.getMaxX() << ", " << other.getMaxY() << ")";
+            parts.push_back(box);
+        }
+        EXPECT_GE(parts.size(), 5u) << "title, picture, score, count and limit";
+    }
 }
 
 struct RoomCase {

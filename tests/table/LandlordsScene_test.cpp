@@ -6,8 +6,10 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cmath>
 #include <functional>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "DistributePoker.h"
@@ -20,6 +22,7 @@
 #include "input/EventDispatcher.h"
 #include "parseJsonData.h"
 #include "renderer/SpriteFrameCache.h"
+#include "scene/Layer.h"
 #include "scene/TransitionFade.h"
 #include "ui/Button.h"
 #include "ui/ImageView.h"
@@ -913,3 +916,76 @@ TEST(GameResultMoney, CapsWithUnequalMultiples) {
 }
 
 }  // namespace
+
+namespace {
+
+// A node's box in world points.
+engine::Rect worldBox(const engine::Node* node) {
+    const engine::Size size = node->getContentSize();
+    const engine::Vec2 a = node->convertToWorldSpace(engine::Vec2(0, 0));
+    const engine::Vec2 b = node->convertToWorldSpace(engine::Vec2(size.width, size.height));
+    return engine::Rect(std::min(a.x, b.x), std::min(a.y, b.y), std::abs(b.x - a.x), std::abs(b.y - a.y));
+}
+
+engine::Armature* armatureOn(engine::Node* parent, const std::string& name) {
+    for (engine::Node* child : parent->getChildren())
+        if (auto* a = dynamic_cast<engine::Armature*>(child); a && a->getArmatureName() == name) return a;
+    return nullptr;
+}
+
+}  // namespace
+
+// The alarm around a seat's clock and the straight and pair-run effects are drawn over the table:
+// they must leave the buttons, the clocks and every seat's played cards in sight.
+TEST_F(LandlordsSceneTest, EffectsAndTheAlarmLeaveButtonsClocksAndPlayedCardsInSight) {
+    parseJsonData::GetInstance()->init();
+    parseJsonData::GetInstance()->parse_effect_Data();
+    ScriptedTable* t = makeTable();
+    dealAndCall(t);
+    std::vector<std::pair<std::string, engine::Rect>> keep;
+    for (const char* name : {"Btn_out_card", "Btn_no_out_card", "Btn_hint"})
+        if (engine::Button* b = t->getButton(name); b && b->isVisible()) keep.emplace_back(name, worldBox(b));
+    ASSERT_FALSE(keep.empty()) << "the own turn shows its buttons";
+    for (const char* name : {"Image_clock_1", "Image_clock_2", "Image_clock_3"})
+        if (engine::Node* clock = findByName(name)) keep.emplace_back(name, worldBox(clock));
+
+    // The own clock runs down to its warning: the alarm stands around it.
+    ASSERT_TRUE(advanceUntil([&] { return armatureOn(t, "naozhongx") != nullptr; }, 40));
+    const engine::Rect alarm = worldBox(armatureOn(t, "naozhongx"));
+    for (const auto& [name, box] : keep) {
+        if (name.rfind("Btn_", 0) == 0) {
+            EXPECT_FALSE(alarm.intersectsRect(box)) << "the alarm covers " << name;
+        }
+    }
+
+    // The longest straight each seat could have played, lying on the table.
+    play(t, "h4 h5 h6 h7 h8 h9 h10 hJ hQ hK hA");  // the farmers pass: the rows are cleared again
+    LandlordPokerSet longest = set("s3 s4 s5 s6 s7 s8 s9 s10 sJ sQ sK sA");
+    for (int view : {Table::VIEW_UP, Table::VIEW_OWN, Table::VIEW_DOWN}) t->getOutHeap(view)->addPokers(&longest);
+    step();
+    for (int view : {Table::VIEW_UP, Table::VIEW_OWN, Table::VIEW_DOWN}) {
+        ASSERT_EQ(t->getOutHeap(view)->getQuantity(), longest.size());
+        for (engine::Node* card : t->getOutHeap(view)->getChildren())
+            keep.emplace_back("a played card", worldBox(card));
+    }
+
+    // Each seat's straight and pair-run effect, where the effect queue shows it.
+    SpecialEffectsManage* effects = SpecialEffectsManage::getInstance();
+    for (int view : {Table::VIEW_UP, Table::VIEW_OWN, Table::VIEW_DOWN}) {
+        for (auto [type, name] :
+             {std::pair{msg::data::CONNECT_CARD, "shuizi"}, std::pair{msg::data::COMPANY_CARD, "lianduiAnimation"}}) {
+            SCOPED_TRACE(std::string(name) + " of seat view " + std::to_string(view));
+            effects->clear();
+            engine::Layer* layer = engine::Layer::create();
+            scene->addChild(layer);
+            effects->pushSpecialEffects(layer, type, view);
+            step();
+            engine::Armature* effect = armatureOn(layer, name);
+            ASSERT_NE(effect, nullptr);
+            const engine::Rect box = worldBox(effect);
+            EXPECT_GT(box.size.width, 0);
+            for (const auto& [what, kept] : keep) EXPECT_FALSE(box.intersectsRect(kept)) << "covers " << what;
+            layer->removeFromParent();
+        }
+    }
+}

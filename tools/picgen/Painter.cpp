@@ -120,4 +120,11 @@ bool Painter::text(const std::string& utf8, float cx, float cy, int maxSize, int
     return true;
 }
 
+int Painter::textWidth(const std::string& utf8, int size) {
+    TTF_Font* font = fontAt(size);
+    int w = 0, h = 0;
+    if (!font || TTF_SizeUTF8(font, utf8.c_str(), &w, &h) != 0) return -1;
+    return w;
+}
+
 }  // namespace picgen

@@ -29,6 +29,8 @@ public:
     // One line of text centred on (cx, cy) (or, for corner, with its lower-left corner there), at
     // the largest size up to maxSize whose width fits maxWidth. False when the font cannot be used.
     bool text(const std::string& utf8, float cx, float cy, int maxSize, int maxWidth, Rgba colour, bool corner = false);
+    // The width of one line of text at a pixel size, or -1 when the font cannot be used.
+    static int textWidth(const std::string& utf8, int size);
 
 private:
     void blend(int x, int y, Rgba colour, unsigned coverage);

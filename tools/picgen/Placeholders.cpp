@@ -61,6 +61,44 @@ void cardBack(Painter& p, int x, int y, int w, int h, Rgba colour) {
     p.text("斗", x + w / 2.f, y + h / 2.f, w / 4, w / 3, colour);
 }
 
+// A caption's lines: the two characters backslash and n break a line, so that a message of a
+// sentence or two fits a wide picture at a readable size.
+std::vector<std::string> lines(const std::string& caption) {
+    std::vector<std::string> out;
+    size_t start = 0;
+    for (size_t at = caption.find("\\n"); at != std::string::npos; at = caption.find("\\n", start)) {
+        out.push_back(caption.substr(start, at - start));
+        start = at + 2;
+    }
+    out.push_back(caption.substr(start));
+    return out;
+}
+
+// Lines of text centred in the picture, all at one size: the largest up to maxSize at which every
+// line fits maxWidth. With a halo each glyph gets a dark edge, so that the text stays readable over
+// whatever lies under a see-through picture.
+void writeLines(Painter& p, const std::vector<std::string>& text, int maxSize, int maxWidth, Rgba ink, bool halo) {
+    const int n = static_cast<int>(text.size());
+    int size = std::max(4, maxSize);
+    for (; size > 4; size = size * 9 / 10) {
+        bool fits = true;
+        for (const std::string& line : text) fits = fits && Painter::textWidth(line, size) <= maxWidth;
+        if (fits) break;
+    }
+    const float pitch = n > 1 ? size * 1.25f : 0.f;
+    const float top = p.height() / 2.f - pitch * (n - 1) / 2.f;
+    const Rgba edge{20, 20, 20, 230};
+    const int d = std::max(1, size / 14);
+    for (int k = 0; k < n; ++k) {
+        const float cx = p.width() / 2.f, cy = top + pitch * k;
+        if (halo)
+            for (int dy = -d; dy <= d; dy += d)
+                for (int dx = -d; dx <= d; dx += d)
+                    if (dx || dy) p.text(text[k], cx + dx, cy + dy, size, maxWidth, edge);
+        p.text(text[k], cx, cy, size, maxWidth, ink);
+    }
+}
+
 std::string frameEntry(const std::string& name, int x, int y, int w, int h) {
     return "    <key>" + name + "</key>\n    <dict><key>x</key><integer>" + std::to_string(x) +
            "</integer><key>y</key><integer>" + std::to_string(y) + "</integer><key>width</key><integer>" +
@@ -121,11 +159,33 @@ Painter paintPlaceholder(int width, int height, Rgba colour, const std::string& 
         p.text(rest, width / 2.f, height / 2.f, static_cast<int>(r), static_cast<int>(r * 1.5f), contrasting(colour));
         return p;
     }
+    if (kind == "@outline") {
+        // An effect drawn over the table: the ground as the manifest gives it (usually faint), an
+        // opaque outline and the text with a dark edge, so cards and counts under it still show.
+        Painter p(width, height, colour);
+        Rgba line = colour;
+        line.a = 255;
+        p.frame(0, 0, width, height, std::max(2, std::min(width, height) / 20), line);
+        const std::vector<std::string> text = lines(rest);
+        const int n = static_cast<int>(text.size());
+        if (!rest.empty()) writeLines(p, text, std::min(height / 2, height * 3 / 4 / n), width * 4 / 5, line, true);
+        return p;
+    }
     Painter p(width, height, colour);
     p.frame(0, 0, width, height, std::max(1, std::min(width, height) / 24), darker(colour));
+    // A ground that other pictures and texts lie on: nothing written where they lie, so no word
+    // shows through around what is drawn over it.
+    if (kind == "@panel") {
+        // A title, when given, keeps to a strip along the top edge, above what the panel holds.
+        const int strip = std::min(height / 8, 40);
+        if (!rest.empty()) p.text(rest, width / 2.f, strip / 2.f, strip * 3 / 5, width * 9 / 10, contrasting(colour));
+        return p;
+    }
     Rgba ink = contrasting(colour);
     if (!caption.empty()) {
-        p.text(caption, width / 2.f, height / 2.f, height / 2, width * 9 / 10, ink);
+        const std::vector<std::string> text = lines(caption);
+        const int n = static_cast<int>(text.size());
+        writeLines(p, text, n > 1 ? std::min(height / 2, height * 3 / 4 / n) : height / 2, width * 9 / 10, ink, false);
         return p;
     }
     // The file's name, small and faint in the lower-left corner, out of the way of what the game

@@ -1,7 +1,11 @@
 #pragma once
 // What each kind of placeholder looks like. A caption chooses the kind:
 //   (none)            the picture's own name, small and faint in the lower-left corner, and a border
-//   TEXT              the text, large, over a border
+//   TEXT              the text, large, over a border; "\n" (backslash, n) breaks a line
+//   @panel [TITLE]    a ground other things are drawn on: the border, and only the title (if
+//                     any) in a strip along the top edge
+//   @outline TEXT     an effect over the table: the ground as given (faint), an opaque outline in
+//                     the colour and the text with a dark edge
 //   @cells CHARS      a character map: one cell per character across the width, each character
 //                     drawn in the colour on a transparent ground
 //   @cards PREFIX     a sheet of card faces, width x height each, 13 across and 5 down (colour

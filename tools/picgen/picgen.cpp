@@ -44,7 +44,7 @@ struct Picture {
     std::string caption;  // as the manifest gives it for this picture ("" for none)
 };
 
-const std::string kKinds[] = {"@cells", "@cards", "@back", "@clock"};
+const std::string kKinds[] = {"@cells", "@cards", "@back", "@clock", "@panel", "@outline"};
 
 [[noreturn]] void fail(const std::string& manifest, int line, const std::string& why) {
     std::cerr << "picgen: " << manifest << ":" << line << ": " << why << "\n";

@@ -130,6 +130,67 @@ TEST(PictureGenerator, CaptionsSayWhatEachPictureStandsFor) {
     EXPECT_EQ(text.find("@poker_4_0.png"), std::string::npos) << "jokers have no other counts";
 }
 
+// Rows of the picture holding any pixel other than the ground, between its borders.
+int inkedRows(const engine::Image& image, unsigned char r, unsigned char g, unsigned char b) {
+    const int w = image.getWidth(), h = image.getHeight(), inset = h / 10;
+    int rows = 0;
+    for (int y = inset; y < h - inset; ++y) {
+        bool inked = false;
+        for (int x = inset; x < w - inset && !inked; ++x) {
+            const unsigned char* p = &image.getData()[(static_cast<size_t>(y) * w + x) * 4];
+            inked = p[0] != r || p[1] != g || p[2] != b;
+        }
+        rows += inked;
+    }
+    return rows;
+}
+
+TEST(PictureGenerator, MessagesBreakLinesGroundsWriteNothingEffectsStaySeeThrough) {
+    testutil::TempDir dir;
+    dir.write("pictures.manifest",
+              "one.png 520 120 2A1E14 确定要离开牌桌吗？中途离开可能会输掉本局\n"
+              "two.png 520 120 2A1E14 确定要离开牌桌吗？\\n中途离开可能会输掉本局\n"
+              "ground.png 300 200 2A1E14 @panel\n"
+              "titled.png 300 200 2A1E14 @panel 每日签到\n"
+              "effect.png 220 64 FFD04000 @outline 顺子\n");
+    PicgenRun run = picgen("--pictures " + dir.path() + "pictures.manifest --out " + dir.path() + "out", dir);
+    ASSERT_EQ(run.exitCode, 0) << run.output;
+    const std::string out = dir.path() + "out/";
+
+    // Broken in two, the message is set larger: its ink covers more rows than the one squeezed line.
+    std::unique_ptr<engine::Image> one(readPicture(out + "one.png")), two(readPicture(out + "two.png"));
+    EXPECT_GT(inkedRows(*two, 0x2A, 0x1E, 0x14), inkedRows(*one, 0x2A, 0x1E, 0x14) * 3 / 2);
+
+    std::unique_ptr<engine::Image> ground(readPicture(out + "ground.png"));
+    EXPECT_EQ(inkedRows(*ground, 0x2A, 0x1E, 0x14), 0) << "no caption, not even the file's name";
+    EXPECT_GT(pixelsOtherThan(*ground, 0x2A, 0x1E, 0x14), 0u) << "but a border";
+    // A title keeps to the strip along the top edge.
+    std::unique_ptr<engine::Image> titled(readPicture(out + "titled.png"));
+    const auto& tp = titled->getData();
+    int title = 0;
+    for (int y = 0; y < 200 / 8; ++y)
+        for (int x = 0; x < 300; ++x) title += tp[(static_cast<size_t>(y) * 300 + x) * 4] > 0x80;
+    EXPECT_GT(title, 50) << "the title, light on the dark ground";
+    int below = 0;
+    for (int y = 200 / 4; y < 200 - 20; ++y)
+        for (int x = 20; x < 280; ++x) below += tp[(static_cast<size_t>(y) * 300 + x) * 4] != 0x2A;
+    EXPECT_EQ(below, 0) << "nothing written where the panel's content lies";
+
+    // An effect: transparent inside, an opaque outline, the word with a dark edge.
+    std::unique_ptr<engine::Image> effect(readPicture(out + "effect.png"));
+    const auto& px = effect->getData();
+    auto alpha = [&](int x, int y) { return px[(static_cast<size_t>(y) * 220 + x) * 4 + 3]; };
+    EXPECT_EQ(alpha(0, 0), 255) << "outline";
+    EXPECT_EQ(alpha(20, 32), 0) << "see-through ground";
+    int opaque = 0, dark = 0;
+    for (size_t i = 0; i + 3 < px.size(); i += 4) {
+        opaque += px[i + 3] > 200;
+        dark += px[i + 3] > 200 && px[i] < 60 && px[i + 1] < 60;
+    }
+    EXPECT_LT(opaque, 220 * 64 / 2) << "mostly see-through";
+    EXPECT_GT(dark, 20) << "the word's dark edge";
+}
+
 TEST(PictureGenerator, RefusesBadLinesNamingTheLine) {
     struct Case {
         const char* name;
