@@ -84,6 +84,8 @@ public:
     static constexpr int turnSeconds = 25;
     static constexpr int shortTurnSeconds = 15;
     static constexpr int moneyCap = 9999999;
+    // The height of a seat panel's money icon and amount (panel space).
+    static constexpr float kMoneyPairY = 20;
     static constexpr int faceCount = 12;
     static constexpr int chatCount = 9;
     static constexpr float ownMoveDelay = 1.0f;
