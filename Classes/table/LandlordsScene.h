@@ -161,6 +161,10 @@ public:
     void setUpTrusteeshipState(bool on);
     void setDownTrusteeshipState(bool on);
 
+    // The card count shown beside an opponent's hand (the count or the one-or-two warning), or
+    // null when none shows.
+    engine::TextAtlas* shownCardCount(int view) const;
+
     // End of the hand, multiple, seats.
     void endGame(bool landlordWon);
     void endEffects(float dt);

@@ -235,6 +235,14 @@ void LandlordsScene::updateShowPokerCount(int view) {
     shown->setPosition(hand->getNextPokerPosition());
 }
 
+engine::TextAtlas* LandlordsScene::shownCardCount(int view) const {
+    if (view != VIEW_UP && view != VIEW_DOWN) return nullptr;
+    const int i = view == VIEW_UP ? 0 : 1;
+    for (engine::TextAtlas* label : {cardCountLabel[i], cardWarnLabel[i]})
+        if (label && label->isVisible()) return label;
+    return nullptr;
+}
+
 void LandlordsScene::leaveUp() { leaveSeat(VIEW_UP); }
 
 void LandlordsScene::leaveDown() { leaveSeat(VIEW_DOWN); }

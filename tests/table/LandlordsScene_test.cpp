@@ -601,6 +601,41 @@ TEST_F(LandlordsSceneTest, SeatMoneyStandsBesideItsIconInsideThePanel) {
     }
 }
 
+// Base score and multiple each carry a caption just left of the number, side by side in their
+// panel, at every kind of table.
+TEST_F(LandlordsSceneTest, BaseScoreAndMultipleCarryTheirCaptions) {
+    auto box = [](const engine::Node* n) {
+        const engine::Vec2 a = n->convertToWorldSpace(engine::Vec2(0, 0));
+        const engine::Vec2 b =
+            n->convertToWorldSpace(engine::Vec2(n->getContentSize().width, n->getContentSize().height));
+        return engine::Rect(a.x, a.y, b.x - a.x, b.y - a.y);
+    };
+    for (int activity : {0, -100, 3}) {
+        SCOPED_TRACE(activity);
+        RoleControlData::GetInstance()->activityIndex = activity;
+        ScriptedTable* t = makeTable();
+        t->setCardinal(50000);
+        t->setGameMultiple(1024);
+        for (const auto& [number, caption] : {std::pair<const char*, const char*>{"AtlasLabel_di", "Image_di_caption"},
+                                              {"AtlasLabel_bei", "Image_bei_caption"}}) {
+            SCOPED_TRACE(number);
+            engine::Node* label = findByName(number);
+            engine::Node* name = findByName(caption);
+            ASSERT_TRUE(label && name);
+            EXPECT_EQ(name->getParent(), label->getParent());
+            EXPECT_TRUE(isShown(name));
+            const engine::Rect l = box(label), c = box(name), panel = box(label->getParent());
+            EXPECT_LE(c.getMaxX(), l.getMinX());
+            EXPECT_GT(c.getMaxY(), l.getMinY());
+            EXPECT_LT(c.getMinY(), l.getMaxY());
+            EXPECT_GE(c.getMinX(), panel.getMinX());
+            EXPECT_LE(l.getMaxX(), panel.getMaxX());
+        }
+        EXPECT_LE(box(findByName("AtlasLabel_di")).getMaxX(), box(findByName("Image_bei_caption")).getMinX());
+        t->removeFromParent();
+    }
+}
+
 TEST_F(LandlordsSceneTest, MultipleDoublingFliesInAndOtherChangesShowAtOnce) {
     ScriptedTable* t = makeTable();
     auto* label = findByName<engine::TextAtlas>("AtlasLabel_bei");
