@@ -13,9 +13,11 @@
 #include "PreloadLayer.h"
 #include "QPKClient.h"
 #include "ReceiveMessagePool.h"
+#include "Wait.h"
 #include "parseJsonData.h"
 #include "platform/FileUtils.h"
 #include "scene/Director.h"
+#include "scene/DrawList.h"
 #include "scene/DrawNode.h"
 #include "scene/Scene.h"
 #include "scene/Sprite.h"
@@ -121,6 +123,13 @@ TEST_F(PreloadTest, TasksRunOnTheWorkerAndTheProgressNeverJumps) {
     }
     EXPECT_EQ(last, 1.0f);
     EXPECT_TRUE(loginRuns()) << "the login follows in the frame the progress is full";
+    // While the login runs, its waiting overlay shows the busy picture, not a black screen.
+    step();
+    engine::Node* busy = findByName(Wait::animationName);
+    ASSERT_NE(busy, nullptr) << sceneTree();
+    engine::DrawList list;
+    director()->drawScene(list);
+    EXPECT_GE(list.indexOf(busy), 0) << "the busy picture draws nothing";
     EXPECT_GE(frames, 50) << "the fire takes at least 50 frames";
     layer->release();
 }
