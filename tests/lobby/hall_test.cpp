@@ -403,6 +403,64 @@ TEST_F(HallTest, TheFocusMarksOnlyTheFocusedWidget) {
     glowUnderCaptions(h->activityCard(0));
 }
 
+// Every pop-up opened over the hall (its mask included) is drawn after all three room cards, so
+// none of the hall shows through undimmed.
+TEST_F(HallTest, PopUpsDrawOverEveryRoomCard) {
+    RoleControlData::GetInstance()->gmLv = 1;
+    struct Case {
+        const char* what;
+        std::function<void(HallScene*)> open;
+    };
+    auto press = [this](HallScene* h, const char* name) {
+        h->focus.setFocus(h->widget(name));
+        tapKey(engine::KeyCode::KEY_ENTER);
+    };
+    const Case cases[] = {
+        {"exit hint", [this](HallScene*) { tapKey(engine::KeyCode::KEY_BACK); }},
+        {"GM panel", [this](HallScene*) { tapKey(engine::KeyCode::KEY_0); }},
+        {"ranking list", [&](HallScene* h) { press(h, "Btn_rank"); }},
+        {"help", [&](HallScene* h) { press(h, "Btn_help"); }},
+        {"profile", [&](HallScene* h) { press(h, "Btn_seach"); }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        HallScene* h = openHall();
+        ASSERT_NE(h, nullptr);
+        walk(0.5f);
+        h = hall();
+        std::vector<const engine::Node*> before;
+        for (engine::Node* child : h->getChildren())
+            if (child->isVisible()) before.push_back(child);
+        c.open(h);
+        walk(0.5f);
+        std::vector<const engine::Node*> opened;
+        for (engine::Node* child : h->getChildren())
+            if (child->isVisible() && std::find(before.begin(), before.end(), child) == before.end())
+                opened.push_back(child);
+        ASSERT_FALSE(opened.empty());
+        auto within = [](const engine::Node* n, const engine::Node* root) {
+            for (; n; n = n->getParent())
+                if (n == root) return true;
+            return false;
+        };
+        engine::DrawList list;
+        director()->drawScene(list);
+        long lastCard = -1, firstPopup = -1;
+        const auto& commands = list.commands();
+        for (size_t i = 0; i < commands.size(); ++i) {
+            const engine::Node* n = commands[i].node;
+            if (!n) continue;
+            for (int r = 0; r < 3; ++r)
+                if (within(n, h->roomCard(r))) lastCard = static_cast<long>(i);
+            for (const engine::Node* p : opened)
+                if (within(n, p) && firstPopup < 0) firstPopup = static_cast<long>(i);
+        }
+        ASSERT_GE(lastCard, 0);
+        ASSERT_GE(firstPopup, 0);
+        EXPECT_LT(lastCard, firstPopup);
+    }
+}
+
 TEST_F(HallTest, ThePopUpQueueShowsItsCodesOneAtATime) {
     qpkConfiguration::getInstance()->sendMoney = 100000;  // the queue's end asks for relief money
     HintOrder* order = HintOrder::GetInstance();
