@@ -676,7 +676,8 @@ void HallScene::addCardFocus(engine::ImageView* card, bool activity, int key) {
         if (highlight) {
             static_cast<engine::Armature*>(highlight)->getAnimation()->playWithIndex(0);
             highlight->setPosition(card->getContentSize().width / 2, card->getContentSize().height / 2);
-            card->addChild(highlight, 10);
+            // A glow round the card: drawn before the card, so it never hides the card's captions.
+            card->addChild(highlight, kCardHighlightZ);
         }
     });
     focus.addLostFocus(card, [this, card, activity, key] {

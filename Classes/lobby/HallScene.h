@@ -54,6 +54,8 @@ public:
     static constexpr const char* kMusic = "music/background/MusicEx_Exciting.mp3";
     static constexpr int kRoomCardTag = 9000;
     static constexpr int kActivityCardTag = 9100;
+    // The focused card's glow lies under the card (negative z draws before its parent).
+    static constexpr int kCardHighlightZ = -1;
     static constexpr int kHeadSlotTag = 8000;
     static constexpr int kRollNoticeTag = 23;
     static constexpr int kOfflineHintTag = 19;

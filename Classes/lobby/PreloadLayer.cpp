@@ -77,6 +77,9 @@ engine::LoadingBar* PreloadLayer::initBackground() {
     for (const engine::Vec2& point : path) firePath_.addVec2(point);
 
     engine::Sprite* fire = engine::Sprite::create("loading/huo.png");
+    // The flame stands on the path, which runs along the bar's top edge, so it burns above the
+    // bar and never hides what the bar shows.
+    fire->setAnchorPoint(engine::Vec2(0.5f, 0));
     fire->setTag(kFireTag);
     fire->setPosition(firePath_.getPercentagePosition(0));
     addChild(fire, 0);

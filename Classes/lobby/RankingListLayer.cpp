@@ -131,14 +131,16 @@ bool RankingListLayer::init() {
     setRankingListData(RoleControlData::GetInstance()->rankLists, RoleControlData::GetInstance()->selfRank);
 
     focus_.findButtonAndPush(widget_);
-    if (engine::Widget* back = child(widget_, "Button_Return")) {
-        focus_.bindButtonAndReturn(back);
-        focus_.setFocus(back);
+    returnButton_ = child(widget_, "Button_Return");
+    if (returnButton_) {
+        focus_.bindButtonAndReturn(returnButton_);
+        focus_.setFocus(returnButton_);
     }
     focus_.bindNode(this, 0);
     Area* area = Area::createVerticalArea(engine::Rect(10, 10, 1260, 700));
     area->addChildArea(Area::createHorizontalArea(engine::Rect(30, 550, 1240, 150)));
-    area->addChildArea(Area::createVerticalArea(engine::Rect(1000, 100, 200, 200)));
+    // The drop-down opens right under "Button_Time", so its column lies just below the top row.
+    area->addChildArea(Area::createVerticalArea(engine::Rect(950, 380, 200, 169)));
     area->addChildArea(Area::createHorizontalArea(engine::Rect(200, 50, 1000, 50)));
     focus_.setArea(area);
     return true;
@@ -255,7 +257,16 @@ void RankingListLayer::setMyRanking(unsigned place) {
 void RankingListLayer::close() { removeFromParentAndCleanup(true); }
 
 void RankingListLayer::hideMenu() {
-    if (menu_) menu_->setVisible(false);
+    if (!menu_ || !menu_->isVisible()) {
+        if (menu_) menu_->setVisible(false);
+        return;
+    }
+    // The focus goes back to the button that opened the drop-down, and BACK leaves the screen again.
+    const engine::Node* focused = focus_.getFocus();
+    menu_->setVisible(false);
+    if (timeButton_ && std::find(rangeButtons_.begin(), rangeButtons_.end(), focused) != rangeButtons_.end())
+        focus_.setFocus(timeButton_);
+    if (returnButton_) focus_.bindButtonAndReturn(returnButton_);
 }
 
 void RankingListLayer::chooseKind(int kind, bool ended) {
@@ -291,6 +302,10 @@ void RankingListLayer::onBtnTime(engine::Widget*, bool ended) {
         marker_->setPosition(rangeButtons_[range_]->getPosition() + engine::Vec2(0, 27));
         marker_->loadTexture(kRanges[range_].marker);
     }
+    // The drop-down takes the focus on the range shown; BACK closes it (a second press of the
+    // button that opened it) instead of the whole screen.
+    if (rangeButtons_[range_]) focus_.setFocus(rangeButtons_[range_]);
+    if (timeButton_) focus_.bindButtonAndReturn(timeButton_);
 }
 
 void RankingListLayer::onBtnLastPage(engine::Widget*, bool ended) {

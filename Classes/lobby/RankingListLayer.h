@@ -102,6 +102,7 @@ private:
     std::array<engine::Button*, 3> kindButtons_{};   // by kind
     std::array<engine::Button*, 3> rangeButtons_{};  // by range
     engine::Button* timeButton_ = nullptr;
+    engine::Widget* returnButton_ = nullptr;
     engine::Widget* menu_ = nullptr;  // "menu_ves"
     std::array<Row, kRows> rows_{};
     engine::TextAtlas* ownPlace_ = nullptr;

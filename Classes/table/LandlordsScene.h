@@ -85,6 +85,8 @@ public:
     static constexpr int turnSeconds = 25;
     static constexpr int shortTurnSeconds = 15;
     static constexpr int moneyCap = 9999999;
+    // The height of a seat panel's money icon and amount (panel space).
+    static constexpr float kMoneyPairY = 20;
     static constexpr int faceCount = 12;
     static constexpr int chatCount = 9;
     static constexpr float ownMoveDelay = 1.0f;
@@ -168,6 +170,10 @@ public:
     void setOwnTrusteeshipState(bool on);
     void setUpTrusteeshipState(bool on);
     void setDownTrusteeshipState(bool on);
+
+    // The card count shown beside an opponent's hand (the count or the one-or-two warning), or
+    // null when none shows.
+    engine::TextAtlas* shownCardCount(int view) const;
 
     // End of the hand, multiple, seats.
     void endGame(bool landlordWon);

@@ -1,5 +1,6 @@
 // The table scene's end of hand, multiple, seat information, floating money, game-start
 // animation, chat and faces.
+#include <cmath>
 #include <cstdio>
 
 #include "AudioManager.h"
@@ -196,13 +197,18 @@ void LandlordsScene::setPlayerInfo(int view, const char* name, int isMan, int he
 void LandlordsScene::setMoney(int view, int money) {
     seatMoney[view] = money >= moneyCap + 1 ? moneyCap : money;
     moneyLabel[view]->setString(OtherControl::intToString(seatMoney[view]));
-    const int wi = static_cast<int>(moneyIcon[view]->getContentSize().width);
-    const int wl = static_cast<int>(moneyLabel[view]->getContentSize().width);
-    const int a = wi / 2;
-    const int b = static_cast<int>(a + wl / 2.0f);
-    const engine::Vec2 icon(static_cast<float>(wi / 4 - b / 2 + 60), 20);
-    moneyIcon[view]->setPosition(icon);
-    moneyLabel[view]->setPosition(icon + engine::Vec2(static_cast<float>(wi / 4), 0));
+    // Icon and amount side by side, the pair centred in the seat panel, by the widths they are
+    // drawn at and their anchors: the amount starts where the icon ends, so the icon never hides
+    // its first character (a minus sign included), and the longest amount stays in the panel.
+    engine::Widget* icon = moneyIcon[view];
+    engine::Widget* label = moneyLabel[view];
+    const float wi = icon->getContentSize().width * std::abs(icon->getScaleX());
+    const float wl = label->getContentSize().width * std::abs(label->getScaleX());
+    const engine::Node* panel = icon->getParent();
+    const float centre = panel ? panel->getContentSize().width / 2 : 0;
+    const float left = std::floor(centre - (wi + wl) / 2);
+    icon->setPosition(left + wi * icon->getAnchorPoint().x, kMoneyPairY);
+    label->setPosition(left + wi + wl * label->getAnchorPoint().x, kMoneyPairY);
 }
 
 void LandlordsScene::setBombCount(int view, int n) {
@@ -227,6 +233,14 @@ void LandlordsScene::updateShowPokerCount(int view) {
     if (n == 0) return;
     shown->setString(std::to_string(n));
     shown->setPosition(hand->getNextPokerPosition());
+}
+
+engine::TextAtlas* LandlordsScene::shownCardCount(int view) const {
+    if (view != VIEW_UP && view != VIEW_DOWN) return nullptr;
+    const int i = view == VIEW_UP ? 0 : 1;
+    for (engine::TextAtlas* label : {cardCountLabel[i], cardWarnLabel[i]})
+        if (label && label->isVisible()) return label;
+    return nullptr;
 }
 
 void LandlordsScene::leaveUp() { leaveSeat(VIEW_UP); }

@@ -13,6 +13,7 @@
 #include "KeyEditBox.h"
 #include "RemoteKeyEntry.h"
 #include "scene/Director.h"
+#include "scene/Label.h"
 #include "scene/Layer.h"
 #include "scene/Scene.h"
 #include "scene/Sprite.h"
@@ -204,6 +205,81 @@ TEST_F(ButtonFocusTest, AtTheTopOfTheScreenTheArrowHangsBelowTurnedRound) {
     EXPECT_EQ(arrow->getPosition(), Vec2(50, 0));
     advance(0.25f);
     EXPECT_LT(arrow->getPositionY(), 0);
+}
+
+// Where the arrow would lie over another listed node, it seems to mark that one: it moves to the
+// next free side (below turned round, then left, then right of the node).
+TEST_F(ButtonFocusTest, TheArrowTakesTheFirstSideThatCoversNoOtherListedNode) {
+    struct Case {
+        const char* what;
+        Vec2 focused;
+        std::vector<Vec2> neighbours;
+        float rotation;
+        Vec2 tip;
+    };
+    const Case cases[] = {
+        {"a button just above", Vec2(640, 300), {Vec2(640, 350)}, 180, Vec2(50, 0)},
+        {"top of the screen, a button just below", Vec2(640, 690), {Vec2(640, 640)}, 270, Vec2(10, 20)},
+        {"buttons above, below and on the left",
+         Vec2(640, 300),
+         {Vec2(640, 350), Vec2(640, 250), Vec2(540, 300)},
+         90,
+         Vec2(90, 20)},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        auto* panel = engine::Layer::create();
+        screen->addChild(panel);
+        Button* focused = button("focused", c.focused.x, c.focused.y, panel);
+        screen->push(focused);
+        for (const Vec2& at : c.neighbours) screen->push(button("neighbour", at.x, at.y, panel));
+        screen->setFocus(focused);
+        engine::Sprite* arrow = screen->getArrow();
+        EXPECT_EQ(arrow->getRotation(), c.rotation);
+        EXPECT_EQ(arrow->getPosition(), c.tip);
+        screen->setFocus(buttons[0]);
+        for (Node* n : std::vector<Node*>(screen->getFocusList()))
+            if (n->getParent() == panel) screen->remove(n);
+        panel->removeFromParent();
+    }
+}
+
+TEST_F(ButtonFocusTest, TheArrowLeavesShownTextsReadableButMayCoverItsOwnCaption) {
+    Button* focused = button("focused", 640, 300);
+    screen->push(focused);
+    engine::Label* caption = engine::Label::createWithSystemFont("caption", "Arial", 20);
+    caption->setPosition(640, 340);  // just over the button's top edge
+    screen->addChild(caption);
+    screen->setFocus(focused);
+    EXPECT_EQ(screen->getArrow()->getRotation(), 180);
+
+    screen->setFocus(buttons[0]);
+    caption->setVisible(false);
+    screen->setFocus(focused);
+    EXPECT_EQ(screen->getArrow()->getRotation(), 0);
+
+    // A text inside the focused node is its own: the arrow stands above as usual.
+    screen->setFocus(buttons[0]);
+    caption->removeFromParent();
+    engine::Label* own = engine::Label::createWithSystemFont("own", "Arial", 20);
+    own->setPosition(50, 40);
+    focused->addChild(own);
+    screen->setFocus(focused);
+    EXPECT_EQ(screen->getArrow()->getRotation(), 0);
+}
+
+TEST_F(ButtonFocusTest, AnArrowBesideItsNodeBobsIntoTheNodeNotOntoTheNeighbour) {
+    Button* top = button("top", 640, 690);
+    screen->push(top);
+    screen->push(button("under", 640, 640));
+    screen->setFocus(top);
+    engine::Sprite* arrow = screen->getArrow();
+    ASSERT_EQ(arrow->getRotation(), 270);
+    advance(0.25f);
+    EXPECT_GT(arrow->getPositionX(), 10);
+    EXPECT_EQ(arrow->getPositionY(), 20);
+    advance(0.75f);
+    EXPECT_NEAR(arrow->getPositionX(), 10, 1.0f);
 }
 
 TEST_F(ButtonFocusTest, TheFocusedWidgetIsHighlightedAndLosesItWithTheFocus) {

@@ -3,7 +3,9 @@
 // recharge reports, the notice banner and the reconnection loop.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <chrono>
+#include <cmath>
 #include <deque>
 #include <functional>
 #include <map>
@@ -49,7 +51,9 @@
 #include "player/PlayerCommand.pb.h"
 #include "qpkConfiguration.h"
 #include "qpkUpgrade.h"
+#include "renderer/SpriteFrameCache.h"
 #include "scene/Director.h"
+#include "scene/DrawList.h"
 #include "scene/Label.h"
 #include "scene/Scene.h"
 #include "scene/Sprite.h"
@@ -415,6 +419,123 @@ TEST_F(HallTest, ActivityCardsSitByTheirCount) {
         }
         h->hall_btn_normal(nullptr, TouchType::ENDED);
         EXPECT_TRUE(h->roomCard(0)->isVisible());
+    }
+}
+
+// The focus marks one widget only: no arrow lies over another widget of the hall's focus list or
+// over a shown text, and a focused card's glow is drawn under the card, never over its captions.
+TEST_F(HallTest, TheFocusMarksOnlyTheFocusedWidget) {
+    SystemControlData* session = SystemControlData::GetInstance();
+    session->activityCount = 1;
+    session->activityInfos[0].index = 1;
+    // The glows' sheets, as the preloading screen leaves them.
+    for (const char* glow : {"normal_BG_l", "event_bg_l"})
+        engine::SpriteFrameCache::getInstance()->addSpriteFramesWithFile(std::string("vexo_action/") + glow + "/" +
+                                                                         glow + "0.plist");
+    HallScene* h = openHall();
+    ASSERT_NE(h, nullptr);
+    auto worldBox = [](const engine::Node* n) {
+        const engine::Vec2 a = n->convertToWorldSpace(engine::Vec2(0, 0));
+        const engine::Vec2 b =
+            n->convertToWorldSpace(engine::Vec2(n->getContentSize().width, n->getContentSize().height));
+        return engine::Rect(std::min(a.x, b.x), std::min(a.y, b.y), std::abs(b.x - a.x), std::abs(b.y - a.y));
+    };
+    auto overlaps = [](const engine::Rect& a, const engine::Rect& b) {
+        return a.getMinX() < b.getMaxX() && b.getMinX() < a.getMaxX() && a.getMinY() < b.getMaxY() &&
+               b.getMinY() < a.getMaxY();
+    };
+    auto checkMarker = [&](engine::Node* focused, const char* what) {
+        SCOPED_TRACE(what);
+        h->focus.setFocus(focused);
+        ASSERT_EQ(h->focus.getFocus(), focused);
+        engine::Sprite* arrow = h->focus.getArrow();
+        ASSERT_EQ(arrow->getParent(), focused);
+        const engine::Rect marker = worldBox(arrow);
+        for (engine::Node* other : h->focus.getFocusList()) {
+            if (other == focused || !isShown(other)) continue;
+            EXPECT_FALSE(overlaps(marker, worldBox(other))) << "over " << other->getName() << " " << other->getTag();
+        }
+    };
+    for (const char* name : {"Btn_help", "Btn_notice", "Btn_recharge", "Btn_exit", "Btn_normal", "Btn_event"})
+        checkMarker(h->widget(name), name);
+    for (int r = 0; r < 3; ++r) checkMarker(h->roomCard(r), "room card");
+
+    auto glowUnderCaptions = [&](engine::Node* card) {
+        engine::Node* glow = nullptr;
+        for (engine::Node* child : card->getChildren())
+            if (dynamic_cast<engine::Armature*>(child)) glow = child;
+        ASSERT_NE(glow, nullptr);
+        engine::DrawList list;
+        director()->drawScene(list);
+        ASSERT_GE(list.indexOf(glow), 0);
+        for (engine::Node* child : card->getChildren()) {
+            if (child == glow || list.indexOf(child) < 0) continue;
+            EXPECT_LT(list.indexOf(glow), list.indexOf(child));
+        }
+        EXPECT_LT(list.indexOf(glow), list.indexOf(card));
+    };
+    h->focus.setFocus(h->roomCard(1));
+    glowUnderCaptions(h->roomCard(1));
+    h->hall_btn_event(nullptr, TouchType::ENDED);
+    h->focus.setFocus(h->activityCard(0));
+    glowUnderCaptions(h->activityCard(0));
+}
+
+// Every pop-up opened over the hall (its mask included) is drawn after all three room cards, so
+// none of the hall shows through undimmed.
+TEST_F(HallTest, PopUpsDrawOverEveryRoomCard) {
+    RoleControlData::GetInstance()->gmLv = 1;
+    struct Case {
+        const char* what;
+        std::function<void(HallScene*)> open;
+    };
+    auto press = [this](HallScene* h, const char* name) {
+        h->focus.setFocus(h->widget(name));
+        tapKey(engine::KeyCode::KEY_ENTER);
+    };
+    const Case cases[] = {
+        {"exit hint", [this](HallScene*) { tapKey(engine::KeyCode::KEY_BACK); }},
+        {"GM panel", [this](HallScene*) { tapKey(engine::KeyCode::KEY_0); }},
+        {"ranking list", [&](HallScene* h) { press(h, "Btn_rank"); }},
+        {"help", [&](HallScene* h) { press(h, "Btn_help"); }},
+        {"profile", [&](HallScene* h) { press(h, "Btn_seach"); }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        HallScene* h = openHall();
+        ASSERT_NE(h, nullptr);
+        walk(0.5f);
+        h = hall();
+        std::vector<const engine::Node*> before;
+        for (engine::Node* child : h->getChildren())
+            if (child->isVisible()) before.push_back(child);
+        c.open(h);
+        walk(0.5f);
+        std::vector<const engine::Node*> opened;
+        for (engine::Node* child : h->getChildren())
+            if (child->isVisible() && std::find(before.begin(), before.end(), child) == before.end())
+                opened.push_back(child);
+        ASSERT_FALSE(opened.empty());
+        auto within = [](const engine::Node* n, const engine::Node* root) {
+            for (; n; n = n->getParent())
+                if (n == root) return true;
+            return false;
+        };
+        engine::DrawList list;
+        director()->drawScene(list);
+        long lastCard = -1, firstPopup = -1;
+        const auto& commands = list.commands();
+        for (size_t i = 0; i < commands.size(); ++i) {
+            const engine::Node* n = commands[i].node;
+            if (!n) continue;
+            for (int r = 0; r < 3; ++r)
+                if (within(n, h->roomCard(r))) lastCard = static_cast<long>(i);
+            for (const engine::Node* p : opened)
+                if (within(n, p) && firstPopup < 0) firstPopup = static_cast<long>(i);
+        }
+        ASSERT_GE(lastCard, 0);
+        ASSERT_GE(firstPopup, 0);
+        EXPECT_LT(lastCard, firstPopup);
     }
 }
 

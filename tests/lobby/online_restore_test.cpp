@@ -113,11 +113,22 @@ protected:
         }
         return false;
     }
-    // The server closes the client's connection; the table opens its connection-lost pop-up.
+    // The server closes the client's connection; the table opens its connection-lost pop-up. The
+    // notice is queued by the receive thread after the state changed and maybe after other
+    // messages: a frame is stepped only while something is queued, so the table's own timers do
+    // not run on while the thread is still on its way (a loaded machine).
     void dropConnection(GameSceneNet* table) {
         servers.table().dropClient();
         ASSERT_TRUE(noticedTheLoss());
-        ASSERT_TRUE(walkUntil([&] { return table->getChildByTag(HintLayer::tableOfflineTag) != nullptr; }, 1));
+        auto shown = [&] { return table->getChildByTag(HintLayer::tableOfflineTag) != nullptr; };
+        const auto limit = std::chrono::steady_clock::now() + std::chrono::seconds(5);
+        while (!shown() && std::chrono::steady_clock::now() < limit) {
+            if (ReceiveMessagePool::GetInstance()->pendingCount() > 0)
+                step();
+            else
+                std::this_thread::yield();
+        }
+        ASSERT_TRUE(shown());
         frames.resync();
     }
     // The pop-up's reconnect button (it has the focus), then the loop's first tick.

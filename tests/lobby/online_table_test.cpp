@@ -2,11 +2,18 @@
 // is dealt, bids, doubles and plays through the requests and the server's notices to the end of
 // the hand; every request the client sends is decoded and checked against the server's table.
 
+#include <algorithm>
+#include <cstdlib>
 #include <limits>
+#include <vector>
 
 #include "HintLayer.h"
 #include "OnlineTableTest.h"
+#include "renderer/Canvas.h"
+#include "scene/Director.h"
+#include "scene/DrawList.h"
 #include "ui/Button.h"
+#include "ui/TextAtlas.h"
 
 namespace {
 
@@ -86,6 +93,71 @@ TEST_F(OnlineTable, AWholeHandFromTheRoomToTheResult) {
     EXPECT_EQ(bids, 1);
     EXPECT_EQ(doubles, 1);
     EXPECT_GT(plays, 0);
+}
+
+namespace {
+
+// The share of the node's on-screen box whose pixels change clearly when the node is drawn.
+double changedShare(engine::Node* node) {
+    engine::Director* director = engine::Director::getInstance();
+    auto draw = [&] {
+        engine::Canvas canvas(1280, 720);
+        engine::DrawList list;
+        director->drawScene(list);
+        canvas.draw(list, director->getOpenGLView());
+        return canvas.pixels();
+    };
+    const std::vector<unsigned char> with = draw();
+    node->setVisible(false);
+    const std::vector<unsigned char> without = draw();
+    node->setVisible(true);
+    const engine::Vec2 a = node->convertToWorldSpace(engine::Vec2(0, 0));
+    const int x0 = std::max(0, static_cast<int>(a.x)),
+              x1 = std::min(1280, static_cast<int>(a.x + node->getContentSize().width));
+    const int top = 720 - static_cast<int>(a.y + node->getContentSize().height), bottom = 720 - static_cast<int>(a.y);
+    int changed = 0, all = 0;
+    for (int y = std::max(0, top); y < std::min(720, bottom); ++y) {
+        for (int x = x0; x < x1; ++x) {
+            const size_t i = (static_cast<size_t>(y) * 1280 + static_cast<size_t>(x)) * 4;
+            int difference = 0;
+            for (int c = 0; c < 3; ++c) difference += std::abs(with[i + c] - without[i + c]);
+            changed += difference >= 120;
+            ++all;
+        }
+    }
+    return all ? static_cast<double>(changed) / all : 0;
+}
+
+}  // namespace
+
+// Once the landlord has the bottom cards, each opponent's card count shows on its hand, on the
+// screen, and stands out from the card back under it.
+TEST_F(OnlineTable, TheOpponentsCardCountsShowOnTheirHands) {
+    GameSceneNet* table = enter();
+    ASSERT_TRUE(table);
+    ASSERT_TRUE(walkUntil(
+        [&] { return table->getTableState() == LandlordsScene::GAME_ROB_LANDLORD && table->getCurrentSeat() == 1; },
+        10));
+    table->btnRobLandlord();
+    ASSERT_TRUE(walkUntil([&] { return table->getTableState() == LandlordsScene::GAME_DOUBLE; }, 5));
+    ASSERT_EQ(table->getOwnHandHeap()->getQuantity(), 20u);
+    const std::pair<int, const char*> seats[] = {{LandlordsScene::VIEW_UP, "17"}, {LandlordsScene::VIEW_DOWN, "17"}};
+    for (const auto& [view, count] : seats) {
+        SCOPED_TRACE(view);
+        engine::TextAtlas* label = table->shownCardCount(view);
+        ASSERT_NE(label, nullptr);
+        EXPECT_TRUE(isShown(label));
+        EXPECT_EQ(label->getString(), count);
+        const engine::Vec2 at = label->convertToWorldSpace(engine::Vec2(0, 0));
+        EXPECT_GE(at.x, 0);
+        EXPECT_LE(at.x + label->getContentSize().width, 1280);
+        EXPECT_GE(at.y, 0);
+        EXPECT_LE(at.y + label->getContentSize().height, 720);
+        // Seen: the count's strokes change the pixels under them clearly (white on the white middle
+        // of a card back changed almost none).
+        const double changed = changedShare(label);
+        EXPECT_GT(changed, 0.05) << "the count barely shows over the card back";
+    }
 }
 
 TEST_F(OnlineTable, ARefusedReadyIsAskedAgainAfterAPause) {

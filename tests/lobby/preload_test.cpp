@@ -2,6 +2,8 @@
 // login in the frame the progress is full.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include <atomic>
 #include <chrono>
 #include <thread>
@@ -11,11 +13,14 @@
 #include "PreloadLayer.h"
 #include "QPKClient.h"
 #include "ReceiveMessagePool.h"
+#include "Wait.h"
 #include "parseJsonData.h"
 #include "platform/FileUtils.h"
 #include "scene/Director.h"
+#include "scene/DrawList.h"
 #include "scene/DrawNode.h"
 #include "scene/Scene.h"
+#include "scene/Sprite.h"
 #include "scene/TransitionFade.h"
 
 namespace {
@@ -84,6 +89,14 @@ TEST_F(PreloadTest, TasksRunOnTheWorkerAndTheProgressNeverJumps) {
     EXPECT_EQ(layer->ran.load(), 3);
     for (const auto& id : layer->ranOn) EXPECT_NE(id, std::this_thread::get_id());
 
+    // The fire's path runs straight along the bar's top edge up to here, then curls past its end.
+    constexpr float kStraightPathEndX = 900;
+    const engine::Node* bar = nullptr;
+    for (engine::Node* child : layer->getChildren()) {
+        auto* sprite = dynamic_cast<engine::Sprite*>(child);
+        if (sprite && sprite->getResourceName() == "loading/progress.png") bar = sprite;
+    }
+    ASSERT_NE(bar, nullptr);
     float last = 0;
     int frames = 0;
     while (!loginRuns() && frames < 600) {
@@ -99,10 +112,24 @@ TEST_F(PreloadTest, TasksRunOnTheWorkerAndTheProgressNeverJumps) {
             engine::Node* fire = layer->getChildByTag(PreloadLayer::kFireTag);
             ASSERT_FALSE(stencil->getPrimitives().empty());
             EXPECT_FLOAT_EQ(stencil->getPrimitives().back().points[1].x, fire->getPosition().x);
+            // Along the bar the flame burns above it: it hides at most the bar's top edge.
+            if (bar && fire->getPositionX() <= kStraightPathEndX) {
+                const engine::Rect flame = fire->getBoundingBox(), empty = bar->getBoundingBox();
+                const float covered =
+                    std::min(flame.getMaxY(), empty.getMaxY()) - std::max(flame.getMinY(), empty.getMinY());
+                EXPECT_LE(covered, empty.size.height / 4) << "frame " << frames;
+            }
         }
     }
     EXPECT_EQ(last, 1.0f);
     EXPECT_TRUE(loginRuns()) << "the login follows in the frame the progress is full";
+    // While the login runs, its waiting overlay shows the busy picture, not a black screen.
+    step();
+    engine::Node* busy = findByName(Wait::animationName);
+    ASSERT_NE(busy, nullptr) << sceneTree();
+    engine::DrawList list;
+    director()->drawScene(list);
+    EXPECT_GE(list.indexOf(busy), 0) << "the busy picture draws nothing";
     EXPECT_GE(frames, 50) << "the fire takes at least 50 frames";
     layer->release();
 }

@@ -2,6 +2,8 @@
 // ranges with the drop-down, win-rate values, and closing back to the screen with the keys.
 #include <gtest/gtest.h>
 
+#include <cmath>
+
 #include <string>
 #include <vector>
 
@@ -173,6 +175,46 @@ TEST_F(RankingTest, KindsAndRangesPickTheirListAndGoBackToPageOne) {
     click(list, "Button_match");
     EXPECT_FALSE(widget(list, "menu_ves")->isVisible());
     EXPECT_TRUE(widget(list, "Image_title_4")->isVisible());
+}
+
+// By the remote: the drop-down opens right under "Button_Time" with the focus on the range shown;
+// a range picked, or BACK, closes it and gives the focus back to "Button_Time".
+TEST_F(RankingTest, TheDropDownOpensUnderItsButtonAndGivesTheFocusBack) {
+    using engine::KeyCode;
+    RankingListLayer* list = openList();
+    ASSERT_NE(list, nullptr);
+    engine::Widget* time = widget(list, "Button_Time");
+    auto box = [](const engine::Node* n) {
+        const engine::Vec2 a = n->convertToWorldSpace(engine::Vec2(0, 0));
+        return engine::Rect(a.x, a.y, n->getContentSize().width, n->getContentSize().height);
+    };
+    list->focus().setFocus(time);
+    tapKey(KeyCode::KEY_ENTER);
+    ASSERT_TRUE(widget(list, "menu_ves")->isVisible());
+    EXPECT_EQ(list->focus().getFocus(), widget(list, "Button_Always"));
+    const engine::Rect button = box(time);
+    const engine::Rect first = box(widget(list, "Button_ThisWeek"));
+    EXPECT_LT(first.getMaxY(), button.getMinY());
+    EXPECT_LT(button.getMinY() - first.getMaxY(), 60);  // right under its button
+    EXPECT_LT(std::abs(first.getMidX() - button.getMidX()), 1);
+
+    tapKey(KeyCode::KEY_UP_ARROW);
+    tapKey(KeyCode::KEY_UP_ARROW);
+    EXPECT_EQ(list->focus().getFocus(), widget(list, "Button_ThisWeek"));
+    tapKey(KeyCode::KEY_ENTER);
+    EXPECT_FALSE(widget(list, "menu_ves")->isVisible());
+    EXPECT_EQ(list->getTimeType(), RankingListLayer::TIME_WEEK);
+    EXPECT_EQ(list->focus().getFocus(), time);
+
+    tapKey(KeyCode::KEY_ENTER);
+    ASSERT_TRUE(widget(list, "menu_ves")->isVisible());
+    EXPECT_EQ(list->focus().getFocus(), widget(list, "Button_ThisWeek"));
+    tapKey(KeyCode::KEY_BACK);
+    EXPECT_FALSE(widget(list, "menu_ves")->isVisible());
+    EXPECT_EQ(list->focus().getFocus(), time);
+    EXPECT_FALSE(list->isClosing());
+    tapKey(KeyCode::KEY_BACK);
+    EXPECT_TRUE(list->isClosing());
 }
 
 TEST(RankingValueText, WinRateIsWinsOverGames) {

@@ -13,6 +13,7 @@
 #include <vector>
 
 #include "DistributePoker.h"
+#include "OtherControl.h"
 #include "RemoteKeyEntry.h"
 #include "RoleControlData.h"
 #include "ScriptedTable.h"
@@ -748,6 +749,74 @@ TEST_F(LandlordsSceneTest, SeatsShowMoneyCappedAndLeaveOnlyOutsideARunningHand) 
     t->showFace(1, 13);  // no such face: nothing shown, logged
     t->showChat(5, 1);
     EXPECT_EQ(2u, logLines("no face") + logLines("no chat phrase"));
+}
+
+// Every table layout: the money icon never covers the amount (its first digit or the minus sign)
+// and the pair stays inside the seat panel, also for the largest amount shown.
+TEST_F(LandlordsSceneTest, SeatMoneyStandsBesideItsIconInsideThePanel) {
+    auto box = [](const engine::Node* n) {
+        const engine::Vec2 a = n->convertToWorldSpace(engine::Vec2(0, 0));
+        const engine::Vec2 b =
+            n->convertToWorldSpace(engine::Vec2(n->getContentSize().width, n->getContentSize().height));
+        return engine::Rect(a.x, a.y, b.x - a.x, b.y - a.y);
+    };
+    for (int activity : {0, -100, 3}) {
+        SCOPED_TRACE(activity);
+        RoleControlData::GetInstance()->activityIndex = activity;
+        ScriptedTable* t = makeTable();
+        for (int money : {-900, 7, 161985, Table::moneyCap}) {
+            SCOPED_TRACE(money);
+            t->setOwnPlayerInfo("me", 1, 0, money);
+            t->setUpPlayerInfo("up", 0, 1, money);
+            for (engine::Node* seat : {findByName("Image_head_1"), findByName("Image_head_2")}) {
+                ASSERT_NE(seat, nullptr);
+                auto* label = dynamic_cast<engine::TextAtlas*>(seat->getChildByName("Atl_have_money"));
+                engine::Node* icon = seat->getChildByName("Image_icon_pic");
+                ASSERT_TRUE(label && icon);
+                EXPECT_EQ(label->getString(), OtherControl::intToString(money));
+                const engine::Rect l = box(label), i = box(icon), panel = box(seat);
+                EXPECT_GE(l.getMinX(), i.getMaxX()) << "the icon covers the amount";
+                EXPECT_GE(i.getMinX(), panel.getMinX());
+                EXPECT_LE(l.getMaxX(), panel.getMaxX());
+            }
+        }
+        t->removeFromParent();
+    }
+}
+
+// Base score and multiple each carry a caption just left of the number, side by side in their
+// panel, at every kind of table.
+TEST_F(LandlordsSceneTest, BaseScoreAndMultipleCarryTheirCaptions) {
+    auto box = [](const engine::Node* n) {
+        const engine::Vec2 a = n->convertToWorldSpace(engine::Vec2(0, 0));
+        const engine::Vec2 b =
+            n->convertToWorldSpace(engine::Vec2(n->getContentSize().width, n->getContentSize().height));
+        return engine::Rect(a.x, a.y, b.x - a.x, b.y - a.y);
+    };
+    for (int activity : {0, -100, 3}) {
+        SCOPED_TRACE(activity);
+        RoleControlData::GetInstance()->activityIndex = activity;
+        ScriptedTable* t = makeTable();
+        t->setCardinal(50000);
+        t->setGameMultiple(1024);
+        for (const auto& [number, caption] : {std::pair<const char*, const char*>{"AtlasLabel_di", "Image_di_caption"},
+                                              {"AtlasLabel_bei", "Image_bei_caption"}}) {
+            SCOPED_TRACE(number);
+            engine::Node* label = findByName(number);
+            engine::Node* name = findByName(caption);
+            ASSERT_TRUE(label && name);
+            EXPECT_EQ(name->getParent(), label->getParent());
+            EXPECT_TRUE(isShown(name));
+            const engine::Rect l = box(label), c = box(name), panel = box(label->getParent());
+            EXPECT_LE(c.getMaxX(), l.getMinX());
+            EXPECT_GT(c.getMaxY(), l.getMinY());
+            EXPECT_LT(c.getMinY(), l.getMaxY());
+            EXPECT_GE(c.getMinX(), panel.getMinX());
+            EXPECT_LE(l.getMaxX(), panel.getMaxX());
+        }
+        EXPECT_LE(box(findByName("AtlasLabel_di")).getMaxX(), box(findByName("Image_bei_caption")).getMinX());
+        t->removeFromParent();
+    }
 }
 
 TEST_F(LandlordsSceneTest, MultipleDoublingFliesInAndOtherChangesShowAtOnce) {
