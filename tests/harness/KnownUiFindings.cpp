@@ -26,6 +26,40 @@ const KnownFinding kKnownFindings[] = {
      "screen code"},
     {"ranking: stop on transparent node HallScene/node#0/ranking_list_1/Panel_ranking/Button_match", "screen code"},
     {"ranking: stop on transparent node HallScene/node#0/ranking_list_1/Panel_ranking/Button_treasure", "screen code"},
+    // The same list opened from the host's screen list.
+    {"list-ranking: stop on transparent node HallScene/node#0/node#1/ranking_list_1/Panel_ranking/Button_Time",
+     "screen code"},
+    {"list-ranking: stop on transparent node HallScene/node#0/node#1/ranking_list_1/Panel_ranking/Button_achievement",
+     "screen code"},
+    {"list-ranking: stop on transparent node HallScene/node#0/node#1/ranking_list_1/Panel_ranking/Button_match",
+     "screen code"},
+    {"list-ranking: stop on transparent node HallScene/node#0/node#1/ranking_list_1/Panel_ranking/Button_treasure",
+     "screen code"},
+    // The focus arrow standing on a voucher's exchange button hides the price above it.
+    {"list-vouchers: text \"150\" of node store/Image_bg/Image_item_1/Label_Price covered by picture "
+     "store/Image_bg/Image_item_1/Button_purchase/node#0 drawn later",
+     "art"},
+    {"list-vouchers: text \"300\" of node store/Image_bg/Image_item_2/Label_Price covered by picture "
+     "store/Image_bg/Image_item_2/Button_purchase/node#0 drawn later",
+     "art"},
+    {"list-vouchers: text \"450\" of node store/Image_bg/Image_item_3/Label_Price covered by picture "
+     "store/Image_bg/Image_item_3/Button_purchase/node#0 drawn later",
+     "art"},
+    {"list-vouchers: text \"600\" of node store/Image_bg/Image_item_4/Label_Price covered by picture "
+     "store/Image_bg/Image_item_4/Button_purchase/node#0 drawn later",
+     "art"},
+    {"list-vouchers: text \"750\" of node store/Image_bg/Image_item_5/Label_Price covered by picture "
+     "store/Image_bg/Image_item_5/Button_purchase/node#0 drawn later",
+     "art"},
+    {"list-vouchers: text \"900\" of node store/Image_bg/Image_item_6/Label_Price covered by picture "
+     "store/Image_bg/Image_item_6/Button_purchase/node#0 drawn later",
+     "art"},
+    {"list-vouchers: text \"1050\" of node store/Image_bg/Image_item_7/Label_Price covered by picture "
+     "store/Image_bg/Image_item_7/Button_purchase/node#0 drawn later",
+     "art"},
+    {"list-vouchers: text \"1200\" of node store/Image_bg/Image_item_8/Label_Price covered by picture "
+     "store/Image_bg/Image_item_8/Button_purchase/node#0 drawn later",
+     "art"},
     // The table's back button lies outside the own hand's focus regions (layout file).
     {"table-dealing: unreached button GameUI/Image_game_bg/Btn_back_hall", "art"},
     {"table-bidding: unreached button GameUI/Image_game_bg/Btn_back_hall", "art"},

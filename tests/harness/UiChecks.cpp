@@ -179,7 +179,7 @@ FocusWalkResult walkFocus(const std::string& screen, const std::function<void()>
 }
 
 FocusWalkResult walkFocus(const std::string& screen, FocusButton* handler, const std::function<void()>& frame,
-                          const Node* buttonsOf) {
+                          const Node* buttonsOf, const std::function<void(Node* stop)>& atStop) {
     FocusWalkResult result;
     auto report = [&](const std::string& what) { result.findings.push_back(screen + ": " + what); };
     const Node* root = handler->getBindNode();
@@ -222,6 +222,7 @@ FocusWalkResult walkFocus(const std::string& screen, FocusButton* handler, const
             for (const DrawCommand* command : list.commandsOf(marker)) drawn = drawn || showsSomething(*command);
             if (marker->getParent() != stop || !drawn) report("no marker at stop " + name);
         }
+        if (atStop) atStop(stop);
         bool leaves = false;
         for (KeyCode code : arrows) {
             Path next = path;

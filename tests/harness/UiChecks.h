@@ -48,9 +48,10 @@ struct FocusWalkResult {
 // (keys are dispatched at once, then a frame lets the screen react).
 FocusWalkResult walkFocus(const std::string& screen, const std::function<void()>& frame);
 // The same for a given handler, which must be the active one. The buttons it must reach are those
-// under buttonsOf, by default under the node the handler is bound to.
+// under buttonsOf, by default under the node the handler is bound to; atStop runs at every stop
+// with the focus on it (for checks of how each focus looks).
 FocusWalkResult walkFocus(const std::string& screen, FocusButton* handler, const std::function<void()>& frame,
-                          const Node* buttonsOf = nullptr);
+                          const Node* buttonsOf = nullptr, const std::function<void(Node* stop)>& atStop = {});
 
 // Draws the running scene and checks the commands of the nodes under root (the whole scene for
 // null) against everything drawn after them.

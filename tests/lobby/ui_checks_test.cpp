@@ -5,6 +5,7 @@
 // findings.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <functional>
 #include <string>
 #include <vector>
@@ -12,6 +13,8 @@
 #include "ConnectedHall.h"
 #include "FakeGmDesk.h"
 #include "HallScene.h"
+#include "ReferencePicture.h"
+#include "ScreenDemo.h"
 #include "TelecontrolBoardEventManage.h"
 #include "UiChecks.h"
 #include "ui/Helper.h"
@@ -24,6 +27,8 @@ using engine::testing::walkFocus;
 
 class ScreenChecks : public lobbyTest::ConnectedHallTest {
 protected:
+    static constexpr int kPopupZ = 10;  // where the hall adds its feature pop-ups
+
     void SetUp() override {
         ConnectedHallTest::SetUp();
         RoleControlData* role = RoleControlData::GetInstance();
@@ -55,9 +60,23 @@ protected:
     std::vector<std::string> checkScreen(const std::string& screen) {
         FocusButton* handler = activeHandler();
         if (!handler) return {screen + ": no active button handler"};
-        std::vector<std::string> found = walkFocus(screen, handler, [this] { step(); }).findings;
-        append(found, checkLayout(screen, handler->getBindNode()));
+        const engine::Node* root = handler->getBindNode();
+        std::vector<std::string> layout;
+        std::vector<std::string> found = walkFocus(
+                                             screen, handler, [this] { step(); }, nullptr,
+                                             [&](engine::Node*) {
+                                                 for (const std::string& f : checkLayout(screen, root))
+                                                     if (std::find(layout.begin(), layout.end(), f) == layout.end())
+                                                         layout.push_back(f);
+                                             })
+                                             .findings;
+        append(found, layout);
         return found;
+    }
+    // The look of the screen as it opened, against its reference picture.
+    void picture(const std::string& screen) {
+        ASSERT_TRUE(deliverAnswers());
+        engine::testing::expectReferencePicture(LL_PICTURE_DIR, screen);
     }
     // BACK closes the opened screen and the hall's focus is on the opener again.
     void expectBackReturnsTo(const std::string& screen, const std::string& opener, std::vector<std::string>* found) {
@@ -78,6 +97,7 @@ protected:
 
 TEST_F(ScreenChecks, Hall) {
     ASSERT_NE(settledHall(), nullptr);
+    picture("hall");
     engine::testing::expectOnlyKnownFindings("hall", checkScreen("hall"));
 }
 
@@ -99,6 +119,7 @@ TEST_F(ScreenChecks, PopUpsOfTheHall) {
         ASSERT_NE(settledHall(), nullptr);
         pressOnHall(p.opener);
         ASSERT_NE(activeHandler(), &hall()->focus) << p.screen << " did not open";
+        picture(p.screen);
         std::vector<std::string> found = checkScreen(p.screen);
         expectBackReturnsTo(p.screen, p.opener, &found);
         engine::testing::expectOnlyKnownFindings(p.screen, found);
@@ -108,6 +129,7 @@ TEST_F(ScreenChecks, PopUpsOfTheHall) {
 TEST_F(ScreenChecks, HeadPanel) {
     ASSERT_NE(settledHall(), nullptr);
     pressOnHall("Btn_change_head");
+    picture("head");
     std::vector<std::string> found = checkScreen("head");
     expectBackReturnsTo("head", "Btn_change_head", &found);
     engine::testing::expectOnlyKnownFindings("head", found);
@@ -122,6 +144,7 @@ TEST_F(ScreenChecks, GmPanel) {
     tapKey(engine::KeyCode::KEY_0);
     advance(0.6f);
     ASSERT_NE(activeHandler(), &h->focus) << "the GM panel did not open";
+    picture("gm");
     std::vector<std::string> found = checkScreen("gm");
     tapKey(engine::KeyCode::KEY_BACK);
     advance(0.6f);
@@ -133,6 +156,36 @@ TEST_F(ScreenChecks, GmPanel) {
     // And the hall is not caught where the digit left it.
     engine::testing::expectOnlyKnownFindings("gm-closed",
                                              walkFocus("gm-closed", &h->focus, [this] { step(); }).findings);
+}
+
+// Every screen of the host's --screen list, opened over the hall with its demonstration data: BACK
+// closes it and the hall's focus is where it was.
+TEST_F(ScreenChecks, TheHostsScreenList) {
+    for (const std::string& name : engine::desktop::demoScreens()) {
+        SCOPED_TRACE(name);
+        const std::string screen = "list-" + name;
+        HallScene* h = settledHall();
+        ASSERT_NE(h, nullptr);
+        engine::Node* before = h->focus.getFocus();
+        // Over the hall where its feature pop-ups go.
+        engine::Node* holder = engine::Node::create();
+        h->addChild(holder, kPopupZ);
+        ASSERT_TRUE(engine::desktop::openDemoScreen(name, holder));
+        advance(0.6f);
+        ASSERT_NE(activeHandler(), &h->focus) << name << " did not take the keys";
+        picture(screen);
+        std::vector<std::string> found = checkScreen(screen);
+        FocusButton* opened = activeHandler();
+        tapKey(engine::KeyCode::KEY_BACK);
+        advance(0.6f);
+        if (activeHandler() == opened)
+            found.push_back(screen + ": BACK left the screen open");
+        else if (h->focus.getFocus() != before)
+            found.push_back(screen + ": BACK returned focus to " +
+                            (h->focus.getFocus() ? engine::testing::nodePath(h->focus.getFocus(), h) : "nothing") +
+                            " instead of " + engine::testing::nodePath(before, h));
+        engine::testing::expectOnlyKnownFindings(screen, found);
+    }
 }
 
 }  // namespace

@@ -3,10 +3,12 @@
 // panel open and with the result panel, through the scripted table on the stepped clock.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
 #include "FocusButton.h"
+#include "ReferencePicture.h"
 #include "RemoteKeyEntry.h"
 #include "RoleControlData.h"
 #include "ScriptedTable.h"
@@ -68,10 +70,16 @@ protected:
     std::vector<std::string> checkStage(const std::string& stage, const engine::Node* panel = nullptr) {
         FocusButton* handler = activeHandler();
         if (!handler) return {stage + ": no active button handler"};
+        const engine::Node* drawn = panel ? panel : table;
+        std::vector<std::string> layout;
+        auto lookAtStop = [&](engine::Node*) {
+            for (const std::string& f : engine::testing::checkLayout(stage, drawn))
+                if (std::find(layout.begin(), layout.end(), f) == layout.end()) layout.push_back(f);
+        };
         std::vector<std::string> found = engine::testing::walkFocus(
-                                             stage, handler, [this] { step(); }, panel)
+                                             stage, handler, [this] { step(); }, panel, lookAtStop)
                                              .findings;
-        append(found, engine::testing::checkLayout(stage, panel ? panel : table));
+        append(found, layout);
         return found;
     }
 
@@ -81,6 +89,7 @@ protected:
 TEST_F(TableChecks, Dealing) {
     table->startDeal();
     advance(0.5f);
+    engine::testing::expectReferencePicture(LL_PICTURE_DIR, "table-dealing");
     engine::testing::expectOnlyKnownFindings("table-dealing", checkStage("table-dealing"));
 }
 
@@ -88,12 +97,14 @@ TEST_F(TableChecks, Bidding) {
     deal();
     table->startRobLandlord(0);
     step();
+    engine::testing::expectReferencePicture(LL_PICTURE_DIR, "table-bidding");
     engine::testing::expectOnlyKnownFindings("table-bidding", checkStage("table-bidding"));
 }
 
 TEST_F(TableChecks, Playing) {
     dealAndCall();
     ASSERT_TRUE(advanceUntil([&] { return table->saw("turn 0"); }, 10));
+    engine::testing::expectReferencePicture(LL_PICTURE_DIR, "table-playing");
     engine::testing::expectOnlyKnownFindings("table-playing", checkStage("table-playing"));
 }
 
@@ -106,6 +117,7 @@ TEST_F(TableChecks, ChatPanel) {
     tapKey(engine::KeyCode::KEY_0);
     advance(0.6f);  // the panel's opening animation
     ASSERT_NE(activeHandler(), hand) << "the chat panel did not take the keys";
+    engine::testing::expectReferencePicture(LL_PICTURE_DIR, "table-chat");
     std::vector<std::string> found = checkStage("table-chat", findByName("ChatFace"));
     tapKey(engine::KeyCode::KEY_BACK);
     advance(0.6f);
@@ -119,6 +131,7 @@ TEST_F(TableChecks, ResultPanel) {
     table->endGame(true);
     ASSERT_TRUE(advanceUntil([&] { return table->saw("landlordWin spring"); }, 30));
     advance(2.0f);
+    engine::testing::expectReferencePicture(LL_PICTURE_DIR, "table-result");
     engine::testing::expectOnlyKnownFindings("table-result", checkStage("table-result"));
 }
 
