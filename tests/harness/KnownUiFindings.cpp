@@ -60,6 +60,17 @@ const KnownFinding kKnownFindings[] = {
     {"list-vouchers: text \"1200\" of node store/Image_bg/Image_item_8/Label_Price covered by picture "
      "store/Image_bg/Image_item_8/Button_purchase/node#0 drawn later",
      "art"},
+    // Role creation's dice button lies outside its focus regions (layout file): the focus starts
+    // there and no arrow leaves it for the figures or the start button.
+    {"road-role-creation: unreached button SelectHeadPortrait_1/Panel_figures/Button_hand_1", "art"},
+    {"road-role-creation: unreached button SelectHeadPortrait_1/Panel_figures/Button_hand_2", "art"},
+    {"road-role-creation: unreached button SelectHeadPortrait_1/Panel_figures/Button_hand_3", "art"},
+    {"road-role-creation: unreached button SelectHeadPortrait_1/Panel_figures/Button_hand_4", "art"},
+    {"road-role-creation: unreached button SelectHeadPortrait_1/Panel_figures/Button_hand_5", "art"},
+    {"road-role-creation: unreached button SelectHeadPortrait_1/Panel_figures/Button_hand_6", "art"},
+    {"road-role-creation: unreached button SelectHeadPortrait_1/Panel_figures/Button_hand_7", "art"},
+    {"road-role-creation: unreached button SelectHeadPortrait_1/Panel_figures/Button_hand_8", "art"},
+    {"road-role-creation: unreached button SelectHeadPortrait_1/Button_start", "art"},
     // The table's back button lies outside the own hand's focus regions (layout file).
     {"table-dealing: unreached button GameUI/Image_game_bg/Btn_back_hall", "art"},
     {"table-bidding: unreached button GameUI/Image_game_bg/Btn_back_hall", "art"},

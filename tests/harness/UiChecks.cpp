@@ -61,9 +61,12 @@ Rect intersection(const Rect& a, const Rect& b) {
     return Rect(x0, y0, x1 - x0, y1 - y0);
 }
 
-// Whether the command draws an opaque pixel at the world point (inside its clip scope).
+// A pixel at least this opaque (pictures' alpha times the node's) hides what lies beneath it.
+constexpr int kHidingAlpha = 192;
+
+// Whether the command draws a hiding pixel at the world point (inside its clip scope).
 bool opaqueAt(const DrawList& list, const DrawCommand& command, const Vec2& world) {
-    if (command.color.a < 250) return false;
+    if (command.color.a < kHidingAlpha) return false;
     if (command.clip > 0 && !list.scopes()[static_cast<size_t>(command.clip)].world.containsPoint(world)) return false;
     if (command.kind == DrawCommand::Kind::FILL) {
         // Fills are convex: inside when on the same side of every edge.
@@ -80,7 +83,7 @@ bool opaqueAt(const DrawList& list, const DrawCommand& command, const Vec2& worl
             if (s != sign) return false;
         }
         return !command.colors.empty() ? std::all_of(command.colors.begin(), command.colors.end(),
-                                                     [](const Color4B& c) { return c.a >= 250; })
+                                                     [](const Color4B& c) { return c.a >= kHidingAlpha; })
                                        : true;
     }
     if (command.kind != DrawCommand::Kind::QUAD) return false;
@@ -97,7 +100,8 @@ bool opaqueAt(const DrawList& list, const DrawCommand& command, const Vec2& worl
                              texture->getPixelsWide() - 1);
     const int y = std::clamp(static_cast<int>(command.source.getMinY() + v * command.source.size.height), 0,
                              texture->getPixelsHigh() - 1);
-    return texture->getPixels()[(static_cast<size_t>(y) * texture->getPixelsWide() + x) * 4 + 3] >= 250;
+    const int alpha = texture->getPixels()[(static_cast<size_t>(y) * texture->getPixelsWide() + x) * 4 + 3];
+    return alpha * command.color.a >= kHidingAlpha * 255;
 }
 
 // The share of a grid of points over the box that the command hides.
@@ -139,6 +143,12 @@ bool showsOrStandsOnPicture(const DrawList& list, const Node* node, const Node* 
         if (command.node == node->getParent() && commandBox(command).containsPoint(centre)) return true;
     }
     return false;
+}
+
+size_t visibleListed(const FocusButton* handler) {
+    size_t n = 0;
+    for (const Node* node : handler->getFocusList()) n += fullyVisible(node);
+    return n;
 }
 
 void pressArrow(KeyCode code) {
@@ -232,8 +242,11 @@ FocusWalkResult walkFocus(const std::string& screen, FocusButton* handler, const
             leaves = true;
             if (seen.insert(to).second) queue.push_back({to, next});
         }
+        // A dialog of one button is left by OK on it; anywhere else a stop no arrow leaves needs BACK.
         Widget* back = handler->getBoundWidget(FocusButton::kReturnSlot);
-        if (!leaves && !(back && back->isPressable())) report("trap at " + name);
+        auto* widget = dynamic_cast<Widget*>(stop);
+        const bool onlyButton = widget && widget->isPressable() && visibleListed(handler) == 1;
+        if (!leaves && !(back && back->isPressable()) && !onlyButton) report("trap at " + name);
     }
     reach({});
 

@@ -10,7 +10,8 @@
 //   "stop on hidden node X"       a stop that is not fully visible
 //   "stop on transparent node X"  a stop that shows nothing, standing on nothing that shows
 //   "no marker at stop X"         the handler's arrow is not drawn on the stop
-//   "trap at X"                   no arrow leaves the stop and BACK presses nothing
+//   "trap at X"                   no arrow leaves the stop and BACK presses nothing (a dialog
+//                                 whose one button is the stop is left by OK on it)
 // BACK from an opened screen is checked by the test with backReturnsFocus.
 //
 // The layout check reports:

@@ -12,7 +12,9 @@
 
 #include "ConnectedHall.h"
 #include "FakeGmDesk.h"
+#include "HallPopups.h"
 #include "HallScene.h"
+#include "HintLayer.h"
 #include "ReferencePicture.h"
 #include "ScreenDemo.h"
 #include "TelecontrolBoardEventManage.h"
@@ -185,6 +187,38 @@ TEST_F(ScreenChecks, TheHostsScreenList) {
                             (h->focus.getFocus() ? engine::testing::nodePath(h->focus.getFocus(), h) : "nothing") +
                             " instead of " + engine::testing::nodePath(before, h));
         engine::testing::expectOnlyKnownFindings(screen, found);
+    }
+}
+
+// Each kind of hint pop-up over the hall, and the sign-in board of the hall's pop-up queue.
+TEST_F(ScreenChecks, HintPopUpsAndTheSignInBoard) {
+    struct Case {
+        std::string screen;
+        std::function<engine::Node*(HallScene*)> make;
+        int z;
+    };
+    std::vector<Case> cases;
+    for (int type = HintLayer::HINT_RECHARGE; type <= HintLayer::HINT_CONTINUE_GAME; ++type)
+        cases.push_back({"hint-" + std::to_string(type),
+                         [type](HallScene* h) { return HintLayer::createLayer(type, 0, h, ""); }, 80000});
+    cases.push_back({"sign-in",
+                     [](HallScene*) -> engine::Node* {
+                         SignIn* board = SignIn::create();
+                         if (board) board->setYetSignIn(2);
+                         return board;
+                     },
+                     5000});
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.screen);
+        HallScene* h = settledHall();
+        ASSERT_NE(h, nullptr);
+        engine::Node* node = c.make(h);
+        ASSERT_NE(node, nullptr);
+        h->addChild(node, c.z);
+        advance(0.6f);
+        ASSERT_NE(activeHandler(), &h->focus) << c.screen << " did not take the keys";
+        picture(c.screen);
+        engine::testing::expectOnlyKnownFindings(c.screen, checkScreen(c.screen));
     }
 }
 

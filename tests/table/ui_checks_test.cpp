@@ -132,7 +132,7 @@ TEST_F(TableChecks, ResultPanel) {
     ASSERT_TRUE(advanceUntil([&] { return table->saw("landlordWin spring"); }, 30));
     advance(2.0f);
     engine::testing::expectReferencePicture(LL_PICTURE_DIR, "table-result");
-    engine::testing::expectOnlyKnownFindings("table-result", checkStage("table-result"));
+    engine::testing::expectOnlyKnownFindings("table-result", checkStage("table-result", findByName("GameResultUI")));
 }
 
 }  // namespace
