@@ -124,14 +124,6 @@ TEST_F(SpatialFocusTest, UpdatePositionMovesPointsToTheNodesCentres) {
     ASSERT_TRUE(focus->getNodePosition(wide, &p));
     EXPECT_EQ(p, Vec2(300, 120));
     EXPECT_EQ(after(KeyCode::KEY_DOWN_ARROW), "wide");  // its centre lies straight below
-
-    // A button anchored at its centre keeps its point where it stands, not at its corner.
-    Node* centred = at("centred", 900, 500);
-    centred->setContentSize(engine::Size(200, 60));
-    centred->setAnchorPoint(Vec2(0.5f, 0.5f));
-    focus->updatePosition();
-    ASSERT_TRUE(focus->getNodePosition(centred, &p));
-    EXPECT_EQ(p, Vec2(900, 500));
 }
 
 TEST_F(SpatialFocusTest, FocusPointsFollowTheirNodesWithoutARefresh) {

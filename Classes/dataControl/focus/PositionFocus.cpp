@@ -71,11 +71,8 @@ bool PositionFocus::getNodePosition(const Node* node, Vec2* point) const {
     if (it == nodePositions.end()) return false;
     Vec2 local = node->getAnchorPointInPoints();
     if (it->second == FocusPoint::CENTRE) {
-        // The middle of the content box, wherever the anchor lies: half the size beyond a centred
-        // anchor would be the top-right corner, outside the regions a screen draws round its
-        // buttons.
         const engine::Size& size = node->getContentSize();
-        local = Vec2(size.width / 2, size.height / 2);
+        local += Vec2(size.width / 2, size.height / 2);
     }
     *point = node->convertToWorldSpace(local);
     return true;

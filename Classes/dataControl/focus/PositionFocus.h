@@ -34,9 +34,8 @@ public:
     // Overrides a node's point for distances (kept by remove and clear). A handler that sets one
     // sets one for every node it pushes.
     void setNodePosition(engine::Node* node, const engine::Vec2& point);
-    // Every pushed node's focus point becomes the centre of its content box instead of its anchor
-    // point (the same for a node anchored at its centre, the middle of it for one anchored at a
-    // corner).
+    // Every pushed node's focus point becomes its centre (half its content size to the right of
+    // and above its anchor point) instead of its anchor point.
     void updatePosition();
     // The area tree's root (retained); null removes the tree.
     void setArea(Area* root);
