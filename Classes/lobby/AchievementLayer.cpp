@@ -132,7 +132,8 @@ bool AchievementLayer::init() {
         focus_.setFocus(back);
     }
     focus_.bindNode(this, 0);
-    focus_.setArea(Area::createHorizontalArea(engine::Rect(10, 10, 1260, 500)));
+    // One row over the whole screen: the page buttons lie above y 510 and must be reachable too.
+    focus_.setArea(Area::createHorizontalArea(engine::Rect(0, 0, 1280, 720)));
     return true;
 }
 

@@ -205,6 +205,8 @@ bool ActiveResult::init() {
     }
     focus_.push(sure_);
     focus_.setFocus(sure_);
+    // Its one button is also BACK's, so the remote's way out of a pop-up works here too.
+    focus_.bindButtonAndReturn(sure_);
     focus_.bindNode(this, 0);
     return true;
 }

@@ -53,8 +53,10 @@ engine::Widget* keptLayout(engine::Node* parent, const std::string& file, const 
 }
 
 engine::Widget* processLayout(const std::string& file) {
-    static std::map<std::string, engine::Widget*> trees;  // retained for the process
-    engine::Widget*& tree = trees[file];
+    // Retained for the process and never destroyed: the trees outlive every screen, also the
+    // ones torn down at exit after this function's statics would be.
+    static auto* trees = new std::map<std::string, engine::Widget*>();
+    engine::Widget*& tree = (*trees)[file];
     if (!tree) {
         tree = engine::GUIReader::getInstance()->widgetFromJsonFile(file);
         if (tree) tree->retain();

@@ -33,6 +33,9 @@ constexpr int kToastUnlockRefused = 4;
 const char* const kHallWidgets[] = {"Btn_help",        "Btn_exit", "Btn_quick_start", "Btn_normal", "Btn_notice",
                                     "Btn_achievement", "Btn_rank", "Image_task_bg",   "Btn_danji"};
 const char* const kPanelWidgets[] = {"Panel_head", "Btn_back", "Btn_next", "Image_page_1", "Image_page_2", "Image_84"};
+// The page buttons stand where these two stand: they hide while the panel is open, so the focus
+// never rests on a button the player cannot see.
+const char* const kCoveredByPages[] = {"Btn_change_head", "Btn_seach"};
 
 bool released(TouchType type) { return type == TouchType::ENDED; }
 
@@ -45,6 +48,8 @@ void HallScene::showHeadPanel(bool show) {
         if (engine::Widget* w = widget(name)) w->setVisible(!show);
     for (const char* name : kPanelWidgets)
         if (engine::Widget* w = widget(name)) w->setVisible(show);
+    for (const char* name : kCoveredByPages)
+        if (engine::Widget* w = widget(name)) w->setVisible(!show);
     const bool activities = SystemControlData::GetInstance()->activityCount > 0;
     if (engine::Widget* events = widget("Btn_event")) events->setVisible(!show && activities);
     if (show) {
@@ -53,7 +58,6 @@ void HallScene::showHeadPanel(bool show) {
         hideNormal(false);
         hideEvent(false);
     } else {
-        if (engine::Widget* change = widget("Btn_change_head")) change->setVisible(true);
         hideNormal(roomList == 1);
         hideEvent(roomList == 2);
     }
@@ -99,8 +103,9 @@ void HallScene::close_head() {
     headPanelOpen = false;
     if (engine::Button* quit = button("Btn_exit")) focus.bindButtonAndReturn(quit);
     focus.setArea(hallArea_);
+    // Back to the button that opened the panel, so the next OK does not start a game unasked.
     if (wasOpen)
-        if (engine::Button* quick = button("Btn_quick_start")) focus.setFocus(quick);
+        if (engine::Button* change = button("Btn_change_head")) focus.setFocus(change);
 }
 
 void HallScene::updateHead() {

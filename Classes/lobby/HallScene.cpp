@@ -274,12 +274,10 @@ bool HallScene::init() {
         session->reconnectGameFailed = false;
     }
     focus.findButtonAndPush(root_);
-    // The GM mark is a picture outside the focus regions: for a GM the remote's 0 presses it.
+    // The GM mark is a picture outside the focus regions: for a GM the remote's 0 presses it. It
+    // is not focusable, so the focus stays where it was and comes back there when the panel goes.
     if (role->gmLv >= 1)
-        if (Widget* gm = widget("Image_gm")) {
-            focus.push(gm);
-            focus.bindButtonAndNumber(gm, kGmDigit);
-        }
+        if (Widget* gm = widget("Image_gm")) focus.bindButtonAndNumber(gm, kGmDigit);
 
     if (role->lastActivityRoom >= 3) {
         activityReturnPending = true;

@@ -211,6 +211,8 @@ public:
     void showChat(int seat, int n);
     void showFace(int seat, int n);
     void showChatPlane();
+    // The chat handler's focus points: every button's position once the panel has opened.
+    void updateChatFocusPoints();
 
     // Button handlers (touch end only).
     void showCallHost();

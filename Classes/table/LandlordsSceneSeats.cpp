@@ -336,7 +336,7 @@ void LandlordsScene::showChatPlane() {
     engine::Node* panel = chatPanel->getChildrenCount() > 0 ? chatPanel->getChildren().at(0) : chatPanel;
     if (!chatPanel->isVisible()) {
         chatPanel->setVisible(true);
-        PopupLayer(panel, popupSeconds, popupScale, popupOpacity, [this] { chatFocus.updatePosition(); });
+        PopupLayer(panel, popupSeconds, popupScale, popupOpacity, [this] { updateChatFocusPoints(); });
         chatFocus.setCanActivity(true);
         if (faceButtons[0]) chatFocus.setFocus(faceButtons[0]);
         chatPanel->addChild(chatButton, 1);
@@ -349,6 +349,17 @@ void LandlordsScene::showChatPlane() {
         chatFocus.setCanActivity(false);
         gameBackground->addChild(chatButton);
     }
+}
+
+void LandlordsScene::updateChatFocusPoints() {
+    // Each button's own position on the opened panel, not the corner that half its size away
+    // from a centred anchor would give: those corners lie outside the panel's focus regions.
+    auto setPoint = [this](engine::Node* button) {
+        if (button) chatFocus.setNodePosition(button, button->convertToWorldSpace(button->getAnchorPointInPoints()));
+    };
+    for (engine::Button* button : faceButtons) setPoint(button);
+    for (engine::Button* button : chatButtons) setPoint(button);
+    setPoint(chatButton);
 }
 
 void LandlordsScene::btnChatPlane(int n) {

@@ -343,6 +343,33 @@ TEST_F(ButtonFocusTest, ACallbackMaySendTheFocusOn) {
 
 class EditBoxFocusTest : public ButtonFocusTest {};
 
+// An edit box draws no background (opacity 0): the arrow on it must show all the same, and still
+// fade with the pop-up that holds the box.
+TEST_F(EditBoxFocusTest, TheArrowShowsOnAnEditBoxAndFadesWithItsHolder) {
+    Edit edit;
+    auto form = std::make_unique<KeyEditBox>();
+    engine::Node* holder = engine::Node::create();
+    holder->setCascadeOpacityEnabled(true);
+    screen->addChild(holder);
+    engine::EditBox* phone = edit.create(300, 50, 24, 11, Vec2(640, 500), "");
+    holder->addChild(phone);
+    ASSERT_EQ(phone->getDisplayedOpacity(), 0);
+    form->push(phone);
+    form->bindNode(screen, 1);
+    form->setFocus(phone);
+    step();
+    engine::Sprite* arrow = form->getArrow();
+    ASSERT_EQ(arrow->getParent(), phone);
+    EXPECT_EQ(arrow->getDisplayedOpacity(), 255);
+    holder->setOpacity(100);
+    EXPECT_EQ(arrow->getDisplayedOpacity(), 100);
+    // On an opaque button the arrow is as it always was.
+    form->push(buttons[0]);
+    form->setFocus(buttons[0]);
+    EXPECT_EQ(arrow->getDisplayedOpacity(), 255);
+    form.reset();
+}
+
 TEST_F(EditBoxFocusTest, OkOpensTheFocusedBoxAtTheReleaseNotThePress) {
     Edit edit;
     auto form = std::make_unique<KeyEditBox>();

@@ -81,7 +81,7 @@ TEST_F(GmPanelTest, TheMarkShowsAndTakesTheRemoteOnlyForAGm) {
         step();  // the replaced hall goes
         EXPECT_EQ(mark()->isVisible(), c.shown);
         EXPECT_EQ(mark()->isTouchEnabled(), c.shown);
-        EXPECT_EQ(hall()->focus.isExist(mark()), c.shown);
+        EXPECT_FALSE(hall()->focus.isExist(mark())) << "the digit presses the mark; the focus never rests on it";
         gameGM* p = openPanel();
         ASSERT_EQ(p != nullptr, c.shown);
         if (!p) continue;
@@ -170,7 +170,7 @@ TEST_F(GmPanelTest, ClosingGivesTheHallItsKeysAndTheNextPanelStartsEmpty) {
     advance(0.25f);
     EXPECT_EQ(panel(), nullptr);
     for (engine::Node* node : hall()->getChildren()) EXPECT_EQ(dynamic_cast<HintLayer*>(node), nullptr);
-    EXPECT_EQ(hall()->focus.getFocus(), mark());
+    EXPECT_EQ(hall()->focus.getFocus(), hall()->widget("Btn_quick_start")) << "where the focus was before the digit";
     EXPECT_TRUE(hall()->focus.isEnable());
 
     // Keys now reach the hall only: its GM digit opens a new panel with two empty fields.

@@ -943,6 +943,7 @@ TEST_F(HallHeadTest, PickingAnUnlockedPortraitAppliesIt) {
     EXPECT_EQ(RoleControlData::GetInstance()->headIcon, 2);
     EXPECT_EQ(h->currentHead, 2);
     EXPECT_FALSE(h->widget("Panel_head")->isVisible());
+    EXPECT_EQ(h->focus.getFocus(), h->widget("Btn_change_head")) << "back on the button that opened the panel";
     h->hall_head_btn(nullptr, TouchType::ENDED);
     EXPECT_TRUE(engine::Helper::seekWidgetByName(slotOf(h, 2), "Image_head_current")->isVisible())
         << "the current mark moved";

@@ -27,6 +27,8 @@
 #include "ServerAddress.h"
 #include "ServerFrames.h"
 #include "SystemControlData.h"
+#include "TelecontrolBoardEventManage.h"
+#include "UiChecks.h"
 #include "UpdatePreloadLayer.h"
 #include "base/MainThreadQueue.h"
 #include "host/HostBridge.h"
@@ -251,6 +253,42 @@ TEST_F(RoadTest, ANewDeviceCreatesItsRoleAndSitsAtItsFirstTable) {
     EXPECT_EQ(session_.logic().framesWithCmd(8).size(), 1u) << "room 0 is asked for once";
     EXPECT_EQ(RoleControlData::GetInstance()->roomIndex, 0);
     EXPECT_FALSE(SystemControlData::GetInstance()->roleCreationAllowed);
+}
+
+// The focus walk and the layout check on every screen of the road, each once it shows: the first
+// screen, the preloading screen, the queue, role creation (for a new device) and the hall.
+class RoadChecksTest : public RoadTest {
+protected:
+    // Both checks of the running screen; the walk only where a button handler has the keys.
+    void checkHere(const std::string& screen) {
+        std::vector<std::string> found;
+        if (auto* handler = dynamic_cast<FocusButton*>(TelecontrolBoardEventManage::getInstance()->getActivity()))
+            found = engine::testing::walkFocus(screen, handler, [this] { step(); }).findings;
+        engine::testing::append(found, engine::testing::checkLayout(screen));
+        engine::testing::expectOnlyKnownFindings(screen, found);
+        checked.push_back(screen);
+    }
+    std::vector<std::string> checked;
+};
+
+TEST_F(RoadChecksTest, EveryScreenOfTheRoad) {
+    SessionScript script = session_.script();
+    script.queuePositions = {12, 3};
+    script.queueStepSeconds = 0.2;
+    session_.setScript(script);
+    session_.setHasRole(false);
+    start();
+    step();
+    checkHere("road-first-screen");
+    ASSERT_TRUE(walkUntil([&] { return screen<PreloadLayer>() != nullptr; }, 30)) << sceneTree();
+    checkHere("road-preloading");
+    ASSERT_TRUE(walkUntil([&] { return screen<LineUp>() != nullptr; }, 30)) << sceneTree();
+    walkUntil([] { return false; }, 0.1f);
+    checkHere("road-queue");
+    ASSERT_TRUE(walkUntil([&] { return screen<SelectHeadPortraitScene>() != nullptr; }, 30)) << sceneTree();
+    walkUntil([] { return false; }, 0.1f);
+    checkHere("road-role-creation");
+    EXPECT_EQ(checked.size(), 4u);
 }
 
 TEST_F(RoadTest, AFailedAddressFileSkipsTheNoticeFile) {

@@ -192,6 +192,15 @@ std::vector<std::string> demoScreens() {
     return names;
 }
 
+bool openDemoScreen(const std::string& name, Node* parent) {
+    for (const auto& screen : screens()) {
+        if (screen.first != name) continue;
+        screen.second(parent);
+        return true;
+    }
+    return false;
+}
+
 bool screenDemoApplication(const std::string& name, DesktopApplication* application) {
     for (const auto& screen : screens()) {
         if (screen.first != name) continue;

@@ -11,10 +11,14 @@
 #include "DesktopApplication.h"
 
 namespace engine {
+class Node;
 namespace desktop {
 
 // The names --screen takes.
 std::vector<std::string> demoScreens();
+// Sets up the named screen's data and opens it over parent (tests open each one over the hall);
+// false for a name it does not know.
+bool openDemoScreen(const std::string& name, Node* parent);
 // The application that opens the named screen; false for a name it does not know.
 bool screenDemoApplication(const std::string& name, DesktopApplication* application);
 

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <string>
 #include <vector>
 
 #include "actions/CompositeActions.h"
@@ -95,10 +96,33 @@ bool related(const Node* a, const Node* b) {
     return false;
 }
 
+// The arrow stands on the focused node and fades with whatever holds that node (a pop-up
+// opening or closing), but not with the node's own opacity: an edit box draws no background
+// (its look is the frame beneath it) and a transparent hit area shows nothing of itself, and
+// the player must still see where the focus is.
+class FocusMarker : public engine::Sprite {
+public:
+    static FocusMarker* create(const char* picture) {
+        auto* marker = new FocusMarker();
+        marker->init();
+        marker->autorelease();
+        marker->setTexture(std::string(picture));
+        return marker;
+    }
+
+    void updateDisplayedOpacity(uint8_t parentOpacity) override {
+        const Node* node = getParent();
+        const Node* holder = node ? node->getParent() : nullptr;
+        if (node && node->isCascadeOpacityEnabled())
+            parentOpacity = holder && holder->isCascadeOpacityEnabled() ? holder->getDisplayedOpacity() : 255;
+        Sprite::updateDisplayedOpacity(parentOpacity);
+    }
+};
+
 }  // namespace
 
 FocusArrowsButton::FocusArrowsButton() {
-    arrow = engine::Sprite::create(kArrowPicture);
+    arrow = FocusMarker::create(kArrowPicture);
     arrow->retain();
     arrow->setAnchorPoint(Vec2(0.5f, 0));
     arrow->setGlobalZOrder(kArrowGlobalZ);

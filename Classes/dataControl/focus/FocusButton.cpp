@@ -35,6 +35,11 @@ void FocusButton::bindButtonAndNumber(Widget* widget, unsigned n) {
 
 void FocusButton::bindButtonAndReturn(Widget* widget) { bind(kReturnSlot, widget); }
 
+engine::Widget* FocusButton::getBoundWidget(unsigned slot) const {
+    auto it = keyBindings.find(slot);
+    return it == keyBindings.end() ? nullptr : it->second;
+}
+
 void FocusButton::setPressedWidget(Widget* widget) {
     if (widget) widget->retain();
     if (pressedWidget) pressedWidget->release();

@@ -38,6 +38,8 @@ public:
     void bindButtonAndNumber(engine::Widget* widget, unsigned n);
     // BACK presses the widget. Replaces an earlier binding.
     void bindButtonAndReturn(engine::Widget* widget);
+    // The widget a digit (0 to 9) or BACK (kReturnSlot) presses, or null.
+    engine::Widget* getBoundWidget(unsigned slot) const;
 
     // One touch phase made up on a widget: the begin on KEY_PRESS, the end (and with it the
     // click) on a KEY_RELEASE that follows a press of the same widget.
