@@ -4,18 +4,18 @@
 #include <gtest/gtest.h>
 #include <rapidjson/document.h>
 
+#include <cstdlib>
 #include <cstring>
 #include <fstream>
 #include <functional>
 #include <map>
-#include <regex>
 #include <set>
 #include <sstream>
 #include <string>
 
 #include "platform/FileUtils.h"
 #include "renderer/Image.h"
-#include "scene/Label.h"
+#include "scene/TextMetric.h"
 
 namespace {
 
@@ -157,9 +157,14 @@ TEST(PackagedArt, EffectsOverTheTableAreSmallAndSeeThrough) {
         EXPECT_LT(opaque * 2, static_cast<long>(p.width) * p.height) << "mostly see-through, not a slab";
         // Each frame of the sheet lies inside its picture, or the engine skips it.
         const std::string sheet = files->getStringFromFile(folder + doc["sheets"][0]["plist"].GetString());
-        const std::regex side("<key>(width|height)</key>\\s*<integer>(\\d+)</integer>");
-        for (std::sregex_iterator it(sheet.begin(), sheet.end(), side), end; it != end; ++it)
-            EXPECT_LE(std::stoi((*it)[2]), (*it)[1] == "width" ? p.width : p.height) << (*it)[0];
+        for (const auto& [key, limit] : {std::make_pair(std::string("<key>width</key>"), p.width),
+                                         std::make_pair(std::string("<key>height</key>"), p.height)}) {
+            for (size_t at = sheet.find(key); at != std::string::npos; at = sheet.find(key, at + 1)) {
+                const size_t value = sheet.find("<integer>", at);
+                ASSERT_NE(value, std::string::npos) << key;
+                EXPECT_LE(std::atoi(sheet.c_str() + value + std::strlen("<integer>")), limit) << key;
+            }
+        }
     }
 }
 
@@ -197,9 +202,8 @@ TEST(PackagedArt, PortraitUnlockConditionsFitTheirSlots) {
     for (const rapidjson::Value& head : heads.GetArray()) {
         for (const std::string& text :
              {std::string(head["lock_describle"].GetString()), std::to_string(head["need_money"].GetInt())}) {
-            engine::Label* shown = engine::Label::createWithSystemFont(text, "Arial", fontSize);
-            ASSERT_TRUE(shown);
-            const float half = shown->getContentSize().width / 2;
+            // As wide as a label of the text draws it.
+            const float half = engine::textmetric::layout(text, fontSize).size.width / 2;
             EXPECT_GE(x - half, 0.f) << text;
             EXPECT_LE(x + half, static_cast<float>(grey.width)) << text;
         }
