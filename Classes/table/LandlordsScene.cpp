@@ -310,6 +310,7 @@ void LandlordsScene::setUpFocus() {
 
     using engine::Rect;
     Area* hand = Area::createVerticalArea(Rect(10, 10, 1260, 700));
+    // The back-to-hall button's row at the top of the table.
     hand->addChildArea(Area::createHorizontalArea(Rect(820, 600, 100, 110)));
     // The action buttons stand at y 270, so their row reaches down to the top of the cards' area.
     hand->addChildArea(Area::createHorizontalArea(Rect(400, 230, 500, 170)));

@@ -46,29 +46,6 @@ const KnownFinding kKnownFindings[] = {
     {"road-role-creation: unreached button SelectHeadPortrait_1/Panel_figures/Button_hand_7", "art"},
     {"road-role-creation: unreached button SelectHeadPortrait_1/Panel_figures/Button_hand_8", "art"},
     {"road-role-creation: unreached button SelectHeadPortrait_1/Button_start", "art"},
-    // The table's back button lies outside the own hand's focus regions (layout file).
-    {"table-dealing: unreached button GameUI/Image_game_bg/Btn_back_hall", "art"},
-    {"table-bidding: unreached button GameUI/Image_game_bg/Btn_back_hall", "art"},
-    {"table-playing: unreached button GameUI/Image_game_bg/Btn_back_hall", "art"},
-    {"online-bidding: unreached button GameUI/Image_game_bg/Btn_back_hall", "art"},
-    {"online-doubling: unreached button GameUI/Image_game_bg/Btn_back_hall", "art"},
-    {"online-playing: unreached button GameUI/Image_game_bg/Btn_back_hall", "art"},
-    // After the bid the online table keeps the bidding buttons up under the double buttons and,
-    // once the landlord plays, the own buttons with nothing to beat (the turn order of the online
-    // table, mended elsewhere).
-    {"online-doubling: button GameUI/Image_game_bg/Btn_call_host covered by picture GameUI/Image_game_bg/Button_double "
-     "drawn later",
-     "turn order"},
-    {"online-doubling: button GameUI/Image_game_bg/Btn_no_call_host covered by picture "
-     "GameUI/Image_game_bg/Button_nodouble drawn later",
-     "turn order"},
-    {"online-doubling: unreached button GameUI/Image_game_bg/Button_nodouble", "turn order"},
-    {"online-playing: unreached button GameUI/Image_game_bg/Btn_call_host", "turn order"},
-    {"online-playing: unreached button GameUI/Image_game_bg/Btn_no_call_host", "turn order"},
-    {"online-playing: unreached button GameUI/Image_game_bg/Btn_chat", "turn order"},
-    {"online-playing: unreached button GameUI/Image_game_bg/Btn_hint", "turn order"},
-    {"online-playing: unreached button GameUI/Image_game_bg/Btn_no_out_card", "turn order"},
-    {"online-playing: unreached button GameUI/Image_game_bg/Btn_out_card", "turn order"},
 };
 
 }  // namespace

@@ -68,11 +68,20 @@ TEST_F(OnlineTableChecks, EveryStageOfAHand) {
     advance(0.6f);
     EXPECT_EQ(activeHandler(), hand) << "BACK gives the keys back to the hand";
 
-    table->btnNoRob();
+    // The hand is driven as a player does, by the remote: BACK answers "no" to the bid and then
+    // to the double.
+    tapKey(engine::KeyCode::KEY_BACK);
     ASSERT_TRUE(walkUntil([&] { return table->getTableState() == LandlordsScene::GAME_DOUBLE; }, 5));
     checkStage("online-doubling");
-    table->onBtnNoDouble();
-    ASSERT_TRUE(walkUntil([&] { return table->getTableState() == LandlordsScene::GAME_PLAY_HAND; }, 5));
+    tapKey(engine::KeyCode::KEY_BACK);
+    // The own turn, once the seats before it have moved: the table is checked as the player
+    // meets it, not while the others' moves still come in.
+    ASSERT_TRUE(walkUntil(
+        [&] {
+            return table->getTableState() == LandlordsScene::GAME_PLAY_HAND &&
+                   table->getCurrentSeat() == table->getSeatNumber();
+        },
+        10));
     checkStage("online-playing");
 }
 

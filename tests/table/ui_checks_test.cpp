@@ -108,6 +108,27 @@ TEST_F(TableChecks, Playing) {
     engine::testing::expectOnlyKnownFindings("table-playing", checkStage("table-playing"));
 }
 
+// The back-to-hall button at the top is reached by the arrows from the hand, and DOWN leads back
+// to the table's buttons.
+TEST_F(TableChecks, BackToHallByTheArrows) {
+    dealAndCall();
+    ASSERT_TRUE(advanceUntil([&] { return table->saw("turn 0"); }, 10));
+    FocusButton* hand = activeHandler();
+    ASSERT_NE(hand, nullptr);
+    engine::Node* back = findByName("Btn_back_hall");
+    ASSERT_NE(back, nullptr);
+    for (int i = 0; i < 3 && hand->getFocus() != back; ++i) {
+        tapKey(engine::KeyCode::KEY_UP_ARROW);
+        step();
+    }
+    ASSERT_EQ(hand->getFocus(), back) << "UP from the hand does not reach the back button";
+    tapKey(engine::KeyCode::KEY_DOWN_ARROW);
+    step();
+    ASSERT_NE(hand->getFocus(), nullptr);
+    EXPECT_NE(hand->getFocus(), back) << "DOWN does not leave the back button";
+    EXPECT_TRUE(hand->getFocus()->isVisible());
+}
+
 // The chat panel opens with the remote's 0 and every face and phrase can be reached; BACK closes
 // it and gives the keys back to the hand.
 TEST_F(TableChecks, ChatPanel) {
