@@ -20,32 +20,6 @@ struct KnownFinding {
 };
 
 const KnownFinding kKnownFindings[] = {
-    // The ranking list's drop-down entries take the focus while they draw nothing.
-    {"ranking: stop on transparent node HallScene/node#0/ranking_list_1/Panel_ranking/Button_Time", "screen code"},
-    {"ranking: stop on transparent node HallScene/node#0/ranking_list_1/Panel_ranking/Button_achievement",
-     "screen code"},
-    {"ranking: stop on transparent node HallScene/node#0/ranking_list_1/Panel_ranking/Button_match", "screen code"},
-    {"ranking: stop on transparent node HallScene/node#0/ranking_list_1/Panel_ranking/Button_treasure", "screen code"},
-    // The same list opened from the host's screen list.
-    {"list-ranking: stop on transparent node HallScene/node#0/node#1/ranking_list_1/Panel_ranking/Button_Time",
-     "screen code"},
-    {"list-ranking: stop on transparent node HallScene/node#0/node#1/ranking_list_1/Panel_ranking/Button_achievement",
-     "screen code"},
-    {"list-ranking: stop on transparent node HallScene/node#0/node#1/ranking_list_1/Panel_ranking/Button_match",
-     "screen code"},
-    {"list-ranking: stop on transparent node HallScene/node#0/node#1/ranking_list_1/Panel_ranking/Button_treasure",
-     "screen code"},
-    // Role creation's dice button lies outside its focus regions (layout file): the focus starts
-    // there and no arrow leaves it for the figures or the start button.
-    {"road-role-creation: unreached button SelectHeadPortrait_1/Panel_figures/Button_hand_1", "art"},
-    {"road-role-creation: unreached button SelectHeadPortrait_1/Panel_figures/Button_hand_2", "art"},
-    {"road-role-creation: unreached button SelectHeadPortrait_1/Panel_figures/Button_hand_3", "art"},
-    {"road-role-creation: unreached button SelectHeadPortrait_1/Panel_figures/Button_hand_4", "art"},
-    {"road-role-creation: unreached button SelectHeadPortrait_1/Panel_figures/Button_hand_5", "art"},
-    {"road-role-creation: unreached button SelectHeadPortrait_1/Panel_figures/Button_hand_6", "art"},
-    {"road-role-creation: unreached button SelectHeadPortrait_1/Panel_figures/Button_hand_7", "art"},
-    {"road-role-creation: unreached button SelectHeadPortrait_1/Panel_figures/Button_hand_8", "art"},
-    {"road-role-creation: unreached button SelectHeadPortrait_1/Button_start", "art"},
     // The table's back button lies outside the own hand's focus regions (layout file).
     {"table-dealing: unreached button GameUI/Image_game_bg/Btn_back_hall", "art"},
     {"table-bidding: unreached button GameUI/Image_game_bg/Btn_back_hall", "art"},
