@@ -28,14 +28,17 @@ bool AppDelegate::applicationDidFinishLaunching() {
     view->setDesignResolutionSize(designWidth, designHeight, engine::ResolutionPolicy::SHOW_ALL);
     director->setAnimationInterval(1.0 / 60);
 
-    // The ranking list names its pictures bare ("match.png", "1.png").
-    engine::FileUtils::getInstance()->addSearchPath("ranking_list_1/ranking_res");
+    addResourceSearchPaths();
 
     // The only seeding: every random choice of the game draws from this generator.
     engine::seedRandom(static_cast<long>(std::time(nullptr)));
 
     if (firstScene) director->runWithScene(firstScene());
     return true;
+}
+
+void AppDelegate::addResourceSearchPaths() {
+    engine::FileUtils::getInstance()->addSearchPath("ranking_list_1/ranking_res");
 }
 
 void AppDelegate::applicationDidEnterBackground() { engine::Director::getInstance()->stopAnimation(); }

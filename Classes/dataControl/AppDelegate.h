@@ -25,6 +25,10 @@ public:
     // resolution, 60 frames a second, the ranking pictures' search path, the one seeding of the
     // random generator, and the first scene. Always succeeds.
     bool applicationDidFinishLaunching() override;
+    // The search paths the game's bare picture names are found through: the ranking list names
+    // its pictures bare ("match.png", "1.png"). Part of launching; hosts that start a screen of
+    // their own call it too, so every screen finds the same pictures as on the device.
+    static void addResourceSearchPaths();
     // The frame loop stops and starts again; music, effects and saved state are left alone.
     void applicationDidEnterBackground() override;
     void applicationWillEnterForeground() override;

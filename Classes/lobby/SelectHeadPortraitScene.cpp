@@ -192,9 +192,15 @@ void SelectHeadPortraitScene::readsFigureConfiguration(const std::string& path) 
 
 void SelectHeadPortraitScene::SelectHeadIndex(int index) {
     if (index < 0 || index >= kFigureCount) return;
-    if (selected_ >= 0) focus_.push(figureButtons_[static_cast<size_t>(selected_)]);
+    // The chosen figure is out of the focus list and cannot be pressed: choosing it again would
+    // do nothing, so it is shown as taken rather than as a button the arrows cannot reach.
+    if (selected_ >= 0) {
+        figureButtons_[static_cast<size_t>(selected_)]->setEnabled(true);
+        focus_.push(figureButtons_[static_cast<size_t>(selected_)]);
+    }
     selected_ = index;
     focus_.remove(figureButtons_[static_cast<size_t>(index)]);
+    figureButtons_[static_cast<size_t>(index)]->setEnabled(false);
     nameLabel_->setString(getSelectName());
     talkLabel_->setString(figures_[static_cast<size_t>(index)].text);
     selectMarker_->setPosition(headBackgrounds_[static_cast<size_t>(index)]->getPosition() + engine::Vec2(150, 608));

@@ -100,7 +100,7 @@ protected:
 TEST_F(ScreenChecks, Hall) {
     ASSERT_NE(settledHall(), nullptr);
     picture("hall");
-    engine::testing::expectOnlyKnownFindings("hall", checkScreen("hall"));
+    engine::testing::expectNoFindings("hall", checkScreen("hall"));
 }
 
 TEST_F(ScreenChecks, PopUpsOfTheHall) {
@@ -124,7 +124,7 @@ TEST_F(ScreenChecks, PopUpsOfTheHall) {
         picture(p.screen);
         std::vector<std::string> found = checkScreen(p.screen);
         expectBackReturnsTo(p.screen, p.opener, &found);
-        engine::testing::expectOnlyKnownFindings(p.screen, found);
+        engine::testing::expectNoFindings(p.screen, found);
     }
 }
 
@@ -134,7 +134,7 @@ TEST_F(ScreenChecks, HeadPanel) {
     picture("head");
     std::vector<std::string> found = checkScreen("head");
     expectBackReturnsTo("head", "Btn_change_head", &found);
-    engine::testing::expectOnlyKnownFindings("head", found);
+    engine::testing::expectNoFindings("head", found);
 }
 
 TEST_F(ScreenChecks, GmPanel) {
@@ -154,9 +154,9 @@ TEST_F(ScreenChecks, GmPanel) {
     if (h->focus.getFocus() != before)
         found.push_back("gm: BACK returned focus to " + engine::testing::nodePath(h->focus.getFocus(), h) +
                         " instead of " + engine::testing::nodePath(before, h));
-    engine::testing::expectOnlyKnownFindings("gm", found);
+    engine::testing::expectNoFindings("gm", found);
     // And the hall is not caught where the digit left it.
-    engine::testing::expectOnlyKnownFindings("gm-closed",
+    engine::testing::expectNoFindings("gm-closed",
                                              walkFocus("gm-closed", &h->focus, [this] { step(); }).findings);
 }
 
@@ -186,7 +186,7 @@ TEST_F(ScreenChecks, TheHostsScreenList) {
             found.push_back(screen + ": BACK returned focus to " +
                             (h->focus.getFocus() ? engine::testing::nodePath(h->focus.getFocus(), h) : "nothing") +
                             " instead of " + engine::testing::nodePath(before, h));
-        engine::testing::expectOnlyKnownFindings(screen, found);
+        engine::testing::expectNoFindings(screen, found);
     }
 }
 
@@ -218,7 +218,7 @@ TEST_F(ScreenChecks, HintPopUpsAndTheSignInBoard) {
         advance(0.6f);
         ASSERT_NE(activeHandler(), &h->focus) << c.screen << " did not take the keys";
         picture(c.screen);
-        engine::testing::expectOnlyKnownFindings(c.screen, checkScreen(c.screen));
+        engine::testing::expectNoFindings(c.screen, checkScreen(c.screen));
     }
 }
 

@@ -1,5 +1,7 @@
 #include "UiChecks.h"
 
+#include <gtest/gtest.h>
+
 #include <algorithm>
 #include <deque>
 #include <set>
@@ -317,6 +319,10 @@ std::vector<std::string> checkLayout(const std::string& screen, const Node* root
         }
     }
     return findings;
+}
+
+void expectNoFindings(const std::string& screen, const std::vector<std::string>& found) {
+    for (const std::string& f : found) ADD_FAILURE() << "finding on " << screen << ": " << f;
 }
 
 }  // namespace testing

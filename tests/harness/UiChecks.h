@@ -61,9 +61,9 @@ std::vector<std::string> checkLayout(const std::string& screen, const Node* root
 // The path of names of a node below root ("" for root itself), as the findings name it.
 std::string nodePath(const Node* node, const Node* root = nullptr);
 
-// Fails the running test for each finding of the screen that the table of known findings does not
-// list, and for each listed finding of the screen (entries start with "<screen>: ") not found.
-void expectOnlyKnownFindings(const std::string& screen, const std::vector<std::string>& found);
+// Fails the running test once for each finding of the screen (each names its screen, its node and
+// what is wrong).
+void expectNoFindings(const std::string& screen, const std::vector<std::string>& found);
 
 // Both lists as one, in order: the findings of several checks of a screen.
 void append(std::vector<std::string>& into, const std::vector<std::string>& more);

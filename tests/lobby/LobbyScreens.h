@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "AppDelegate.h"
 #include "ChineseWord.h"
 #include "FocusNodeCallbacks.h"
 #include "GameTest.h"
@@ -67,6 +68,8 @@ protected:
     void SetUp() override {
         SystemControlData::GetInstance()->hintLayerType = 0;
         ScreenFixture::SetUp();
+        // The fixture's clean file set-up drops the search paths; the game adds its own at launch.
+        AppDelegate::addResourceSearchPaths();
         owner = screen;
     }
     void TearDown() override {

@@ -46,7 +46,7 @@ protected:
                                              stage, handler, [this] { step(); }, panel, lookAtStop)
                                              .findings;
         engine::testing::append(found, layout);
-        engine::testing::expectOnlyKnownFindings(stage, found);
+        engine::testing::expectNoFindings(stage, found);
     }
 };
 

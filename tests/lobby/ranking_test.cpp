@@ -11,7 +11,6 @@
 #include "LobbyScreens.h"
 #include "RankingListLayer.h"
 #include "RoleControlData.h"
-#include "platform/FileUtils.h"
 #include "ui/Button.h"
 #include "ui/ImageView.h"
 #include "ui/Text.h"
@@ -31,7 +30,6 @@ class RankingTest : public lobbyTest::LobbyTest {
 protected:
     void SetUp() override {
         LobbyTest::SetUp();
-        engine::FileUtils::getInstance()->addSearchPath("ranking_list_1/ranking_res");
         RoleControlData* role = RoleControlData::GetInstance();
         for (int slot = 0; slot < RankingListLayer::kLists; ++slot) {
             role->rankLists[slot] = players(slot + 1);  // slot s holds s + 1 entries

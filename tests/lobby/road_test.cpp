@@ -265,7 +265,7 @@ protected:
         if (auto* handler = dynamic_cast<FocusButton*>(TelecontrolBoardEventManage::getInstance()->getActivity()))
             found = engine::testing::walkFocus(screen, handler, [this] { step(); }).findings;
         engine::testing::append(found, engine::testing::checkLayout(screen));
-        engine::testing::expectOnlyKnownFindings(screen, found);
+        engine::testing::expectNoFindings(screen, found);
         checked.push_back(screen);
     }
     std::vector<std::string> checked;

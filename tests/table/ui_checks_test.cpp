@@ -90,7 +90,7 @@ TEST_F(TableChecks, Dealing) {
     table->startDeal();
     advance(0.5f);
     engine::testing::expectReferencePicture(LL_PICTURE_DIR, "table-dealing");
-    engine::testing::expectOnlyKnownFindings("table-dealing", checkStage("table-dealing"));
+    engine::testing::expectNoFindings("table-dealing", checkStage("table-dealing"));
 }
 
 TEST_F(TableChecks, Bidding) {
@@ -98,14 +98,14 @@ TEST_F(TableChecks, Bidding) {
     table->startRobLandlord(0);
     step();
     engine::testing::expectReferencePicture(LL_PICTURE_DIR, "table-bidding");
-    engine::testing::expectOnlyKnownFindings("table-bidding", checkStage("table-bidding"));
+    engine::testing::expectNoFindings("table-bidding", checkStage("table-bidding"));
 }
 
 TEST_F(TableChecks, Playing) {
     dealAndCall();
     ASSERT_TRUE(advanceUntil([&] { return table->saw("turn 0"); }, 10));
     engine::testing::expectReferencePicture(LL_PICTURE_DIR, "table-playing");
-    engine::testing::expectOnlyKnownFindings("table-playing", checkStage("table-playing"));
+    engine::testing::expectNoFindings("table-playing", checkStage("table-playing"));
 }
 
 // The back-to-hall button at the top is reached by the arrows from the hand, and DOWN leads back
@@ -143,7 +143,7 @@ TEST_F(TableChecks, ChatPanel) {
     tapKey(engine::KeyCode::KEY_BACK);
     advance(0.6f);
     if (activeHandler() != hand) found.push_back("table-chat: BACK did not give the keys back to the hand");
-    engine::testing::expectOnlyKnownFindings("table-chat", found);
+    engine::testing::expectNoFindings("table-chat", found);
 }
 
 TEST_F(TableChecks, ResultPanel) {
@@ -153,7 +153,7 @@ TEST_F(TableChecks, ResultPanel) {
     ASSERT_TRUE(advanceUntil([&] { return table->saw("landlordWin spring"); }, 30));
     advance(2.0f);
     engine::testing::expectReferencePicture(LL_PICTURE_DIR, "table-result");
-    engine::testing::expectOnlyKnownFindings("table-result", checkStage("table-result", findByName("GameResultUI")));
+    engine::testing::expectNoFindings("table-result", checkStage("table-result", findByName("GameResultUI")));
 }
 
 }  // namespace

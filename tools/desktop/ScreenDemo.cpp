@@ -5,6 +5,7 @@
 
 #include "ActiveLayer.h"
 #include "ActivePopups.h"
+#include "AppDelegate.h"
 #include "GameHelp.h"
 #include "GameNotice.h"
 #include "GameShop.h"
@@ -18,7 +19,6 @@
 #include "base/Log.h"
 #include "gameGM.h"
 #include "parseJsonData.h"
-#include "platform/FileUtils.h"
 #include "scene/Director.h"
 #include "scene/GLView.h"
 #include "scene/LayerColor.h"
@@ -167,7 +167,7 @@ public:
         tables->parse_Recharge_Data();
         tables->parse_Title_Data();
         tables->parse_Head_Data();
-        engine::FileUtils::getInstance()->addSearchPath("ranking_list_1/ranking_res");
+        AppDelegate::addResourceSearchPaths();
         engine::Scene* scene = engine::Scene::create();
         engine::LayerColor* parent = engine::LayerColor::create(engine::Color4B(30, 70, 50, 255));
         scene->addChild(parent);
