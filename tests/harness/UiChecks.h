@@ -1,8 +1,8 @@
 #pragma once
 // Two checks that every screen passes, for the screen tests: a focus walk over the active key
 // handler and a layout check over the frame's draw list. Both return their findings as lines of
-// the form "<screen>: <what is wrong>", empty when the screen passes, so a test can compare them
-// with a table of findings it knows of.
+// the form "<screen>: <what is wrong>", empty when the screen passes (expectNoFindings fails the
+// test on each).
 //
 // The focus walk starts from the handler's focus (the first arrow's when there is none), presses
 // each arrow from every stop breadth-first and records every stop. It reports:
