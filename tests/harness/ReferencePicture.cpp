@@ -24,12 +24,8 @@ constexpr double kMismatchShare = 0.005;
 
 }  // namespace
 
-void expectReferencePicture(const std::string& folder, const std::string& name) {
-    Canvas canvas(kWidth, kHeight);
+void expectCanvasMatchesReference(Canvas& canvas, const std::string& folder, const std::string& name) {
     ASSERT_TRUE(canvas.isValid());
-    DrawList list;
-    Director::getInstance()->drawScene(list);
-    canvas.draw(list, Director::getInstance()->getOpenGLView());
     const std::vector<unsigned char> actual = canvas.pixels();
     const std::string reference = folder + "/" + name + ".png";
     if (std::getenv("LL_UPDATE_REFERENCE_PICTURES")) {
@@ -41,9 +37,9 @@ void expectReferencePicture(const std::string& folder, const std::string& name) 
     Image expected;
     ASSERT_TRUE(expected.initWithImageData(bytes.data(), bytes.size()))
         << reference << " is missing: LL_UPDATE_REFERENCE_PICTURES=1 makes it";
-    ASSERT_EQ(expected.getWidth(), kWidth);
-    ASSERT_EQ(expected.getHeight(), kHeight);
-    ASSERT_EQ(actual.size(), static_cast<size_t>(kWidth) * kHeight * 4);
+    ASSERT_EQ(expected.getWidth(), canvas.getWidth());
+    ASSERT_EQ(expected.getHeight(), canvas.getHeight());
+    ASSERT_EQ(actual.size(), static_cast<size_t>(canvas.getWidth()) * canvas.getHeight() * 4);
     size_t off = 0;
     for (size_t i = 0; i < actual.size(); i += 4)
         for (size_t k = 0; k < 3; ++k)
@@ -51,9 +47,18 @@ void expectReferencePicture(const std::string& folder, const std::string& name) 
                 ++off;
                 break;
             }
-    const double share = static_cast<double>(off) / (kWidth * kHeight);
+    const double share = static_cast<double>(off) / (static_cast<double>(canvas.getWidth()) * canvas.getHeight());
     if (share > kMismatchShare) canvas.save(name + ".actual.png");
     EXPECT_LE(share, kMismatchShare) << off << " pixels differ from " << reference << "; see " << name << ".actual.png";
+}
+
+void expectReferencePicture(const std::string& folder, const std::string& name) {
+    Canvas canvas(kWidth, kHeight);
+    ASSERT_TRUE(canvas.isValid());
+    DrawList list;
+    Director::getInstance()->drawScene(list);
+    canvas.draw(list, Director::getInstance()->getOpenGLView());
+    expectCanvasMatchesReference(canvas, folder, name);
 }
 
 }  // namespace testing

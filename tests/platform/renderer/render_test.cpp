@@ -21,6 +21,7 @@
 #include <vector>
 
 #include "GameTest.h"
+#include "ReferencePicture.h"
 #include "armature/Armature.h"
 #include "armature/ArmatureDataManager.h"
 #include "renderer/Canvas.h"
@@ -47,8 +48,6 @@ namespace {
 
 constexpr int kWidth = 640;
 constexpr int kHeight = 360;
-constexpr int kChannelTolerance = 24;
-constexpr double kMismatchShare = 0.005;
 const Color4B kCloth(30, 40, 50, 255);  // the background of every scene
 
 using Pixels = std::vector<unsigned char>;
@@ -111,34 +110,8 @@ protected:
         return Color4B(p[0], p[1], p[2], p[3]);
     }
     void expectPicture(const std::string& name) {
-        ASSERT_TRUE(canvas.isValid());
-        Pixels actual = render();
-        ASSERT_EQ(actual.size(), static_cast<size_t>(kWidth) * kHeight * 4);
-        const std::string reference = std::string(LL_PICTURE_DIR) + "/" + name + ".png";
-        if (std::getenv("LL_UPDATE_REFERENCE_PICTURES")) {
-            ASSERT_TRUE(canvas.save(reference));
-            return;
-        }
-        std::ifstream in(reference, std::ios::binary);
-        std::vector<unsigned char> bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
-        Image expected;
-        ASSERT_TRUE(expected.initWithImageData(bytes.data(), bytes.size()))
-            << reference << " is missing: LL_UPDATE_REFERENCE_PICTURES=1 makes it";
-        ASSERT_EQ(expected.getWidth(), kWidth);
-        ASSERT_EQ(expected.getHeight(), kHeight);
-        size_t off = 0;
-        for (size_t i = 0; i < actual.size(); i += 4) {
-            for (size_t k = 0; k < 3; ++k) {
-                if (std::abs(actual[i + k] - expected.getData()[i + k]) > kChannelTolerance) {
-                    ++off;
-                    break;
-                }
-            }
-        }
-        const double share = static_cast<double>(off) / (kWidth * kHeight);
-        if (share > kMismatchShare) canvas.save(name + ".actual.png");
-        EXPECT_LE(share, kMismatchShare) << off << " pixels differ from " << reference << "; see " << name
-                                         << ".actual.png";
+        render();
+        testing::expectCanvasMatchesReference(canvas, LL_PICTURE_DIR, name);
     }
 
     Scene* scene = nullptr;
