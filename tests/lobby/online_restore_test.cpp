@@ -176,6 +176,36 @@ protected:
         EXPECT_EQ(table->getClockSeconds(kOwn), LandlordsScene::bidSeconds);
         EXPECT_FALSE(table->hasLeftTable());
     }
+    // The player left a running hand for the hall (connected, nothing queued) and presses quick
+    // start: the hall offers to go back to the hand. The offer, or null (failed) when none shows.
+    HintLayer* quickStartFromTheHall() {
+        dealWithoutTable();
+        HintOrder::GetInstance()->clearPrior();
+        parseJsonData::GetInstance()->parse_Title_Data();
+        qpkConfiguration::getInstance()->updateOnlineTime = 5;
+        qpkConfiguration::getInstance()->sendMoney = 0;
+        RoleControlData::GetInstance()->gold = 5000;
+        SystemControlData::GetInstance()->activityCount = 0;
+        engine::UserDefault::getInstance()->setIntegerForKey("NoticeCode", 1);
+        director()->runWithScene(HallScene::createScene());
+        step();
+        step();
+        auto* hall = engine::testing::childOfType<HallScene>(runningScene());
+        EXPECT_TRUE(hall);
+        if (!hall) return nullptr;
+        hall->hall_quick_start(nullptr, engine::Widget::TouchEventType::ENDED);
+        HintLayer* offer = nullptr;
+        EXPECT_TRUE(walkUntil(
+            [&] {
+                for (engine::Node* child : hall->getChildren())
+                    if (auto* hint = dynamic_cast<HintLayer*>(child);
+                        hint && hint->getType() == HintLayer::HINT_CONTINUE_GAME)
+                        offer = hint;
+                return offer != nullptr;
+            },
+            2));
+        return offer;
+    }
 };
 
 TEST_F(OnlineRestore, OwnTimeOutsMoveAndThenSwitchAutoPlayOn) {
@@ -546,33 +576,8 @@ TEST_F(OnlineRestore, EnteringWithARunningHandAsksForItInsteadOfReadying) {
 }
 
 TEST_F(OnlineRestore, TheHallsRejoinTakesThePlayerBackToTheRunningHand) {
-    dealWithoutTable();
-    // The hall as the player finds it after leaving the table: connected, nothing queued.
-    HintOrder::GetInstance()->clearPrior();
-    parseJsonData::GetInstance()->parse_Title_Data();
-    qpkConfiguration::getInstance()->updateOnlineTime = 5;
-    qpkConfiguration::getInstance()->sendMoney = 0;
-    RoleControlData::GetInstance()->gold = 5000;
-    SystemControlData::GetInstance()->activityCount = 0;
-    engine::UserDefault::getInstance()->setIntegerForKey("NoticeCode", 1);
-    director()->runWithScene(HallScene::createScene());
-    step();
-    step();
-    auto* hall = engine::testing::childOfType<HallScene>(runningScene());
-    ASSERT_TRUE(hall);
-
-    // Quick start: a hand still runs, so the hall offers to go back to it.
-    hall->hall_quick_start(nullptr, engine::Widget::TouchEventType::ENDED);
-    HintLayer* offer = nullptr;
-    ASSERT_TRUE(walkUntil(
-        [&] {
-            for (engine::Node* child : hall->getChildren())
-                if (auto* hint = dynamic_cast<HintLayer*>(child);
-                    hint && hint->getType() == HintLayer::HINT_CONTINUE_GAME)
-                    offer = hint;
-            return offer != nullptr;
-        },
-        2));
+    HintLayer* offer = quickStartFromTheHall();
+    ASSERT_TRUE(offer);
     EXPECT_TRUE(SystemControlData::GetInstance()->reconnectPending);
     offer->btn_SendBuy(
         dynamic_cast<engine::Button*>(engine::Helper::seekWidgetByName(offer->getLayoutRoot(), "Btn_sure_buy")));
@@ -600,28 +605,9 @@ TEST_F(OnlineRestore, TheHallsRejoinTakesThePlayerBackToTheRunningHand) {
 }
 
 TEST_F(OnlineRestore, ARefusedRejoinEndsTheWaitWithTheHallsNotice) {
-    dealWithoutTable();
-    HintOrder::GetInstance()->clearPrior();
-    parseJsonData::GetInstance()->parse_Title_Data();
-    qpkConfiguration::getInstance()->sendMoney = 0;
-    RoleControlData::GetInstance()->gold = 5000;
-    engine::UserDefault::getInstance()->setIntegerForKey("NoticeCode", 1);
-    director()->runWithScene(HallScene::createScene());
-    step();
-    step();
+    HintLayer* offer = quickStartFromTheHall();
+    ASSERT_TRUE(offer);
     auto* hall = engine::testing::childOfType<HallScene>(runningScene());
-    ASSERT_TRUE(hall);
-    hall->hall_quick_start(nullptr, engine::Widget::TouchEventType::ENDED);
-    HintLayer* offer = nullptr;
-    ASSERT_TRUE(walkUntil(
-        [&] {
-            for (engine::Node* child : hall->getChildren())
-                if (auto* hint = dynamic_cast<HintLayer*>(child);
-                    hint && hint->getType() == HintLayer::HINT_CONTINUE_GAME)
-                    offer = hint;
-            return offer != nullptr;
-        },
-        2));
     // The hand ends on the server before the player confirms: the rejoin is refused.
     QPKClient::GetInstance()->Client_CallMethod_ExitHome();
     ASSERT_TRUE(servers.logic().waitForFramesWithCmd(23, 1, 2));
