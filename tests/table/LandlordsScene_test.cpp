@@ -751,15 +751,16 @@ TEST_F(LandlordsSceneTest, SeatsShowMoneyCappedAndLeaveOnlyOutsideARunningHand) 
     EXPECT_EQ(2u, logLines("no face") + logLines("no chat phrase"));
 }
 
+// A node's box on the screen (unturned nodes).
+engine::Rect box(const engine::Node* n) {
+    const engine::Vec2 a = n->convertToWorldSpace(engine::Vec2(0, 0));
+    const engine::Vec2 b = n->convertToWorldSpace(engine::Vec2(n->getContentSize().width, n->getContentSize().height));
+    return engine::Rect(a.x, a.y, b.x - a.x, b.y - a.y);
+}
+
 // Every table layout: the money icon never covers the amount (its first digit or the minus sign)
 // and the pair stays inside the seat panel, also for the largest amount shown.
 TEST_F(LandlordsSceneTest, SeatMoneyStandsBesideItsIconInsideThePanel) {
-    auto box = [](const engine::Node* n) {
-        const engine::Vec2 a = n->convertToWorldSpace(engine::Vec2(0, 0));
-        const engine::Vec2 b =
-            n->convertToWorldSpace(engine::Vec2(n->getContentSize().width, n->getContentSize().height));
-        return engine::Rect(a.x, a.y, b.x - a.x, b.y - a.y);
-    };
     for (int activity : {0, -100, 3}) {
         SCOPED_TRACE(activity);
         RoleControlData::GetInstance()->activityIndex = activity;
@@ -787,12 +788,6 @@ TEST_F(LandlordsSceneTest, SeatMoneyStandsBesideItsIconInsideThePanel) {
 // Base score and multiple each carry a caption just left of the number, side by side in their
 // panel, at every kind of table.
 TEST_F(LandlordsSceneTest, BaseScoreAndMultipleCarryTheirCaptions) {
-    auto box = [](const engine::Node* n) {
-        const engine::Vec2 a = n->convertToWorldSpace(engine::Vec2(0, 0));
-        const engine::Vec2 b =
-            n->convertToWorldSpace(engine::Vec2(n->getContentSize().width, n->getContentSize().height));
-        return engine::Rect(a.x, a.y, b.x - a.x, b.y - a.y);
-    };
     for (int activity : {0, -100, 3}) {
         SCOPED_TRACE(activity);
         RoleControlData::GetInstance()->activityIndex = activity;
