@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <cstdlib>
 #include <limits>
+#include <string>
 #include <vector>
 
 #include "HintLayer.h"
@@ -441,6 +442,76 @@ TEST_F(OnlineTableNotices, BackAnswersNoWhileBiddingAndDoublingThenAsksToLeave) 
     EXPECT_FALSE(table->hasLeftTable());
     EXPECT_EQ(sent(52), 1u);
     servers.logic().setSilent(false);
+}
+
+// A node's box on the screen, from its corners (it may be scaled, or lie in a scaled heap).
+engine::Rect screenBox(const engine::Node* node) {
+    const engine::Vec2 low = node->convertToWorldSpace(engine::Vec2(0, 0));
+    const engine::Vec2 high =
+        node->convertToWorldSpace(engine::Vec2(node->getContentSize().width, node->getContentSize().height));
+    return engine::Rect(low.x, low.y, high.x - low.x, high.y - low.y);
+}
+
+void collectNamed(const engine::Node* node, const std::string& name, std::vector<const engine::Node*>& found) {
+    if (!node->isVisible()) return;
+    if (node->getName() == name) found.push_back(node);
+    for (const engine::Node* child : node->getChildren()) collectNamed(child, name, found);
+}
+
+TEST_F(OnlineTable, TheOpponentsPlayedCardsLieOnTheScreenAndCoverNoPortraitNameNorCardBacks) {
+    // The down seat leads a single and the up seat follows (or passes): each opponent's played
+    // cards are looked at on every frame from its play to the own turn and after the fly-in.
+    GameSceneNet* table = enter();
+    ASSERT_TRUE(table);
+    ASSERT_TRUE(walkUntil(
+        [&] { return table->getTableState() == LandlordsScene::GAME_ROB_LANDLORD && table->getCurrentSeat() == 1; },
+        10));
+    table->btnNoRob();
+    ASSERT_TRUE(walkUntil([&] { return table->getTableState() == LandlordsScene::GAME_DOUBLE; }, 5));
+    table->onBtnNoDouble();
+    // Each seat's portrait and name.
+    std::vector<const engine::Node*> panels;
+    for (const char* name : {"Image_head", "Label_name"}) collectNamed(table, name, panels);
+    ASSERT_EQ(panels.size(), 6u);
+    const engine::Rect screen(0, 0, 1280, 720);
+    int looked = 0;
+    auto lookAtRows = [&] {
+        for (int view : {LandlordsScene::VIEW_UP, LandlordsScene::VIEW_DOWN}) {
+            const PokerHeap* row = table->getOutHeap(view);
+            std::vector<engine::Rect> backs;
+            for (const engine::Node* back : table->getHandHeap(view)->getChildren()) backs.push_back(screenBox(back));
+            for (const engine::Node* card : row->getChildren()) {
+                const engine::Rect box = screenBox(card);
+                SCOPED_TRACE(testing::Message() << "view " << view << " card at " << box.origin.x << "," << box.origin.y
+                                                << " size " << box.size.width << "x" << box.size.height);
+                ++looked;
+                EXPECT_GE(box.getMinX(), screen.getMinX());
+                EXPECT_LE(box.getMaxX(), screen.getMaxX());
+                EXPECT_GE(box.getMinY(), screen.getMinY());
+                EXPECT_LE(box.getMaxY(), screen.getMaxY());
+                for (const engine::Node* panel : panels)
+                    EXPECT_FALSE(box.intersectsRect(screenBox(panel)))
+                        << "over " << panel->getName() << " at " << screenBox(panel).origin.x << ","
+                        << screenBox(panel).origin.y << " " << screenBox(panel).size.width << "x"
+                        << screenBox(panel).size.height;
+                for (const engine::Rect& back : backs)
+                    EXPECT_FALSE(box.intersectsRect(back)) << "over the seat's card backs";
+            }
+        }
+        return ::testing::Test::HasFailure();
+    };
+    ASSERT_TRUE(walkUntil(
+        [&] {
+            return lookAtRows() ||
+                   (table->getTableState() == LandlordsScene::GAME_PLAY_HAND && table->getCurrentSeat() == 1);
+        },
+        10));
+    ASSERT_FALSE(HasFailure());
+    EXPECT_EQ(table->getCurrentSeat(), 1);
+    // Settled: the fly-ins have ended.
+    walkUntil([] { return false; }, 0.5f);
+    lookAtRows();
+    EXPECT_GT(looked, 0) << "no opponent played";
 }
 
 }  // namespace
