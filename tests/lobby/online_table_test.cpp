@@ -335,6 +335,37 @@ TEST_F(OnlineTableNotices, APlayWhileTheBottomCardsAreShownWaitsForThePlay) {
     EXPECT_EQ(table->getClockSeconds(2), -1);
 }
 
+TEST_F(OnlineTableNotices, TwoPlaysOfASeatInOneFrameLeaveItsRowOnItsPlace) {
+    // Two plays of the landlord come while its bottom cards are shown: both are applied in one
+    // frame, the second while the first one's fly-in has only begun.
+    GameSceneNet* table = enter();
+    ASSERT_TRUE(table);
+    ASSERT_TRUE(walkUntil([&] { return ownTurnToBid(table); }, 10));
+    table->btnNoRob();
+    ASSERT_TRUE(walkUntil([&] { return table->getLandlordSeat() == 2; }, 2));
+    ASSERT_EQ(table->getTableState(), LandlordsScene::GAME_ROB_LANDLORD);
+    const std::vector<int> hand = servers.table().handCodes(2);
+    for (size_t i = 0; i < 2; ++i) {
+        msg::player::STCPlayerOutCardNotify play;
+        play.set_posmark(static_cast<msg::data::PlayerPosMark>(2));
+        play.set_ispass(false);
+        play.set_cardtype(msg::data::SINGLE_CARD);
+        *play.add_cardsid() = wire::cardTextOf(wire::pokerOfCardCode(hand[i]));
+        push(22, play);
+    }
+    ASSERT_TRUE(advanceUntil([&] { return table->getTableState() != LandlordsScene::GAME_ROB_LANDLORD; }, 5));
+    advance(1);
+    ASSERT_EQ(codesOf(table->getOutHeap(LandlordsScene::VIEW_DOWN)), std::vector<int>{hand[1]});
+    const engine::Node* anchor = findByName("Image_down_out");
+    ASSERT_NE(anchor, nullptr);
+    const engine::Vec2 place = anchor->getParent()->convertToWorldSpace(anchor->getPosition()) + engine::Vec2(40, 0);
+    const PokerHeap* row = table->getOutHeap(LandlordsScene::VIEW_DOWN);
+    const engine::Vec2 at = row->getParent()->convertToWorldSpace(row->getPosition());
+    EXPECT_FLOAT_EQ(at.x, place.x);
+    EXPECT_FLOAT_EQ(at.y, place.y);
+    EXPECT_FLOAT_EQ(row->getScale(), 1);
+}
+
 TEST_F(OnlineTableNotices, TheTableFeeStaysWithinTheMoneyRange) {
     parseJsonData::GetInstance()->hallHomeMoney[0] = 2000000000;
     script.gold = {{-2000000000, 0, 6000}};
