@@ -273,6 +273,7 @@ void LandlordsScene::setUpHeaps() {
     upOutHeap->setPosition(outAnchor("Image_up_out", -40));
     downOutHeap->setPosition(outAnchor("Image_down_out", 40));
     ownOutHeap->setPosition(outAnchor("Image_own_out", 0));
+    playedRowPlace = {upOutHeap->getPosition(), ownOutHeap->getPosition(), downOutHeap->getPosition()};
     upShowHeap->setPosition(upOutHeap->getPosition() - engine::Vec2(0, 40));
     downShowHeap->setPosition(downOutHeap->getPosition() - engine::Vec2(0, 40));
     ownShowHeap->setPosition(ownOutHeap->getPosition() + engine::Vec2(0, -108));

@@ -363,6 +363,9 @@ protected:
     PokerHeap* ownOutHeap = nullptr;
     PokerHeap* downHandHeap = nullptr;
     PokerHeap* downOutHeap = nullptr;
+    // Where each seat's played row rests (by view): a fly-in always ends here, even when the
+    // next play of the seat comes before the last fly-in ended.
+    std::array<engine::Vec2, 3> playedRowPlace{};
     PokerHeap* bottomHeap = nullptr;
     LandlordPokerSet lastOutPokers;
     LandlordPokerSet::TYPE lastOutType = LandlordPokerSet::UNKNOWN_TYPE;
@@ -382,6 +385,8 @@ private:
     void loadWidgets();
     void attachHandlers();
     void setUpHeaps();
+    // A single or a pair flies in from beside the seat's hand card backs, twice its size.
+    void flyInPlayedRow(int view);
     void setUpFocus();
     void setUpListeners();
     void restoreBidding(const allInfo& info);

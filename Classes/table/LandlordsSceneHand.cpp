@@ -1,5 +1,6 @@
 // The table scene's hand: reset, dealing, bidding, doubling, clocks, turns, plays and passes,
 // time-outs and auto-play.
+#include <algorithm>
 #include <cstdio>
 #include <cstdlib>
 #include <set>
@@ -31,6 +32,23 @@
 #include "ui/TextAtlas.h"
 
 namespace {
+
+// The box of a heap's cards in its parent's space, the heap drawn at `at` with `scale` (a heap's
+// own size is empty: its cards lie around its origin). No cards: an empty box at `at`.
+engine::Rect cardsBox(const engine::Node* heap, float scale, const engine::Vec2& at) {
+    bool any = false;
+    float minX = 0, minY = 0, maxX = 0, maxY = 0;
+    for (const engine::Node* card : heap->getChildren()) {
+        if (!card->isVisible()) continue;
+        const engine::Rect box = card->getBoundingBox();
+        minX = any ? std::min(minX, box.getMinX()) : box.getMinX();
+        minY = any ? std::min(minY, box.getMinY()) : box.getMinY();
+        maxX = any ? std::max(maxX, box.getMaxX()) : box.getMaxX();
+        maxY = any ? std::max(maxY, box.getMaxY()) : box.getMaxY();
+        any = true;
+    }
+    return engine::Rect(at.x + scale * minX, at.y + scale * minY, scale * (maxX - minX), scale * (maxY - minY));
+}
 
 constexpr const char* kClockLabel = "AtlasLabel_649";
 constexpr const char* kClockFont = "number_tag/GameDPNumber.png";
@@ -676,13 +694,7 @@ void LandlordsScene::outPoker(int seat, const LandlordPokerSet& set, LandlordPok
     } else {
         row->clear();
         row->addPokers(&set);
-        if (type == LandlordPokerSet::SINGLE || type == LandlordPokerSet::PAIR) {
-            const engine::Vec2 place = row->getPosition();
-            row->setScale(2);
-            row->runAction(engine::ScaleTo::create(0.25f, 1));
-            row->setPosition(place + engine::Vec2(view == VIEW_UP ? -220 : 220, -150));
-            row->runAction(engine::MoveTo::create(0.25f, place));
-        }
+        if (type == LandlordPokerSet::SINGLE || type == LandlordPokerSet::PAIR) flyInPlayedRow(view);
         hand->removePokers(&set);
         updateShowPokerCount(view);
     }
@@ -704,6 +716,35 @@ void LandlordsScene::outPoker(int seat, const LandlordPokerSet& set, LandlordPok
     }
     if (view == VIEW_OWN) ownHandHeap->allNoSelect();
     startPlayHand((seat + 1) % 3);
+}
+
+void LandlordsScene::flyInPlayedRow(int view) {
+    // The row starts on the table's side of the seat's column (its card backs and its portrait
+    // panel), level with the card backs' middle: there it covers neither the backs with their
+    // count nor a portrait or caption, and it never leaves the screen.
+    constexpr float kStartScale = 2;
+    constexpr float kGap = 6;
+    constexpr float kTime = 0.25f;
+    PokerHeap* row = getOutHeap(view);
+    const PokerHeap* hand = getHandHeap(view);
+    const engine::Vec2 place = playedRowPlace[static_cast<size_t>(view)];
+    const engine::Rect cards = cardsBox(row, kStartScale, engine::Vec2(0, 0));
+    const engine::Rect backs = cardsBox(hand, hand->getScale(), hand->getPosition());
+    const engine::Node* panel = headImage[static_cast<size_t>(view)]->getParent();
+    const engine::Vec2 panelLow = convertToNodeSpace(panel->convertToWorldSpace(engine::Vec2(0, 0)));
+    const engine::Vec2 panelHigh = convertToNodeSpace(
+        panel->convertToWorldSpace(engine::Vec2(panel->getContentSize().width, panel->getContentSize().height)));
+    const engine::Size screen = engine::Director::getInstance()->getWinSize();
+    float left = view == VIEW_UP ? std::max(backs.getMaxX(), panelHigh.x) + kGap
+                                 : std::min(backs.getMinX(), panelLow.x) - kGap - cards.size.width;
+    float bottom = backs.getMidY() - cards.size.height / 2;
+    left = std::max(0.0f, std::min(left, screen.width - cards.size.width));
+    bottom = std::max(0.0f, std::min(bottom, screen.height - cards.size.height));
+    row->stopAllActions();
+    row->setScale(kStartScale);
+    row->setPosition(engine::Vec2(left - cards.getMinX(), bottom - cards.getMinY()));
+    row->runAction(engine::ScaleTo::create(kTime, 1));
+    row->runAction(engine::MoveTo::create(kTime, place));
 }
 
 void LandlordsScene::noOutPoker(int seat) {

@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <cstdlib>
 #include <limits>
+#include <string>
 #include <vector>
 
 #include "HintLayer.h"
@@ -334,6 +335,37 @@ TEST_F(OnlineTableNotices, APlayWhileTheBottomCardsAreShownWaitsForThePlay) {
     EXPECT_EQ(table->getClockSeconds(2), -1);
 }
 
+TEST_F(OnlineTableNotices, TwoPlaysOfASeatInOneFrameLeaveItsRowOnItsPlace) {
+    // Two plays of the landlord come while its bottom cards are shown: both are applied in one
+    // frame, the second while the first one's fly-in has only begun.
+    GameSceneNet* table = enter();
+    ASSERT_TRUE(table);
+    ASSERT_TRUE(walkUntil([&] { return ownTurnToBid(table); }, 10));
+    table->btnNoRob();
+    ASSERT_TRUE(walkUntil([&] { return table->getLandlordSeat() == 2; }, 2));
+    ASSERT_EQ(table->getTableState(), LandlordsScene::GAME_ROB_LANDLORD);
+    const std::vector<int> hand = servers.table().handCodes(2);
+    for (size_t i = 0; i < 2; ++i) {
+        msg::player::STCPlayerOutCardNotify play;
+        play.set_posmark(static_cast<msg::data::PlayerPosMark>(2));
+        play.set_ispass(false);
+        play.set_cardtype(msg::data::SINGLE_CARD);
+        *play.add_cardsid() = wire::cardTextOf(wire::pokerOfCardCode(hand[i]));
+        push(22, play);
+    }
+    ASSERT_TRUE(advanceUntil([&] { return table->getTableState() != LandlordsScene::GAME_ROB_LANDLORD; }, 5));
+    advance(1);
+    ASSERT_EQ(codesOf(table->getOutHeap(LandlordsScene::VIEW_DOWN)), std::vector<int>{hand[1]});
+    const engine::Node* anchor = findByName("Image_down_out");
+    ASSERT_NE(anchor, nullptr);
+    const engine::Vec2 place = anchor->getParent()->convertToWorldSpace(anchor->getPosition()) + engine::Vec2(40, 0);
+    const PokerHeap* row = table->getOutHeap(LandlordsScene::VIEW_DOWN);
+    const engine::Vec2 at = row->getParent()->convertToWorldSpace(row->getPosition());
+    EXPECT_FLOAT_EQ(at.x, place.x);
+    EXPECT_FLOAT_EQ(at.y, place.y);
+    EXPECT_FLOAT_EQ(row->getScale(), 1);
+}
+
 TEST_F(OnlineTableNotices, TheTableFeeStaysWithinTheMoneyRange) {
     parseJsonData::GetInstance()->hallHomeMoney[0] = 2000000000;
     script.gold = {{-2000000000, 0, 6000}};
@@ -441,6 +473,76 @@ TEST_F(OnlineTableNotices, BackAnswersNoWhileBiddingAndDoublingThenAsksToLeave) 
     EXPECT_FALSE(table->hasLeftTable());
     EXPECT_EQ(sent(52), 1u);
     servers.logic().setSilent(false);
+}
+
+// A node's box on the screen, from its corners (it may be scaled, or lie in a scaled heap).
+engine::Rect screenBox(const engine::Node* node) {
+    const engine::Vec2 low = node->convertToWorldSpace(engine::Vec2(0, 0));
+    const engine::Vec2 high =
+        node->convertToWorldSpace(engine::Vec2(node->getContentSize().width, node->getContentSize().height));
+    return engine::Rect(low.x, low.y, high.x - low.x, high.y - low.y);
+}
+
+void collectNamed(const engine::Node* node, const std::string& name, std::vector<const engine::Node*>& found) {
+    if (!node->isVisible()) return;
+    if (node->getName() == name) found.push_back(node);
+    for (const engine::Node* child : node->getChildren()) collectNamed(child, name, found);
+}
+
+TEST_F(OnlineTable, TheOpponentsPlayedCardsLieOnTheScreenAndCoverNoPortraitNameNorCardBacks) {
+    // The down seat leads a single and the up seat follows (or passes): each opponent's played
+    // cards are looked at on every frame from its play to the own turn and after the fly-in.
+    GameSceneNet* table = enter();
+    ASSERT_TRUE(table);
+    ASSERT_TRUE(walkUntil(
+        [&] { return table->getTableState() == LandlordsScene::GAME_ROB_LANDLORD && table->getCurrentSeat() == 1; },
+        10));
+    table->btnNoRob();
+    ASSERT_TRUE(walkUntil([&] { return table->getTableState() == LandlordsScene::GAME_DOUBLE; }, 5));
+    table->onBtnNoDouble();
+    // Each seat's portrait and name.
+    std::vector<const engine::Node*> panels;
+    for (const char* name : {"Image_head", "Label_name"}) collectNamed(table, name, panels);
+    ASSERT_EQ(panels.size(), 6u);
+    const engine::Rect screen(0, 0, 1280, 720);
+    int looked = 0;
+    auto lookAtRows = [&] {
+        for (int view : {LandlordsScene::VIEW_UP, LandlordsScene::VIEW_DOWN}) {
+            const PokerHeap* row = table->getOutHeap(view);
+            std::vector<engine::Rect> backs;
+            for (const engine::Node* back : table->getHandHeap(view)->getChildren()) backs.push_back(screenBox(back));
+            for (const engine::Node* card : row->getChildren()) {
+                const engine::Rect box = screenBox(card);
+                SCOPED_TRACE(testing::Message() << "view " << view << " card at " << box.origin.x << "," << box.origin.y
+                                                << " size " << box.size.width << "x" << box.size.height);
+                ++looked;
+                EXPECT_GE(box.getMinX(), screen.getMinX());
+                EXPECT_LE(box.getMaxX(), screen.getMaxX());
+                EXPECT_GE(box.getMinY(), screen.getMinY());
+                EXPECT_LE(box.getMaxY(), screen.getMaxY());
+                for (const engine::Node* panel : panels)
+                    EXPECT_FALSE(box.intersectsRect(screenBox(panel)))
+                        << "over " << panel->getName() << " at " << screenBox(panel).origin.x << ","
+                        << screenBox(panel).origin.y << " " << screenBox(panel).size.width << "x"
+                        << screenBox(panel).size.height;
+                for (const engine::Rect& back : backs)
+                    EXPECT_FALSE(box.intersectsRect(back)) << "over the seat's card backs";
+            }
+        }
+        return ::testing::Test::HasFailure();
+    };
+    ASSERT_TRUE(walkUntil(
+        [&] {
+            return lookAtRows() ||
+                   (table->getTableState() == LandlordsScene::GAME_PLAY_HAND && table->getCurrentSeat() == 1);
+        },
+        10));
+    ASSERT_FALSE(HasFailure());
+    EXPECT_EQ(table->getCurrentSeat(), 1);
+    // Settled: the fly-ins have ended.
+    walkUntil([] { return false; }, 0.5f);
+    lookAtRows();
+    EXPECT_GT(looked, 0) << "no opponent played";
 }
 
 }  // namespace
