@@ -57,8 +57,8 @@ void cardBack(Painter& p, int x, int y, int w, int h, Rgba colour) {
     for (int j = y + inset; j < y + h - inset; ++j)
         for (int i = x + inset; i < x + w - inset; ++i)
             if ((i - x + j - y) % step == 0 || (i - x - (j - y) + 4 * h) % step == 0) p.fillRect(i, j, 1, 1, line);
+    // A plain disc in the middle: an opponent's card count is written there, dark on white.
     p.fillCircle(x + w / 2.f, y + h / 2.f, w * 0.22f, kWhite);
-    p.text("斗", x + w / 2.f, y + h / 2.f, w / 4, w / 3, colour);
 }
 
 // A caption's lines: the two characters backslash and n break a line, so that a message of a
