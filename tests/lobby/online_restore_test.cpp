@@ -266,7 +266,7 @@ TEST_F(OnlineRestore, TheReconnectionDecidesOnAFreshVersionCheck) {
     setDownloadServerAddress(download.baseAddress());
     const std::string version = fakes::FakeDownloadServer::pathOf("version.html");
     qpkUpgrade* panel = qpkUpgrade::getInstance();
-    auto untilChecked = [this, panel] {
+    auto untilChecked = [panel] {
         const auto limit = std::chrono::steady_clock::now() + std::chrono::seconds(10);
         while (panel->isCheckingVersion() && engine::MainThreadQueue::getInstance()->pending() == 0 &&
                std::chrono::steady_clock::now() < limit)
