@@ -82,6 +82,9 @@ TEST_F(OnlineTableChecks, EveryStageOfAHand) {
                    table->getCurrentSeat() == table->getSeatNumber();
         },
         10));
+    // The others' played cards fly in for a quarter of a second from when their plays arrived (a
+    // moment of the server's timing): the table is looked at once they lie on their rows.
+    advance(0.3f);
     checkStage("online-playing");
 }
 
