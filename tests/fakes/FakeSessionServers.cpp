@@ -18,18 +18,8 @@ std::string frameOf(int cmd, const google::protobuf::Message& message) {
 
 void fillRole(msg::data::RoleBaseInfo* role, const SessionScript& script, const RoleRecord& record) {
     role->set_name(script.roleName);
-    role->set_title(record.title);
-    role->set_playtime(record.playTime);
-    role->set_victorytime(record.victoryTime);
-    role->set_failuretime(record.failureTime);
-    role->set_maximumwinning(record.maximumWinning);
-    role->set_springtime(record.springTime);
-    role->set_headicon(record.headIcon);
+    record.writeTo(role);
     role->set_gold(script.gold);
-    role->set_boomnum(record.boomNum);
-    role->set_nowmumfailed(record.nowmumFailed);
-    role->set_nowimumwinning(record.nowimumWinning);
-    role->set_canuseachievement(record.canUseAchievement);
     role->set_gmlv(script.gmLevel);
     role->set_taskcompletenum(0);
 }

@@ -58,6 +58,23 @@ struct RoleRecord {
     int nowmumFailed = 1;    // losses in a row
     int nowimumWinning = 3;  // wins in a row
     int canUseAchievement = 0;
+
+    // Writes the record into a role message of the schema (the login answer's role, 34953, or the
+    // role sync's, 25: both carry these fields under the same names).
+    template <class Role>
+    void writeTo(Role* role) const {
+        role->set_title(title);
+        role->set_playtime(playTime);
+        role->set_victorytime(victoryTime);
+        role->set_failuretime(failureTime);
+        role->set_maximumwinning(maximumWinning);
+        role->set_springtime(springTime);
+        role->set_headicon(headIcon);
+        role->set_boomnum(boomNum);
+        role->set_nowmumfailed(nowmumFailed);
+        role->set_nowimumwinning(nowimumWinning);
+        role->set_canuseachievement(canUseAchievement);
+    }
 };
 
 struct TableScript {

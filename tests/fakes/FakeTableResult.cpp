@@ -157,18 +157,8 @@ void FakeTable::syncRole(std::vector<ScriptedSend>* sends) {
     const RoleRecord& record = ownRecord_;
     msg::player::STCSynRoleBaseInfoNotify sync;
     msg::data::RoleBaseInfoSyn* role = sync.mutable_roledata();
-    role->set_title(record.title);
-    role->set_playtime(record.playTime);
-    role->set_victorytime(record.victoryTime);
-    role->set_failuretime(record.failureTime);
-    role->set_maximumwinning(record.maximumWinning);
-    role->set_springtime(record.springTime);
-    role->set_headicon(record.headIcon);
+    record.writeTo(role);
     role->set_gold(gold_[static_cast<size_t>(script_.ownSeat)]);
-    role->set_boomnum(record.boomNum);
-    role->set_nowmumfailed(record.nowmumFailed);
-    role->set_nowimumwinning(record.nowimumWinning);
-    role->set_canuseachievement(record.canUseAchievement);
     push(sends, FakeGameServer::frameOf(25, sync));
 }
 
