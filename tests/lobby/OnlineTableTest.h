@@ -93,6 +93,10 @@ protected:
         return findTable();
     }
     GameSceneNet* findTable() const { return engine::testing::childOfType<GameSceneNet>(runningScene()); }
+    // The client (seat 1) is to bid.
+    static bool ownTurnToBid(const GameSceneNet* table) {
+        return table->getTableState() == LandlordsScene::GAME_ROB_LANDLORD && table->getCurrentSeat() == 1;
+    }
     size_t sent(int cmd) { return servers.logic().framesWithCmd(cmd).size(); }
 
     fakes::TableScript script;

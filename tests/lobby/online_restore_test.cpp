@@ -146,9 +146,6 @@ protected:
         return table->getTableState() == LandlordsScene::GAME_PLAY_HAND && table->getCurrentSeat() == kOwn &&
                servers.table().turn() == kOwn && servers.table().stage() == FakeTable::Stage::Playing;
     }
-    bool ownTurnToBid(const GameSceneNet* table) {
-        return table->getTableState() == LandlordsScene::GAME_ROB_LANDLORD && table->getCurrentSeat() == kOwn;
-    }
     // Frames for that long, each once the servers have answered.
     void walk(float seconds) {
         walkUntil([] { return false; }, seconds);

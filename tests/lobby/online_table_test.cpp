@@ -25,9 +25,7 @@ TEST_F(OnlineTable, AWholeHandFromTheRoomToTheResult) {
     GameSceneNet* table = enter();
     ASSERT_TRUE(table);
     // Room information, the seats shown, ready, the deal and the own bidding turn.
-    ASSERT_TRUE(walkUntil(
-        [&] { return table->getTableState() == LandlordsScene::GAME_ROB_LANDLORD && table->getCurrentSeat() == 1; },
-        10));
+    ASSERT_TRUE(walkUntil([&] { return ownTurnToBid(table); }, 10));
     EXPECT_TRUE(table->isUpInfoShown());
     EXPECT_TRUE(table->isDownInfoShown());
     EXPECT_EQ(sent(10), 1u);
@@ -136,9 +134,7 @@ double changedShare(engine::Node* node) {
 TEST_F(OnlineTable, TheOpponentsCardCountsShowOnTheirHands) {
     GameSceneNet* table = enter();
     ASSERT_TRUE(table);
-    ASSERT_TRUE(walkUntil(
-        [&] { return table->getTableState() == LandlordsScene::GAME_ROB_LANDLORD && table->getCurrentSeat() == 1; },
-        10));
+    ASSERT_TRUE(walkUntil([&] { return ownTurnToBid(table); }, 10));
     table->btnRobLandlord();
     ASSERT_TRUE(walkUntil([&] { return table->getTableState() == LandlordsScene::GAME_DOUBLE; }, 5));
     ASSERT_EQ(table->getOwnHandHeap()->getQuantity(), 20u);
@@ -494,9 +490,7 @@ TEST_F(OnlineTable, TheOpponentsPlayedCardsLieOnTheScreenAndCoverNoPortraitNameN
     // cards are looked at on every frame from its play to the own turn and after the fly-in.
     GameSceneNet* table = enter();
     ASSERT_TRUE(table);
-    ASSERT_TRUE(walkUntil(
-        [&] { return table->getTableState() == LandlordsScene::GAME_ROB_LANDLORD && table->getCurrentSeat() == 1; },
-        10));
+    ASSERT_TRUE(walkUntil([&] { return ownTurnToBid(table); }, 10));
     table->btnNoRob();
     ASSERT_TRUE(walkUntil([&] { return table->getTableState() == LandlordsScene::GAME_DOUBLE; }, 5));
     table->onBtnNoDouble();

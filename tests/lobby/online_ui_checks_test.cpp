@@ -53,9 +53,7 @@ protected:
 TEST_F(OnlineTableChecks, EveryStageOfAHand) {
     GameSceneNet* table = enter();
     ASSERT_TRUE(table);
-    ASSERT_TRUE(walkUntil(
-        [&] { return table->getTableState() == LandlordsScene::GAME_ROB_LANDLORD && table->getCurrentSeat() == 1; },
-        10));
+    ASSERT_TRUE(walkUntil([&] { return ownTurnToBid(table); }, 10));
     checkStage("online-bidding");
 
     // The chat panel over the bidding table: every face and phrase, BACK gives the keys back.
